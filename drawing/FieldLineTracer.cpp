@@ -1,0 +1,39 @@
+#include "drawing/FieldLineTracer.h"
+
+namespace induktar {
+
+void FieldLineTracer::Start(const SceneSettings& settings)
+{
+    CancelRequested = false;
+    setup_ = RunSetup{settings, DeriveFieldParameters(settings)};
+    pass_ = 1;
+    startIndex_ = 0;
+    stepsTaken_ = 0;
+    line_.emplace(setup_, pass_, startIndex_);
+}
+
+bool FieldLineTracer::Advance(long maxSteps, DrawingSurface& surface)
+{
+    for (long i = 0; i < maxSteps && line_; ++i) {
+        ++stepsTaken_;
+        if (!line_->Step(CancelRequested, surface)) {
+            NextLine();
+        }
+    }
+    return Running();
+}
+
+void FieldLineTracer::NextLine()
+{
+    if (++startIndex_ > setup_.params.LastStartIndex) {
+        startIndex_ = 0;
+        ++pass_;
+    }
+    if (pass_ > setup_.params.PassCount) {
+        line_.reset();
+        return;
+    }
+    line_.emplace(setup_, pass_, startIndex_);
+}
+
+} // namespace induktar

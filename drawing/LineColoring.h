@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/FieldParameters.h"
+#include "model/MagneticField.h"
+
+#include <cstdint>
+
+namespace induktar {
+
+// Colours are 0x00BBGGRR: red in the lowest byte, blue in bits 16..23.
+using Color = std::uint32_t;
+
+inline constexpr Color Red = 0x0000FF;
+inline constexpr Color Blue = 0xFF0000;
+inline constexpr Color MidGrey = 0x808080;
+inline constexpr Color White = 0xFFFFFF;
+inline constexpr Color Black = 0x000000;
+
+constexpr Color GreyLevel(int v)
+{
+    const auto level = static_cast<Color>(v);
+    return level | (level << 8) | (level << 16);
+}
+
+constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// The plain colour of a run: red for the ring's lines, blue for the
+// electromagnet's, and one mid grey for both in the single-colour mode.
+Color SelectLineColor(const SceneSettings& settings);
+
+// The colour of one plotted point. In the grey-level mode the shade shows the
+// field strength; the ring part is divided by K F so that the shade does not
+// depend on the ring current or on dB/dt:
+//   white background: g = w 0.02 Bring/(K F) + (1.8 - 0.8 w) Bmag, v = Round(255 - 0.6 |g|), v >= 0
+//   black background: g = w 0.02 Bring/(K F) + Bmag,               v = Round(0.6 |g| + 30), v <= 255
+Color PointColor(const SceneSettings& settings, const FieldParameters& params, FieldVector ring, FieldVector magnet);
+
+} // namespace induktar

@@ -1,0 +1,77 @@
+#include "drawing/ParallelRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace induktar {
+
+namespace {
+
+struct PlottedPixel {
+    short px;
+    short py;
+    Color color;
+};
+
+class RecordingSurface final : public DrawingSurface {
+public:
+    void SetPixel(int px, int py, Color color) override
+    {
+        pixels.push_back({static_cast<short>(px), static_cast<short>(py), color});
+    }
+    std::vector<PlottedPixel> pixels;
+};
+
+struct TracedLine {
+    RecordingSurface recording;
+    LineEnd end = LineEnd::Running;
+    int steps = 0;
+};
+
+void TraceLine(const RunSetup& setup, int lineNumber, TracedLine& out)
+{
+    const int linesPerPass = setup.params.LastStartIndex + 1;
+    FieldLine line(setup, 1 + lineNumber / linesPerPass, lineNumber % linesPerPass);
+    while (line.Step(false, out.recording)) {
+    }
+    out.end = line.End();
+    out.steps = line.StepCount();
+}
+
+} // namespace
+
+RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads)
+{
+    const RunSetup setup{settings, DeriveFieldParameters(settings)};
+    const int lineCount = (setup.params.LastStartIndex + 1) * setup.params.PassCount;
+    std::vector<TracedLine> traced(static_cast<std::size_t>(lineCount));
+
+    std::atomic<int> nextLine{0};
+    auto worker = [&] {
+        for (int n = nextLine++; n < lineCount; n = nextLine++) {
+            TraceLine(setup, n, traced[static_cast<std::size_t>(n)]);
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        const unsigned helpers = std::clamp(threads, 1U, static_cast<unsigned>(lineCount)) - 1;
+        for (unsigned t = 0; t < helpers; ++t) {
+            pool.emplace_back(worker);
+        }
+        worker();
+    }
+
+    RunSummary summary;
+    summary.lines = lineCount;
+    for (const TracedLine& line : traced) {
+        for (const PlottedPixel& p : line.recording.pixels) {
+            surface.SetPixel(p.px, p.py, p.color);
+        }
+        summary.steps += line.steps;
+        summary.ends.push_back(line.end);
+    }
+    return summary;
+}
+
+} // namespace induktar

@@ -1,0 +1,18 @@
+#include "model/Rounding.h"
+
+#include <cmath>
+
+namespace induktar {
+
+long RoundHalfEven(long double value)
+{
+    const long double floorValue = std::floor(value);
+    const long double fraction = value - floorValue;
+    auto result = static_cast<long>(floorValue);
+    if (fraction > 0.5L || (fraction == 0.5L && (result % 2 != 0))) {
+        ++result;
+    }
+    return result;
+}
+
+} // namespace induktar

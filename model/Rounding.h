@@ -1,0 +1,10 @@
+#pragma once
+
+namespace induktar {
+
+// Every conversion from model values to pixels, line counts and grey levels
+// rounds to the nearest integer with ties to even (banker's rounding), so that
+// the pictures do not depend on the rounding mode a caller happens to set.
+long RoundHalfEven(long double value);
+
+} // namespace induktar

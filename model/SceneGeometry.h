@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+namespace induktar {
+
+// Model plane: metres, origin at the ring's centre, x along the common axis
+// towards the electromagnet, y downwards on the screen.
+// Drawing area: 780 x 640 pixels, 4000 pixels per metre, origin at column 250, row 320.
+inline constexpr int AreaWidth = 780;
+inline constexpr int AreaHeight = 640;
+inline constexpr int PixelsPerMetre = 4000;
+inline constexpr int OriginColumn = 250;
+inline constexpr int AxisRow = 320;
+
+inline constexpr long double RingRadius = 0.05L;
+inline constexpr long double LoopSpacing = 0.003L;
+
+// The electromagnet's body is the band between these rows (exclusive), right of the face.
+inline constexpr int MagnetBandTop = 268;
+inline constexpr int MagnetBandBottom = 372;
+
+inline constexpr int MinMagnetPosition = 0;
+inline constexpr int MaxMagnetPosition = 100;
+inline constexpr int DefaultMagnetPosition = 40;
+
+enum class StartPoints { Electromagnet, Ring };
+enum class LineColoring { Single, GreyLevels, TwoColors };
+
+// The selections of the window's controls that the model reads.
+struct SceneSettings {
+    StartPoints StartSet = StartPoints::Electromagnet;
+    bool AddFields = false;
+    bool SwitchOn = true;
+    bool Reversed = false;
+    bool LargeDbDt = true;
+    LineColoring ColorMode = LineColoring::GreyLevels;
+    bool BlackBackground = false;
+    int MagnetPosition = DefaultMagnetPosition;
+
+    bool operator==(const SceneSettings&) const = default;
+};
+
+struct Pixel {
+    int px;
+    int py;
+    bool operator==(const Pixel&) const = default;
+};
+
+// px = Round(4000 x) + 250, py = Round(4000 y) + 320.
+Pixel PixelOf(long double x, long double y);
+
+// Column of the electromagnet's left (pole) face in the drawing area: 250 + 4 p.
+int MagnetFaceColumn(int magnetPosition);
+
+// The body test that ends a field line; made on pixels only, strict on every side,
+// with no right-hand limit.
+bool InsideMagnet(int px, int py, int magnetPosition);
+
+// Window column of a drawn electromagnet part whose stored left edge is `base`:
+// Round(4000 (p/1000 - 0.032) + base) = base - 128 + 4 p.
+int MagnetLeft(int base, int magnetPosition);
+
+} // namespace induktar

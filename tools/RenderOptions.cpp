@@ -1,0 +1,159 @@
+#include "tools/RenderOptions.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <functional>
+
+using induktar::LineColoring;
+using induktar::StartPoints;
+
+namespace {
+
+struct ParserSetup {
+    QCommandLineOption start{"start", "Where the field lines start: magnet or ring (default magnet).", "magnet|ring"};
+    QCommandLineOption add{"add", "Add the ring's and the electromagnet's fields."};
+    QCommandLineOption switching{"switch", "Switching the magnet on or off (default on).", "on|off"};
+    QCommandLineOption dbdt{"dbdt", "Rate of change of the magnet's field: large or small (default large).",
+                            "large|small"};
+    QCommandLineOption colour{"colour", "Line colouring: single, grey or two (default grey).", "single|grey|two"};
+    QCommandLineOption black{"black", "Draw on the black background."};
+    QCommandLineOption reverse{"reverse", "Reverse the electromagnet's polarity."};
+    QCommandLineOption position{"position", "Position of the electromagnet, 0 to 100 (default 40).", "0..100"};
+    QCommandLineOption linesOnly{"lines-only", "Write only the plotted pixels, everything else transparent."};
+    QCommandLineOption output{"output", "The PNG file to write (required).", "FILE"};
+    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+    QCommandLineOption version{QStringList{"v", "version"}, "Show the version."};
+
+    QCommandLineParser parser;
+
+    ParserSetup()
+    {
+        parser.setApplicationDescription("Draws the field lines of the induction-ring experiment into a PNG file.");
+        parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, linesOnly, output, help,
+                           version});
+    }
+};
+
+RenderRequest Failure(const QString& message)
+{
+    return {RenderRequest::Kind::UsageError, {}, message};
+}
+
+// Returns the one value of an option, or an error text when it is given more than once.
+std::variant<QString, QString> SingleValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1) {
+        return std::variant<QString, QString>(std::in_place_index<1>,
+                                              QString("--%1 given more than once").arg(option.names().constLast()));
+    }
+    return std::variant<QString, QString>(std::in_place_index<0>, values.value(0));
+}
+
+QString Accepts(const QCommandLineOption& option)
+{
+    return QString("--%1 accepts %2").arg(option.names().constLast(), option.valueName());
+}
+
+// The parser names the option it stumbled on; add what that option accepts.
+QString ExplainParseError(const ParserSetup& setup)
+{
+    const QString error = setup.parser.errorText();
+    for (const QCommandLineOption* option :
+         {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.output}) {
+        if (error.contains(QString("'--%1'").arg(option->names().constLast()))) {
+            return QString("%1 %2").arg(error, Accepts(*option));
+        }
+    }
+    return error + " (see --help)";
+}
+
+template <typename T>
+bool Choose(const QString& word, std::initializer_list<std::pair<const char*, T>> choices, T& target)
+{
+    for (const auto& [name, value] : choices) {
+        if (word == QLatin1String(name)) {
+            target = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+RenderRequest ParseRenderArguments(const QStringList& arguments)
+{
+    ParserSetup setup;
+    QCommandLineParser& parser = setup.parser;
+    if (!parser.parse(arguments)) {
+        return Failure(ExplainParseError(setup));
+    }
+    if (parser.isSet(setup.help)) {
+        return {RenderRequest::Kind::Help, {}, parser.helpText()};
+    }
+    if (parser.isSet(setup.version)) {
+        return {RenderRequest::Kind::Version, {}, QString("induktar-render %1").arg(INDUKTAR_VERSION)};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Failure(QString("unexpected word '%1': every setting is an option (see --help)")
+                           .arg(parser.positionalArguments().constFirst()));
+    }
+    for (const QCommandLineOption* flag : {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly}) {
+        if (parser.optionNames().count(flag->names().constLast()) > 1) {
+            return Failure(QString("--%1 given more than once").arg(flag->names().constLast()));
+        }
+    }
+
+    RenderRequest request;
+    induktar::SceneSettings& s = request.options.settings;
+    struct Valued {
+        const QCommandLineOption& option;
+        std::function<bool(const QString&)> apply;
+    };
+    const Valued valued[] = {
+        {setup.start, [&](const QString& w) {
+             return Choose(w, {{"magnet", StartPoints::Electromagnet}, {"ring", StartPoints::Ring}}, s.StartSet);
+         }},
+        {setup.switching, [&](const QString& w) { return Choose(w, {{"on", true}, {"off", false}}, s.SwitchOn); }},
+        {setup.dbdt, [&](const QString& w) { return Choose(w, {{"large", true}, {"small", false}}, s.LargeDbDt); }},
+        {setup.colour, [&](const QString& w) {
+             return Choose(w,
+                           {{"single", LineColoring::Single},
+                            {"grey", LineColoring::GreyLevels},
+                            {"two", LineColoring::TwoColors}},
+                           s.ColorMode);
+         }},
+        {setup.position, [&](const QString& w) {
+             static const QRegularExpression digits("^[0-9]{1,3}$");
+             if (!digits.match(w).hasMatch() || w.toInt() > induktar::MaxMagnetPosition) {
+                 return false;
+             }
+             s.MagnetPosition = w.toInt();
+             return true;
+         }},
+        {setup.output, [&](const QString& w) {
+             request.options.output = w;
+             return !w.isEmpty();
+         }},
+    };
+    for (const Valued& v : valued) {
+        const auto value = SingleValue(parser, v.option);
+        if (value.index() == 1) {
+            return Failure(std::get<1>(value));
+        }
+        const QString& word = std::get<0>(value);
+        if (parser.isSet(v.option) && !v.apply(word)) {
+            return Failure(QString("bad value '%1': %2").arg(word, Accepts(v.option)));
+        }
+    }
+    if (!parser.isSet(setup.output)) {
+        return Failure("--output FILE is required (see --help)");
+    }
+    s.AddFields = parser.isSet(setup.add);
+    s.BlackBackground = parser.isSet(setup.black);
+    s.Reversed = parser.isSet(setup.reverse);
+    request.options.linesOnly = parser.isSet(setup.linesOnly);
+    return request;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/SceneGeometry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+struct RenderOptions {
+    induktar::SceneSettings settings;
+    bool linesOnly = false;
+    QString output;
+};
+
+// What the command line asked for instead of a picture.
+struct RenderRequest {
+    enum class Kind { Render, Help, Version, UsageError };
+    Kind kind = Kind::Render;
+    RenderOptions options;
+    QString text; // the help text, the version, or the one-line error
+};
+
+RenderRequest ParseRenderArguments(const QStringList& arguments);

@@ -1,0 +1,19 @@
+#include "tools/RenderOutput.h"
+
+#include <QSaveFile>
+
+QString WritePng(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QString("cannot write '%1': %2").arg(path, file.errorString());
+    }
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return QString("cannot encode the picture for '%1'").arg(path);
+    }
+    if (!file.commit()) {
+        return QString("cannot write '%1': %2").arg(path, file.errorString());
+    }
+    return {};
+}
