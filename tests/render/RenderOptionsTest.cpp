@@ -1,0 +1,135 @@
+#include "tools/RenderOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using induktar::LineColoring;
+using induktar::SceneSettings;
+using induktar::StartPoints;
+
+namespace {
+
+RenderRequest Parse(const std::vector<std::string>& words)
+{
+    QStringList arguments{"induktar-render"};
+    for (const std::string& w : words) {
+        arguments << QString::fromStdString(w);
+    }
+    return ParseRenderArguments(arguments);
+}
+
+struct AcceptedCase {
+    const char* name;
+    std::vector<std::string> words;
+    SceneSettings expected;
+    bool linesOnly;
+};
+
+SceneSettings With(void (*change)(SceneSettings&))
+{
+    SceneSettings s;
+    change(s);
+    return s;
+}
+
+class AcceptedArguments : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedArguments, GiveTheseSettings)
+{
+    const AcceptedCase& c = GetParam();
+    const RenderRequest request = Parse(c.words);
+    ASSERT_EQ(request.kind, RenderRequest::Kind::Render) << request.text.toStdString();
+    EXPECT_EQ(request.options.settings, c.expected);
+    EXPECT_EQ(request.options.linesOnly, c.linesOnly);
+    EXPECT_EQ(request.options.output, "out.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderOptions, AcceptedArguments,
+    testing::Values(
+        AcceptedCase{"defaults", {"--output", "out.png"}, SceneSettings{}, false},
+        AcceptedCase{"ring_added_off",
+                     {"--start", "ring", "--add", "--switch", "off", "--output", "out.png"},
+                     With([](SceneSettings& s) {
+                         s.StartSet = StartPoints::Ring;
+                         s.AddFields = true;
+                         s.SwitchOn = false;
+                     }),
+                     false},
+        AcceptedCase{"small_two_colours_black_reversed",
+                     {"--dbdt", "small", "--colour", "two", "--black", "--reverse", "--output=out.png"},
+                     With([](SceneSettings& s) {
+                         s.LargeDbDt = false;
+                         s.ColorMode = LineColoring::TwoColors;
+                         s.BlackBackground = true;
+                         s.Reversed = true;
+                     }),
+                     false},
+        AcceptedCase{"single_colour_lines_only",
+                     {"--colour", "single", "--lines-only", "--output", "out.png"},
+                     With([](SceneSettings& s) { s.ColorMode = LineColoring::Single; }),
+                     true},
+        AcceptedCase{"position_zero", {"--position", "0", "--output", "out.png"},
+                     With([](SceneSettings& s) { s.MagnetPosition = 0; }), false},
+        AcceptedCase{"position_hundred", {"--position=100", "--output", "out.png"},
+                     With([](SceneSettings& s) { s.MagnetPosition = 100; }), false}),
+    [](const testing::TestParamInfo<AcceptedCase>& row) { return std::string(row.param.name); });
+
+struct RejectedCase {
+    const char* name;
+    std::vector<std::string> words;
+    const char* mentions; // the option and what it accepts, or what is wrong
+};
+
+class RejectedArguments : public testing::TestWithParam<RejectedCase> {};
+
+TEST_P(RejectedArguments, AreAUsageErrorOnOneLine)
+{
+    const RejectedCase& c = GetParam();
+    const RenderRequest request = Parse(c.words);
+    ASSERT_EQ(request.kind, RenderRequest::Kind::UsageError);
+    EXPECT_TRUE(request.text.contains(QString::fromUtf8(c.mentions))) << request.text.toStdString();
+    EXPECT_FALSE(request.text.contains('\n')) << request.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderOptions, RejectedArguments,
+    testing::Values(
+        RejectedCase{"no_arguments", {}, "--output FILE is required"},
+        RejectedCase{"empty_output", {"--output", ""}, "--output accepts FILE"},
+        RejectedCase{"output_without_value", {"--output"}, "--output accepts FILE"},
+        RejectedCase{"start_without_value", {"--output", "o.png", "--start"}, "--start accepts magnet|ring"},
+        RejectedCase{"start_unknown_word", {"--start", "coil", "--output", "o.png"}, "--start accepts magnet|ring"},
+        RejectedCase{"start_wrong_case", {"--start", "Ring", "--output", "o.png"}, "--start accepts magnet|ring"},
+        RejectedCase{"switch_unknown_word", {"--switch", "1", "--output", "o.png"}, "--switch accepts on|off"},
+        RejectedCase{"dbdt_unknown_word", {"--dbdt", "huge", "--output", "o.png"}, "--dbdt accepts large|small"},
+        RejectedCase{"colour_unknown_word", {"--colour", "red", "--output", "o.png"},
+                     "--colour accepts single|grey|two"},
+        RejectedCase{"position_empty", {"--position", "", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_negative", {"--position", "-1", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_101", {"--position", "101", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_fraction", {"--position", "40.5", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_letters", {"--position", "abc", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_plus_sign", {"--position", "+40", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_spaces", {"--position", " 40", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"position_huge", {"--position", "99999999999999999999", "--output", "o.png"},
+                     "--position accepts 0..100"},
+        RejectedCase{"repeated_value_option", {"--start", "ring", "--start", "magnet", "--output", "o.png"},
+                     "--start given more than once"},
+        RejectedCase{"repeated_output", {"--output", "a.png", "--output", "b.png"}, "--output given more than once"},
+        RejectedCase{"repeated_flag", {"--add", "--add", "--output", "o.png"}, "--add given more than once"},
+        RejectedCase{"unknown_option", {"--bogus", "--output", "o.png"}, "bogus"},
+        RejectedCase{"flag_with_value", {"--black=yes", "--output", "o.png"}, "black"},
+        RejectedCase{"stray_word", {"ring", "--output", "o.png"}, "unexpected word 'ring'"}),
+    [](const testing::TestParamInfo<RejectedCase>& row) { return std::string(row.param.name); });
+
+TEST(RenderOptions, HelpAndVersionNeedNoOutput)
+{
+    EXPECT_EQ(Parse({"--help"}).kind, RenderRequest::Kind::Help);
+    EXPECT_TRUE(Parse({"--help"}).text.contains("--position"));
+    EXPECT_EQ(Parse({"--version"}).kind, RenderRequest::Kind::Version);
+}
+
+} // namespace
