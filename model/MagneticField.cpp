@@ -29,6 +29,31 @@ const std::array<LoopSample, LoopSamples>& LoopSampleTable()
     return table;
 }
 
+struct SineClass {
+    long double sine;
+    long double count; // 1 or 2 samples share this sine
+};
+
+inline constexpr int SineClasses = 51;
+
+// Sample k pairs with sample 50 - k (mod 100); 25 and 75 pair with themselves.
+const std::array<SineClass, SineClasses>& SineClassTable()
+{
+    static const auto table = [] {
+        std::array<SineClass, SineClasses> classes{};
+        std::size_t n = 0;
+        for (int k = 0; k < LoopSamples; ++k) {
+            const int partner = ((LoopSamples / 2 - k) % LoopSamples + LoopSamples) % LoopSamples;
+            if (partner < k) {
+                continue;
+            }
+            classes[n++] = {LoopSampleTable()[static_cast<std::size_t>(k)].sine, partner == k ? 1.0L : 2.0L};
+        }
+        return classes;
+    }();
+    return table;
+}
+
 constexpr std::array<long double, 5> PoleRows{-0.01L, -0.005L, 0.0L, 0.005L, 0.01L};
 
 // One pole's term strength * d / |r|^3; the cube and each term are rounded to double.
@@ -62,14 +87,33 @@ FieldVector RingLoopField(long double x, long double y, long double z, long doub
     return {currentSign * sx, currentSign * sy};
 }
 
+// In the drawing plane (z = 0) the distance from a point to the sample at angle t is
+//   |R|^2 = x^2 + y^2 + a^2 - 2 a y sin t,
+// so samples t and pi - t, which share sin t, contribute the same 1/|R|^3. The 100
+// samples fold into 51 classes of equal sine, and the three loops, which differ only
+// in x, share every term but the x^2. One sqrt and one division per class and loop.
 FieldVector RingField(long double X, long double Y, const FieldParameters& params)
 {
-    const long double scale = params.RingCurrentFactor * params.DbDtFactor;
+    constexpr long double a = RingRadius;
+    const std::array<long double, 3> loopX{X + LoopSpacing, X, X - LoopSpacing};
+    std::array<long double, 3> sumX{};
+    std::array<long double, 3> sumY{};
+    const long double base = Y * Y + a * a;
+    for (const SineClass& c : SineClassTable()) {
+        const long double commonSquare = base - 2.0L * a * Y * c.sine;
+        const long double xTerm = Y * c.sine - a;
+        for (std::size_t i = 0; i < loopX.size(); ++i) {
+            const long double squared = loopX[i] * loopX[i] + commonSquare;
+            const long double weight = c.count / (squared * std::sqrt(squared));
+            sumX[i] += weight * xTerm;
+            sumY[i] += weight * c.sine;
+        }
+    }
+    const long double scale = params.RingCurrentFactor * params.DbDtFactor * params.CurrentSign * SampleStep;
     FieldVector sum;
-    for (const long double offset : {LoopSpacing, 0.0L, -LoopSpacing}) {
-        const FieldVector loop = RingLoopField(X + offset, Y, 0.0L, RingRadius, params.CurrentSign);
-        sum.x += scale * loop.x;
-        sum.y += scale * loop.y;
+    for (std::size_t i = 0; i < loopX.size(); ++i) {
+        sum.x += scale * sumX[i];
+        sum.y += scale * (-loopX[i] * sumY[i]);
     }
     return sum;
 }
