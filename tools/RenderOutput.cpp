@@ -1,5 +1,7 @@
 #include "tools/RenderOutput.h"
 
+#include "tools/PngEncoder.h"
+
 #include <QSaveFile>
 
 QString WritePng(const QImage& image, const QString& path)
@@ -8,7 +10,8 @@ QString WritePng(const QImage& image, const QString& path)
     if (!file.open(QIODevice::WriteOnly)) {
         return QString("cannot write '%1': %2").arg(path, file.errorString());
     }
-    if (!image.save(&file, "PNG")) {
+    const QByteArray png = EncodePng(image);
+    if (png.isEmpty() || file.write(png) != png.size()) {
         file.cancelWriting();
         return QString("cannot encode the picture for '%1'").arg(path);
     }
