@@ -18,7 +18,7 @@ public:
     bool Plotted(int px, int py) const { return plotted_[Index(px, py)]; }
     long PlottedCount() const;
 
-    bool operator==(const Raster&) const = default;
+    bool operator==(const Raster& other) const { return pixels_ == other.pixels_ && plotted_ == other.plotted_; }
 
 private:
     static std::size_t Index(int px, int py) { return static_cast<std::size_t>(py) * AreaWidth + px; }

@@ -31,7 +31,8 @@ const std::array<LoopSample, LoopSamples>& LoopSampleTable()
 
 struct SineClass {
     long double sine;
-    long double count; // 1 or 2 samples share this sine
+    long double cosine; // of either sample: only its square is used
+    long double count;  // 1 or 2 samples share this sine
 };
 
 inline constexpr int SineClasses = 51;
@@ -47,7 +48,8 @@ const std::array<SineClass, SineClasses>& SineClassTable()
             if (partner < k) {
                 continue;
             }
-            classes[n++] = {LoopSampleTable()[static_cast<std::size_t>(k)].sine, partner == k ? 1.0L : 2.0L};
+            const LoopSample& sample = LoopSampleTable()[static_cast<std::size_t>(k)];
+            classes[n++] = {sample.sine, sample.cosine, partner == k ? 1.0L : 2.0L};
         }
         return classes;
     }();
@@ -88,8 +90,10 @@ FieldVector RingLoopField(long double x, long double y, long double z, long doub
 }
 
 // In the drawing plane (z = 0) the distance from a point to the sample at angle t is
-//   |R|^2 = x^2 + y^2 + a^2 - 2 a y sin t,
-// so samples t and pi - t, which share sin t, contribute the same 1/|R|^3. The 100
+//   |R|^2 = x^2 + (y - a sin t)^2 + (a cos t)^2,
+// so samples t and pi - t, which share sin t and the square of cos t, contribute the
+// same 1/|R|^3. (Expanding it to x^2 + y^2 + a^2 - 2 a y sin t would cancel digits
+// next to the wire.) The 100
 // samples fold into 51 classes of equal sine, and the three loops, which differ only
 // in x, share every term but the x^2. One sqrt and one division per class and loop.
 FieldVector RingField(long double X, long double Y, const FieldParameters& params)
@@ -98,9 +102,10 @@ FieldVector RingField(long double X, long double Y, const FieldParameters& param
     const std::array<long double, 3> loopX{X + LoopSpacing, X, X - LoopSpacing};
     std::array<long double, 3> sumX{};
     std::array<long double, 3> sumY{};
-    const long double base = Y * Y + a * a;
     for (const SineClass& c : SineClassTable()) {
-        const long double commonSquare = base - 2.0L * a * Y * c.sine;
+        const long double dy = Y - a * c.sine;
+        const long double dz = a * c.cosine;
+        const long double commonSquare = dy * dy + dz * dz;
         const long double xTerm = Y * c.sine - a;
         for (std::size_t i = 0; i < loopX.size(); ++i) {
             const long double squared = loopX[i] * loopX[i] + commonSquare;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drawing/Raster.h"
+
+#include <gtest/gtest.h>
+
+namespace induktar::test {
+
+// Same plotted pixels in the same colours; on a mismatch names the first pixel
+// that differs and how many differ.
+testing::AssertionResult SameRaster(const Raster& actual, const Raster& expected);
+
+} // namespace induktar::test
