@@ -1,0 +1,117 @@
+#include "tests/reference/PlainRun.h"
+
+#include "tests/reference/PlainRounding.h"
+
+#include <cmath>
+
+namespace plain {
+
+PlainPicture::PlainPicture()
+    : plotted_(static_cast<std::size_t>(Width) * Height, 0), colours_(static_cast<std::size_t>(Width) * Height, 0)
+{
+}
+
+void PlainPicture::Set(int px, int py, PlainColour colour)
+{
+    if (px < 0 || px >= Width || py < 0 || py >= Height) {
+        return;
+    }
+    plotted_[Index(px, py)] = 1;
+    colours_[Index(px, py)] = colour;
+}
+
+namespace {
+
+struct TracePoint {
+    long double X;
+    long double Y;
+};
+
+TracePoint StartPoint(const induktar::SceneSettings& settings, const PlainParameters& params, int j)
+{
+    if (settings.StartSet == induktar::StartPoints::Ring) {
+        return {0.0L, 0.045L * j / params.N};
+    }
+    if (j <= 18) {
+        return {0.05L - 0.001L * j - params.D, 0.013L};
+    }
+    return {0.032L - params.D, 0.013L - 0.001L * (j - 18)};
+}
+
+bool InsideBody(int px, int py, const PlainParameters& params)
+{
+    return px > 250 + 4 * params.magnetPosition && py > 268 && py < 372;
+}
+
+bool EndsAtRingPlane(const induktar::SceneSettings& settings, double prevX, long double X)
+{
+    if (settings.StartSet != induktar::StartPoints::Ring) {
+        return false;
+    }
+    if (settings.SwitchOn) {
+        return prevX < 0 && X > 0;
+    }
+    return prevX > 0 && X < 0;
+}
+
+void TraceLine(const induktar::SceneSettings& settings, const PlainParameters& params, int pass, int j,
+               PlainPicture& picture)
+{
+    const int scale = 4000;
+    TracePoint point = StartPoint(settings, params, j);
+    int stepCount = 0;
+    for (;;) {
+        const PlainVector ring = PlainRingField(point.X, point.Y, params);
+        const PlainVector magnet = PlainMagnetField(point.X, point.Y, params);
+        const long double bx = ring.x + magnet.x;
+        const long double by = ring.y + magnet.y;
+        const long double length = std::sqrt(bx * bx + by * by);
+        // The direction is undefined where the field vanishes; the line cannot go on.
+        if (!(length > 0) || !std::isfinite(length)) {
+            return;
+        }
+        const auto sx = static_cast<double>(5e-5L * bx / length);
+        const auto sy = static_cast<double>(5e-5L * by / length);
+
+        const auto prevX = static_cast<double>(point.X);
+        if (pass == 1) {
+            point.X += sx;
+            point.Y += sy;
+        } else {
+            point.X -= sx;
+            point.Y -= sy;
+        }
+        const int px = RoundToInt(scale * point.X) + 250;
+        const int py = RoundToInt(scale * point.Y) + 320;
+        const bool inside = InsideBody(px, py, params);
+        if (!inside) {
+            const PlainColour colour = PlainPointColour(settings, params, ring, magnet);
+            picture.Set(px, py, colour);
+            picture.Set(px, 640 - py, colour);
+        }
+        ++stepCount;
+        if (EndsAtRingPlane(settings, prevX, point.X)) {
+            return;
+        }
+        const bool goesOn = py >= 1 && py <= 640 && px >= 1 && px <= 780 && !inside && stepCount <= 5600;
+        if (!goesOn) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+PlainPicture PlainDrawRun(const induktar::SceneSettings& settings)
+{
+    const PlainParameters params = DerivePlainParameters(settings);
+    PlainPicture picture;
+    for (int pass = 1; pass <= params.passes; ++pass) {
+        for (int j = 0; j <= params.N; ++j) {
+            TraceLine(settings, params, pass, j, picture);
+        }
+    }
+    return picture;
+}
+
+} // namespace plain

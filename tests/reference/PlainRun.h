@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/SceneGeometry.h"
+#include "tests/reference/PlainColor.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plain {
+
+// The 780 x 640 drawing area after a run: which pixels were set, and the
+// colour each one was set to last.
+class PlainPicture {
+public:
+    static constexpr int Width = 780;
+    static constexpr int Height = 640;
+
+    PlainPicture();
+
+    // Pixels outside the area are clipped, as the canvas does.
+    void Set(int px, int py, PlainColour colour);
+
+    bool Plotted(int px, int py) const { return plotted_[Index(px, py)] != 0; }
+    PlainColour ColourAt(int px, int py) const { return colours_[Index(px, py)]; }
+
+private:
+    static std::size_t Index(int px, int py) { return static_cast<std::size_t>(py) * Width + px; }
+
+    std::vector<std::uint8_t> plotted_;
+    std::vector<PlainColour> colours_;
+};
+
+// A whole drawing run, one line after the other on one thread, with the field
+// evaluated sample by sample and never cancelled.
+PlainPicture PlainDrawRun(const induktar::SceneSettings& settings);
+
+} // namespace plain
