@@ -10,3 +10,5 @@ if(INDUKTAR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+option(INDUKTAR_FUZZ "Build the libFuzzer targets (needs clang)" OFF)

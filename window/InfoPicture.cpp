@@ -1,0 +1,107 @@
+#include "window/InfoPicture.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// A damaged header can claim up to 65500 x 65500 pixels; refuse anything far beyond a
+// page before allocating for it.
+constexpr unsigned long MaxPixels = 1UL << 25;
+
+// libjpeg's default error handler prints and calls exit(); a broken picture must
+// never take the program down, so errors jump back to the decoding call instead.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf returnPoint;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->returnPoint, 1);
+}
+
+void StaySilent(j_common_ptr) {}
+
+// Everything the decoding touches lives here, outside the frame that calls setjmp,
+// so nothing whose value matters is left indeterminate by a longjmp and no C++
+// destructor is skipped by one.
+struct Decoding {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    std::vector<JSAMPLE> row;
+    QImage image;
+};
+
+void CopyRow(const std::vector<JSAMPLE>& rgb, QImage& image, int y)
+{
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+        const std::size_t at = 3 * static_cast<std::size_t>(x);
+        line[x] = qRgb(rgb[at], rgb[at + 1], rgb[at + 2]);
+    }
+}
+
+// Runs libjpeg from header to last row; false when libjpeg gave up. No object with
+// a destructor may live in this frame: an error leaves it by longjmp.
+bool Decompress(Decoding& decoding, const QByteArray& data)
+{
+    jpeg_decompress_struct& info = decoding.info;
+    if (setjmp(decoding.errors.returnPoint) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+        static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    if (static_cast<unsigned long>(info.image_width) * info.image_height > MaxPixels) {
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+
+    decoding.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+        QImage::Format_RGB32);
+    if (decoding.image.isNull() || info.output_components != 3) {
+        return false;
+    }
+    decoding.row.resize(3 * static_cast<std::size_t>(info.output_width));
+    JSAMPROW rowPointer = decoding.row.data();
+    while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        jpeg_read_scanlines(&info, &rowPointer, 1);
+        CopyRow(decoding.row, decoding.image, y);
+    }
+    jpeg_finish_decompress(&info);
+    // A stream that ends early or holds corrupt entropy data is only a warning to
+    // libjpeg, which fills the gap with grey; a half-made-up page is no page.
+    return decoding.errors.base.num_warnings == 0;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray& data)
+{
+    Decoding decoding;
+    decoding.info.err = jpeg_std_error(&decoding.errors.base);
+    decoding.errors.base.error_exit = JumpBack;
+    decoding.errors.base.output_message = StaySilent;
+    jpeg_create_decompress(&decoding.info);
+
+    const bool decoded = Decompress(decoding, data);
+    jpeg_destroy_decompress(&decoding.info);
+    return decoded ? decoding.image : QImage();
+}
+
+QImage LoadInfoPicture()
+{
+    QFile file(QStringLiteral(":/assets/info.jpg"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return DecodeJpeg(file.readAll());
+}
