@@ -1,0 +1,87 @@
+// The pictures must not move when the tracer or the field is made faster: each
+// fixed setting's raster (colours and plotted mask) is pinned by a checksum.
+// A deliberate change of the picture updates the checksums in the same commit.
+#include "CaseName.h"
+#include "drawing/ParallelRun.h"
+#include "drawing/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+namespace induktar::test {
+namespace {
+
+// FNV-1a over every pixel's colour and whether it was plotted.
+std::uint64_t Checksum(const Raster& raster)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    auto mix = [&hash](std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash = (hash ^ ((value >> (8 * byte)) & 0xFFU)) * 1099511628211ULL;
+        }
+    };
+    for (int py = 0; py < AreaHeight; ++py) {
+        for (int px = 0; px < AreaWidth; ++px) {
+            mix(raster.At(px, py));
+            mix(raster.Plotted(px, py) ? 1U : 0U);
+        }
+    }
+    return hash;
+}
+
+struct PinnedPicture {
+    std::string name;
+    SceneSettings settings;
+    std::uint64_t checksum;
+};
+
+SceneSettings Settings(StartPoints start, bool add, bool on, int position, LineColoring colour = LineColoring::GreyLevels,
+                       bool black = false, bool large = true)
+{
+    SceneSettings s;
+    s.StartSet = start;
+    s.AddFields = add;
+    s.SwitchOn = on;
+    s.MagnetPosition = position;
+    s.ColorMode = colour;
+    s.BlackBackground = black;
+    s.LargeDbDt = large;
+    return s;
+}
+
+void PrintTo(const PinnedPicture& pinned, std::ostream* os)
+{
+    *os << pinned.name;
+}
+
+class PinnedPictures : public testing::TestWithParam<PinnedPicture> {};
+
+TEST_P(PinnedPictures, AreUnchanged)
+{
+    const PinnedPicture& pinned = GetParam();
+    Raster raster(pinned.settings.BlackBackground ? Black : White);
+    DrawRun(pinned.settings, raster, 2);
+    EXPECT_EQ(Checksum(raster), pinned.checksum) << std::hex << "got 0x" << Checksum(raster);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracer, PinnedPictures,
+    testing::Values(
+        PinnedPicture{"DefaultPicture", SceneSettings{}, 0xe07ad807177c42c8ULL},
+        PinnedPicture{"RingAddedOffAt0", Settings(StartPoints::Ring, true, false, 0), 0x7e3987be0d2d563dULL},
+        PinnedPicture{"RingAddedOffAt100", Settings(StartPoints::Ring, true, false, 100), 0xbc753eee34cdd87eULL},
+        PinnedPicture{"MagnetAddedOffAt0", Settings(StartPoints::Electromagnet, true, false, 0), 0x7f8b7e3d2f38cc7bULL},
+        PinnedPicture{"MagnetAddedOffAt100", Settings(StartPoints::Electromagnet, true, false, 100), 0xce8e90ade00c154eULL},
+        PinnedPicture{"RingAloneTwoColoursAt57",
+                      Settings(StartPoints::Ring, false, true, 57, LineColoring::TwoColors), 0x4a5017391e499a1aULL},
+        PinnedPicture{"MagnetAddedBlackSmallAt13",
+                      Settings(StartPoints::Electromagnet, true, true, 13, LineColoring::GreyLevels, true, false),
+                      0xf3c388ca4eb6ff23ULL},
+        PinnedPicture{"RingAddedSingleOnAt77",
+                      Settings(StartPoints::Ring, true, true, 77, LineColoring::Single), 0xac71bcd0f75058a5ULL}),
+    CaseName{});
+
+} // namespace
+} // namespace induktar::test
