@@ -3,8 +3,9 @@
 #include "tools/LinesImage.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderOutput.h"
+#include "window/DrawingAreaPicture.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 
 #include <thread>
@@ -14,25 +15,39 @@ namespace {
 QImage RenderPicture(const RenderOptions& options)
 {
     const induktar::SceneSettings& settings = options.settings;
+    if (!options.linesOnly) {
+        // The window itself draws the picture, so that the two never disagree.
+        return RenderDrawingArea(settings);
+    }
     induktar::Raster raster(settings.BlackBackground ? induktar::Black : induktar::White);
     induktar::DrawRun(settings, raster, std::max(1U, std::thread::hardware_concurrency()));
-    if (options.linesOnly) {
-        return LinesOnlyImage(raster);
+    return LinesOnlyImage(raster);
+}
+
+QtMessageHandler startupHandler = nullptr;
+
+// Qt's remarks on the environment while the platform starts (a missing runtime
+// folder, for one) are no concern of the renderer, whose stderr carries only its
+// own one-line messages; critical and fatal ones still go out.
+void KeepSeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (startupHandler != nullptr && (type == QtCriticalMsg || type == QtFatalMsg)) {
+        startupHandler(type, context, message);
     }
-    QImage image(induktar::AreaWidth, induktar::AreaHeight, QImage::Format_RGB32);
-    for (int py = 0; py < induktar::AreaHeight; ++py) {
-        for (int px = 0; px < induktar::AreaWidth; ++px) {
-            image.setPixel(px, py, ToQRgb(raster.At(px, py)));
-        }
-    }
-    return image;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The picture comes from the window, which needs a platform; without a
+    // display the offscreen one serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    startupHandler = qInstallMessageHandler(KeepSeriousMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(startupHandler);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -1,0 +1,52 @@
+// Between the controls and the selections a drawing run reads.
+#include "window/Unit1.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using induktar::LineColoring;
+using induktar::SceneSettings;
+using induktar::StartPoints;
+
+SceneSettings TForm1::CurrentSettings() const
+{
+    SceneSettings settings;
+    settings.StartSet = RadioButton8->isChecked() ? StartPoints::Ring : StartPoints::Electromagnet;
+    settings.AddFields = CheckBox1->isChecked();
+    settings.SwitchOn = RadioButton1->isChecked();
+    settings.Reversed = CheckBox2->isChecked();
+    settings.LargeDbDt = RadioButton6->isChecked();
+    if (RadioButton4->isChecked()) {
+        settings.ColorMode = LineColoring::Single;
+    } else if (RadioButton9->isChecked()) {
+        settings.ColorMode = LineColoring::TwoColors;
+    } else {
+        settings.ColorMode = LineColoring::GreyLevels;
+    }
+    settings.BlackBackground = CheckBox3->isChecked();
+    settings.MagnetPosition = ScrollBar1->value();
+    return settings;
+}
+
+void TForm1::ApplySettings(const SceneSettings& settings)
+{
+    (settings.StartSet == StartPoints::Ring ? RadioButton8 : RadioButton3)->setChecked(true);
+    CheckBox1->setChecked(settings.AddFields);
+    (settings.SwitchOn ? RadioButton1 : RadioButton2)->setChecked(true);
+    CheckBox2->setChecked(settings.Reversed);
+    (settings.LargeDbDt ? RadioButton6 : RadioButton7)->setChecked(true);
+    switch (settings.ColorMode) {
+    case LineColoring::Single:
+        RadioButton4->setChecked(true);
+        break;
+    case LineColoring::GreyLevels:
+        RadioButton5->setChecked(true);
+        break;
+    case LineColoring::TwoColors:
+        RadioButton9->setChecked(true);
+        break;
+    }
+    CheckBox3->setChecked(settings.BlackBackground);
+    ScrollBar1->setValue(settings.MagnetPosition);
+}

@@ -1,0 +1,17 @@
+#include "window/DrawingAreaPicture.h"
+
+#include "window/Unit1.h"
+
+#include <QPushButton>
+
+QImage RenderDrawingArea(const induktar::SceneSettings& settings)
+{
+    TForm1 form;
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    form.ApplySettings(settings);
+    form.SetStepsPerSecond(0);
+    form.Button1->click();
+    form.FinishRun();
+    return form.PictureBuffer;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/SceneGeometry.h"
+
+#include <QImage>
+
+// The drawing area exactly as the window shows it after a finished run with
+// these settings: scene, electromagnet, pole labels, markers and lines, made by
+// the window itself (never shown on screen). Needs a QApplication.
+QImage RenderDrawingArea(const induktar::SceneSettings& settings);

@@ -1,0 +1,91 @@
+#include "window/DrawingRun.h"
+
+#include "window/DrawingArea.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A slice never keeps the event loop for longer than this.
+constexpr qint64 SliceBudgetNanoseconds = 5'000'000;
+// Steps between two looks at the clock within a slice.
+constexpr long StepsPerChunk = 32;
+// About the screen's rate: each tick draws what the pace says is due.
+constexpr int PacedTickMilliseconds = 10;
+constexpr long Unlimited = std::numeric_limits<long>::max();
+
+} // namespace
+
+DrawingRun::DrawingRun(DrawingArea& area, QObject* parent) : QObject(parent), area_(area)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &DrawingRun::Slice);
+}
+
+void DrawingRun::Start(const induktar::SceneSettings& settings)
+{
+    tracer_.Start(settings);
+    RestartPace();
+    timer_.start(stepsPerSecond_ > 0 ? PacedTickMilliseconds : 0);
+}
+
+void DrawingRun::Cancel()
+{
+    if (!Running()) {
+        return;
+    }
+    tracer_.RequestCancel();
+    RunToEnd();
+}
+
+void DrawingRun::RunToEnd()
+{
+    tracer_.Advance(Unlimited, area_);
+    Settle();
+}
+
+void DrawingRun::SetStepsPerSecond(int stepsPerSecond)
+{
+    stepsPerSecond_ = std::max(0, stepsPerSecond);
+    RestartPace();
+    if (timer_.isActive()) {
+        timer_.start(stepsPerSecond_ > 0 ? PacedTickMilliseconds : 0);
+    }
+}
+
+void DrawingRun::RestartPace()
+{
+    paceClock_.start();
+    paceBase_ = tracer_.StepsTaken();
+}
+
+long DrawingRun::StepsDue() const
+{
+    if (stepsPerSecond_ == 0) {
+        return Unlimited;
+    }
+    const qint64 paced = paceClock_.nsecsElapsed() * stepsPerSecond_ / 1'000'000'000;
+    return std::max(0L, static_cast<long>(paced) - (tracer_.StepsTaken() - paceBase_));
+}
+
+void DrawingRun::Slice()
+{
+    const long due = StepsDue();
+    QElapsedTimer budget;
+    budget.start();
+    for (long done = 0; done < due && Running() && budget.nsecsElapsed() < SliceBudgetNanoseconds;
+         done += StepsPerChunk) {
+        tracer_.Advance(std::min(StepsPerChunk, due - done), area_);
+    }
+    Settle();
+}
+
+void DrawingRun::Settle()
+{
+    area_.FlushUpdates();
+    if (!Running() && timer_.isActive()) {
+        timer_.stop();
+        emit Finished();
+    }
+}
