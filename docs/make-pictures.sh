@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the pictures shown in the README with induktar-render.
+#   docs/make-pictures.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+render=${1:-build}/tools/induktar-render
+
+"$render" --output docs/magnet.png
+"$render" --start ring --output docs/ring.png
+"$render" --start ring --add --switch on --output docs/switch-on-added.png
+"$render" --start ring --add --switch off --output docs/switch-off-added.png
+"$render" --add --colour two --black --output docs/magnet-added-black.png
