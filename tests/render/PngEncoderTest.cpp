@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 QImage Pattern(QImage::Format format)
@@ -31,7 +33,11 @@ TEST_P(PngRoundTrip, ReadsBackEveryPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(PngEncoder, PngRoundTrip,
-                         testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32));
+                         testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32),
+                         [](const testing::TestParamInfo<QImage::Format>& row) {
+                             return row.param == QImage::Format_RGB32 ? std::string("Opaque")
+                                                                      : std::string("WithAlpha");
+                         });
 
 TEST(PngEncoder, NullImageGivesNothing)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ SceneSettings With(void (*change)(SceneSettings&))
     SceneSettings s;
     change(s);
     return s;
+}
+
+void PrintTo(const AcceptedCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
 
 class AcceptedArguments : public testing::TestWithParam<AcceptedCase> {};
@@ -82,6 +88,11 @@ struct RejectedCase {
     std::vector<std::string> words;
     const char* mentions; // the option and what it accepts, or what is wrong
 };
+
+void PrintTo(const RejectedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RejectedArguments : public testing::TestWithParam<RejectedCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace induktar;
@@ -39,6 +40,11 @@ struct Geometry {
                (switchOn ? "On" : "Off") + (largeDbDt ? "Large" : "Small");
     }
 };
+
+void PrintTo(const Geometry& g, std::ostream* os)
+{
+    *os << g.Name();
+}
 
 class GeometrySweep : public testing::TestWithParam<Geometry> {};
 
