@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Prints each speed and memory target of the renderer beside its yardstick.
+"""Prints each speed and memory target beside its yardstick.
 
 Reads the JSON of induktar_bench (Google Benchmark) and times the renderer as
 a whole process; the plain one-thread run of the same settings is the yardstick.
+The window's figures come from induktar_window_probe (event-loop slices during a
+default run, "Abbrechen" to the end of a run, peak memory) beside
+induktar_empty_window, on the offscreen platform and, where xvfb-run is
+installed, on xcb under Xvfb.
 """
 
 import argparse
@@ -21,6 +25,12 @@ SLOW_SETTINGS = {
     "magnet-added-off-p100": ["--start", "magnet", "--add", "--switch", "off", "--position", "100"],
 }
 TIME_BIN = "/usr/bin/time"
+SLICE_LIMIT_MS = 10
+CANCEL_LIMIT_MS = 50
+RENDER_MEMORY_LIMIT_MB = 60
+WINDOW_MEMORY_RATIO = 1.5
+# A screen of the size a classroom projector shows; Xvfb's own default is tiny.
+XVFB_SCREEN = "-screen 0 1920x1080x24"
 
 
 def load_times(path):
@@ -87,6 +97,10 @@ def verdict(value, target):
     return "met" if value >= target else "NOT met"
 
 
+def below(value, limit):
+    return "met" if value < limit else "NOT met"
+
+
 def print_target_one(times, render, repeats):
     plain = times["Run/plain/default"]
     print("Target 1: default picture (Elektromagnet, position 40, grey levels)")
@@ -127,13 +141,112 @@ def print_target_two(times, render, repeats):
     print()
 
 
-def print_memory(render):
-    if not render:
-        return
-    megabytes, method = peak_memory_mb(render, [])
-    state = "met" if megabytes < 60 else "NOT met"
-    print("Target 5: renderer peak resident memory, default picture")
-    print(f"  {megabytes:.1f} MB (target < 60 MB: {state}), measured with {method}")
+def load_average():
+    with open("/proc/loadavg", encoding="utf-8") as handle:
+        return " ".join(handle.read().split()[:3])
+
+
+class Platform:
+    """Where the window programs run: a name for the report and the command prefix and
+    environment that put them there."""
+
+    def __init__(self, name, prefix, qpa):
+        self.name = name
+        self.prefix = prefix
+        self.env = dict(os.environ, QT_QPA_PLATFORM=qpa)
+
+    def figures(self, command):
+        """The key=value lines a window program prints, as a dictionary."""
+        result = subprocess.run([*self.prefix, *command], env=self.env, check=True,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        figures = {}
+        for line in result.stdout.splitlines():
+            key, sep, value = line.partition("=")
+            if sep:
+                try:
+                    figures[key] = float(value)
+                except ValueError:
+                    figures[key] = value
+        return figures
+
+
+def window_platforms():
+    platforms = [Platform("offscreen", [], "offscreen")]
+    xvfb = shutil.which("xvfb-run")
+    if xvfb:
+        platforms.append(Platform("xcb (Xvfb)", [xvfb, "-a", "-s", XVFB_SCREEN], "xcb"))
+    return platforms
+
+
+def summary_line(label, figures, key, unit="ms"):
+    return (f"  {label:44}worst {figures[key + '.worst_ms']:7.2f} {unit}   p99 {figures[key + '.p99_ms']:7.2f}"
+            f"   median {figures[key + '.median_ms']:6.2f}   ({figures[key + '.count']:.0f})")
+
+
+def print_window_run(platform, probe, cancels):
+    figures = platform.figures([probe, "--cancels", str(cancels)])
+    size = f"{figures['window.width']:.0f} x {figures['window.height']:.0f}"
+    print(f"  {platform.name}, window {size}, load average {load_average()}")
+    print(f"  default run: {figures['run.steps']:.0f} steps in {figures['run.seconds']:.2f} s,"
+          f" {figures['run.steps_per_second']:.0f} steps/s achieved at a pace of"
+          f" {figures['run.pace_steps_per_second']:.0f}")
+    print(summary_line("loop slice: 1 ms probe timer, gap - 1 ms", figures, "slice.gap"))
+    print(summary_line("loop slice: one event delivered, wall", figures, "slice.event"))
+    print(summary_line("           the same, thread CPU time", figures, "slice.event_cpu"))
+    print(f"  {'':44}slowest event: {figures['slice.event.slowest']}")
+    # The probe's gap can fall short of a slice by up to its interval, and a
+    # single delivery misses events handled back to back: the larger counts.
+    worst = max(figures["slice.gap.worst_ms"], figures["slice.event.worst_ms"])
+    state = "met" if worst <= SLICE_LIMIT_MS else "NOT met"
+    print(f"  worst slice {worst:.2f} ms (target <= {SLICE_LIMIT_MS} ms: {state})")
+    print(summary_line("\"Abbrechen\" to run ended, snapshot taken", figures, "cancel"))
+    print(summary_line("           of which the handler", figures, "cancel.handler"))
+    print_cancel_verdict(figures)
+
+
+def print_cancel_verdict(figures):
+    cancelled = figures["cancel.count"]
+    failed = figures["cancel.failed"]
+    worst = figures["cancel.worst_ms"]
+    state = below(worst, CANCEL_LIMIT_MS) if cancelled and not failed else "NOT met"
+    print(f"  worst cancel {worst:.2f} ms (target < {CANCEL_LIMIT_MS} ms: {state});"
+          f" {cancelled:.0f} runs cancelled, snapshot taken in {figures['cancel.snapshots']:.0f}")
+    if failed:
+        print(f"  {failed:.0f} runs did NOT end on \"Abbrechen\"")
+    if figures["cancel.missed"]:
+        print(f"  {figures['cancel.missed']:.0f} runs had ended before the click")
+
+
+def print_target_four(probe, cancels):
+    print("Target 4: the window during a default run at the normal pace")
+    for platform in window_platforms():
+        print_window_run(platform, probe, cancels)
+    print()
+
+
+def median_peak(platform, command, key, repeats):
+    samples = sorted(platform.figures(command)[key] for _ in range(repeats))
+    return samples[len(samples) // 2]
+
+
+def print_target_five(render, probe, empty, repeats):
+    print("Target 5: peak resident memory")
+    if render:
+        megabytes, method = peak_memory_mb(render, [])
+        print(f"  induktar-render --lines-only, default picture {megabytes:7.1f} MB"
+              f"   (target < {RENDER_MEMORY_LIMIT_MB} MB: {below(megabytes, RENDER_MEMORY_LIMIT_MB)}),"
+              f" measured with {method}")
+    if probe and empty:
+        print(f"  window: VmHWM after a full default run and the info page, median of {repeats} processes")
+        print(f"  {'platform':14}{'empty window':>14}{'after run':>12}{'after info':>12}{'ratio':>8}")
+        for platform in window_platforms():
+            base = median_peak(platform, [empty], "empty.peak_mb", repeats)
+            window = [platform.figures([probe, "--memory"]) for _ in range(repeats)]
+            after_run = sorted(figures["window.peak_after_run_mb"] for figures in window)[repeats // 2]
+            after_info = sorted(figures["window.peak_after_info_mb"] for figures in window)[repeats // 2]
+            value = after_info / base
+            print(f"  {platform.name:14}{base:11.1f} MB{after_run:9.1f} MB{after_info:9.1f} MB{value:8.2f}"
+                  f"   (target < {WINDOW_MEMORY_RATIO}: {below(value, WINDOW_MEMORY_RATIO)})")
     print()
 
 
@@ -146,11 +259,23 @@ def print_field(times):
     print()
 
 
+def found(path, name, what):
+    if path and shutil.which(path):
+        return path
+    if path:
+        print(f"{name} not found at {path}: {what} left out\n")
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--json", required=True, help="induktar_bench --benchmark_out file")
     parser.add_argument("--render", help="path of induktar-render; whole-process figures need it")
     parser.add_argument("--repeats", type=int, default=5, help="renderer runs per setting (fastest counts)")
+    parser.add_argument("--window-probe", help="path of induktar_window_probe; the window's figures need it")
+    parser.add_argument("--empty-window", help="path of induktar_empty_window, the window's memory yardstick")
+    parser.add_argument("--cancels", type=int, default=20, help="runs the window probe cancels")
+    parser.add_argument("--memory-repeats", type=int, default=3, help="processes per memory figure (median counts)")
     args = parser.parse_args()
 
     times = load_times(args.json)
@@ -160,7 +285,11 @@ def main():
     print_field(times)
     print_target_one(times, render, args.repeats)
     print_target_two(times, render, args.repeats)
-    print_memory(render)
+    probe = found(args.window_probe, "induktar_window_probe", "the window's figures")
+    empty = found(args.empty_window, "induktar_empty_window", "the window's memory yardstick")
+    if probe:
+        print_target_four(probe, args.cancels)
+    print_target_five(render, probe, empty, args.memory_repeats)
 
 
 if __name__ == "__main__":

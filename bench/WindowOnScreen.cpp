@@ -1,0 +1,35 @@
+#include "bench/WindowOnScreen.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+void ShowMaximisedOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = window.screen()) {
+        window.setGeometry(screen->availableGeometry());
+    }
+    window.showMaximized();
+}
+
+bool WaitUntilExposed(QWidget& window, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        RunEventLoopFor(10);
+    }
+    return true;
+}
+
+void RunEventLoopFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}

@@ -1,0 +1,254 @@
+// Drives the real window through the default run at its normal pace, as a user
+// would, and reports how the event loop fares while the lines grow, how soon
+// "Abbrechen" ends a run, and (with --memory) the window's peak resident memory.
+// Figures come out as key=value lines for bench/benchmark_report.py.
+//
+//   induktar_window_probe [--cancels N] [--seed N] [--steps-per-second N]
+//   induktar_window_probe --memory
+//
+// The platform is offscreen unless QT_QPA_PLATFORM or -platform names another
+// (QT_QPA_PLATFORM=xcb with a DISPLAY measures a real X server).
+
+#include "bench/EventTimingApplication.h"
+#include "bench/LoopGapProbe.h"
+#include "bench/PeakMemory.h"
+#include "bench/SampleSummary.h"
+#include "bench/WindowOnScreen.h"
+
+#include "window/DrawingRun.h"
+#include "window/Unit1.h"
+#include "window/WindowLook.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr int SettleMilliseconds = 1000;
+constexpr int ExposeTimeoutMilliseconds = 10000;
+// Far beyond any run at the normal pace; a run that takes longer is a fault.
+constexpr int RunTimeoutMilliseconds = 15 * 60 * 1000;
+constexpr int CancelTimeoutMilliseconds = 5000;
+// "Abbrechen" comes at a random moment about a second into the run.
+constexpr int EarliestCancelMilliseconds = 500;
+constexpr int LatestCancelMilliseconds = 1500;
+
+struct ProbeOptions {
+    bool memory = false;
+    int cancels = 20;
+    unsigned seed = 1;
+    std::optional<int> stepsPerSecond;
+};
+
+ProbeOptions ParseOptions(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Measures the window's event loop during a run, the cancel latency "
+                                     "and the window's peak memory.");
+    parser.addHelpOption();
+    const QCommandLineOption memory("memory", "Report only peak resident memory: shown, after a full run, "
+                                              "after the info page.");
+    const QCommandLineOption cancels("cancels", "How many runs to cancel (default 20).", "N", "20");
+    const QCommandLineOption seed("seed", "Seed of the random cancel moments (default 1).", "N", "1");
+    const QCommandLineOption pace("steps-per-second", "The run's pace (default: the window's own).", "N");
+    parser.addOptions({memory, cancels, seed, pace});
+    parser.process(app);
+
+    ProbeOptions options;
+    options.memory = parser.isSet(memory);
+    options.cancels = parser.value(cancels).toInt();
+    options.seed = parser.value(seed).toUInt();
+    if (parser.isSet(pace)) {
+        options.stepsPerSecond = parser.value(pace).toInt();
+    }
+    return options;
+}
+
+// The button's click as its handlers see it; between measurements only.
+void Click(QPushButton* button)
+{
+    button->click();
+}
+
+// Lets the event loop run until the run has ended; false after the timeout.
+bool WaitForRunEnd(const TForm1& form, int timeoutMs)
+{
+    if (!form.RunActive()) {
+        return true;
+    }
+    QEventLoop loop;
+    const QMetaObject::Connection ended = QObject::connect(&form.Run(), &DrawingRun::Finished, &loop,
+                                                           &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(ended);
+    return !form.RunActive();
+}
+
+std::string EventTypeName(int type)
+{
+    const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return name != nullptr ? name : std::to_string(type);
+}
+
+// The default run at the normal pace, with the loop watched from two sides:
+// the gaps of a fast timer (everything that kept the loop busy, back-to-back
+// events included) and the duration of each event delivered.
+bool MeasureRun(EventTimingApplication& app, TForm1& form)
+{
+    LoopGapProbe probe;
+    app.IgnoreReceiver(&probe.Timer());
+    QElapsedTimer clock;
+    qint64 endedAt = 0;
+    const QMetaObject::Connection ended =
+        QObject::connect(&form.Run(), &DrawingRun::Finished, [&] { endedAt = clock.nsecsElapsed(); });
+
+    probe.Start();
+    app.StartTiming();
+    clock.start();
+    Click(form.Button1);
+    const bool finished = WaitForRunEnd(form, RunTimeoutMilliseconds);
+    app.StopTiming();
+    probe.Stop();
+    QObject::disconnect(ended);
+    if (!finished) {
+        std::fprintf(stderr, "The default run did not end within %d s.\n", RunTimeoutMilliseconds / 1000);
+        return false;
+    }
+
+    const double seconds = static_cast<double>(endedAt) / 1e9;
+    const long steps = form.Run().Tracer().StepsTaken();
+    PrintCount("run.pace_steps_per_second", form.StepsPerSecond());
+    PrintCount("run.steps", steps);
+    PrintFigure("run.seconds", seconds);
+    PrintFigure("run.steps_per_second", static_cast<double>(steps) / seconds);
+    PrintSummary("slice.gap", Summarise(probe.LateMilliseconds()));
+    PrintSummary("slice.event", Summarise(app.DeliveryMilliseconds()));
+    PrintSummary("slice.event_cpu", Summarise(app.DeliveryCpuMilliseconds()));
+    PrintFigure("slice.event.slowest", EventTypeName(app.SlowestEventType()) + " to " +
+                                           app.SlowestReceiverClass());
+    return true;
+}
+
+// "Abbrechen" at random moments of fresh runs, as a user's click would come:
+// from outside the event loop, whatever it is doing just then, so that it
+// waits for the slice under way before its handler runs. Measured from the
+// click until the run has ended and its picture is in PictureBuffer; the
+// handler's own share (from the button's press) is kept beside it.
+void MeasureCancel(TForm1& form, const ProbeOptions& options)
+{
+    std::mt19937 random(options.seed);
+    std::uniform_int_distribution<int> moment(EarliestCancelMilliseconds, LatestCancelMilliseconds);
+    std::vector<double> latencies;
+    std::vector<double> handling;
+    long missed = 0;
+    long failed = 0;
+    long snapshots = 0;
+    for (int i = 0; i < options.cancels; ++i) {
+        Click(form.Button3);
+        RunEventLoopFor(50);
+        const qint64 bufferBefore = form.PictureBuffer.cacheKey();
+        QElapsedTimer clock;
+        std::atomic<qint64> clickedAt{-1};
+        qint64 pressedAt = -1;
+        qint64 endedAt = -1;
+        const QMetaObject::Connection pressed =
+            QObject::connect(form.Button4, &QPushButton::pressed, [&] { pressedAt = clock.nsecsElapsed(); });
+        const QMetaObject::Connection ended =
+            QObject::connect(&form.Run(), &DrawingRun::Finished, [&] { endedAt = clock.nsecsElapsed(); });
+
+        clock.start();
+        Click(form.Button1);
+        std::thread user([&form, &clock, &clickedAt, delay = moment(random)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            clickedAt = clock.nsecsElapsed();
+            QMetaObject::invokeMethod(form.Button4, &QPushButton::click, Qt::QueuedConnection);
+        });
+        WaitForRunEnd(form, LatestCancelMilliseconds + CancelTimeoutMilliseconds);
+        user.join();
+        // Delivers a click that comes after the run's end, so that it cannot
+        // fall into the next run.
+        RunEventLoopFor(50);
+        QObject::disconnect(pressed);
+        QObject::disconnect(ended);
+        if (pressedAt >= 0 && endedAt < 0) {
+            ++failed;
+            continue;
+        }
+        // A run that ended on its own before the click measures nothing.
+        if (pressedAt < 0 || endedAt < pressedAt) {
+            ++missed;
+            continue;
+        }
+        latencies.push_back(static_cast<double>(endedAt - clickedAt) / 1e6);
+        handling.push_back(static_cast<double>(endedAt - pressedAt) / 1e6);
+        snapshots += form.PictureBuffer.cacheKey() != bufferBefore ? 1 : 0;
+    }
+    PrintSummary("cancel", Summarise(latencies));
+    PrintSummary("cancel.handler", Summarise(handling));
+    PrintCount("cancel.snapshots", snapshots);
+    PrintCount("cancel.missed", missed);
+    PrintCount("cancel.failed", failed);
+}
+
+bool MeasureMemory(TForm1& form)
+{
+    PrintFigure("window.peak_shown_mb", PeakResidentMegabytes());
+    Click(form.Button1);
+    if (!WaitForRunEnd(form, RunTimeoutMilliseconds)) {
+        return false;
+    }
+    RunEventLoopFor(SettleMilliseconds);
+    PrintFigure("window.peak_after_run_mb", PeakResidentMegabytes());
+    Click(form.Button6);
+    RunEventLoopFor(SettleMilliseconds);
+    PrintFigure("window.peak_after_info_mb", PeakResidentMegabytes());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    EventTimingApplication app(argc, argv);
+    const ProbeOptions options = ParseOptions(app);
+    QApplication::setFont(RegularFont());
+
+    TForm1 form;
+    ShowMaximisedOnScreen(form);
+    if (!WaitUntilExposed(form, ExposeTimeoutMilliseconds)) {
+        std::fprintf(stderr, "The window never came on screen.\n");
+        return 1;
+    }
+    RunEventLoopFor(SettleMilliseconds);
+    if (options.stepsPerSecond) {
+        form.SetStepsPerSecond(*options.stepsPerSecond);
+    }
+    PrintFigure("platform", QApplication::platformName().toStdString());
+    PrintCount("window.width", form.width());
+    PrintCount("window.height", form.height());
+
+    if (options.memory) {
+        return MeasureMemory(form) ? 0 : 1;
+    }
+    if (!MeasureRun(app, form)) {
+        return 1;
+    }
+    MeasureCancel(form, options);
+    return 0;
+}
