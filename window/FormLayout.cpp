@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,35 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color)
     palette.setColor(role, color);
     widget->setPalette(palette);
 }
+
+// Qt turns a scroll bar's keys round, so that Page Up and the wheel move a
+// vertical one upwards; on a horizontal one that makes the Left key move the
+// electromagnet right. The two arrow keys go the way they point.
+class ArrowKeysAlongTheBar : public QObject {
+public:
+    explicit ArrowKeysAlongTheBar(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != bar_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left) {
+            bar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+        if (key == Qt::Key_Right) {
+            bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QScrollBar* bar_;
+};
 
 // The designer's panel: a grey surface with a raised one-pixel bevel and no caption.
 QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, int height)
@@ -69,7 +99,7 @@ PictureWidget* Picture(QWidget* parent, const char* name, const QString& resourc
                        int height)
 {
     // A missing resource gives a null picture, which shows nothing.
-    return Place(new PictureWidget(parent, QImage(resource)), name, left, top, width, height);
+    return Place(new PictureWidget(parent, [resource] { return QImage(resource); }), name, left, top, width, height);
 }
 
 template <typename Control>
@@ -159,6 +189,7 @@ void TForm1::CreateBottomPanel()
     ScrollBar1->setPageStep(1);
     ScrollBar1->setValue(induktar::DefaultMagnetPosition);
     ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBar1->installEventFilter(new ArrowKeysAlongTheBar(ScrollBar1));
 }
 
 void TForm1::CreateSwitchingPanels()
@@ -199,7 +230,7 @@ void TForm1::CreateInfoPanel()
 {
     Panel9 = Panel(this, "Panel9", 8, 8, 780, 709);
     Panel9->hide();
-    Image7 = Place(new PictureWidget(Panel9, LoadInfoPicture()), "Image7", 40, 32, 699, 550);
+    Image7 = Place(new PictureWidget(Panel9, LoadInfoPicture), "Image7", 40, 32, 699, 550);
     Button5 = Place(new QPushButton("zum Programm", Panel9), "Button5", 312, 624, 161, 41);
 }
 

@@ -2,21 +2,43 @@
 
 #include <QPainter>
 
-PictureWidget::PictureWidget(QWidget* parent, const QImage& picture) : QWidget(parent), picture_(picture)
+#include <utility>
+
+namespace {
+
+QImage Compact(const QImage& picture)
+{
+    if (!picture.isNull() && picture.allGray()) {
+        return picture.convertToFormat(QImage::Format_Grayscale8);
+    }
+    return picture;
+}
+
+} // namespace
+
+PictureWidget::PictureWidget(QWidget* parent, Source source) : QWidget(parent), source_(std::move(source))
 {
 }
 
 void PictureWidget::SetPicture(const QImage& picture)
 {
-    picture_ = picture;
+    picture_ = Compact(picture);
     update();
+}
+
+const QImage& PictureWidget::Picture() const
+{
+    if (!picture_) {
+        picture_ = Compact(source_ ? source_() : QImage());
+    }
+    return *picture_;
 }
 
 void PictureWidget::paintEvent(QPaintEvent* /*event*/)
 {
-    if (picture_.isNull()) {
+    if (Picture().isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, Picture());
 }

@@ -3,19 +3,29 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 // Shows a picture at its natural size from the top-left corner. Without a
 // picture (a resource that is missing or could not be decoded) it shows nothing,
 // so whatever lies beneath stays visible.
+//
+// The picture is made from its source on first use, so a picture that is never
+// shown (the black scene, the info page) costs no memory, and a grey one is kept
+// with one byte per pixel.
 class PictureWidget : public QWidget {
 public:
-    explicit PictureWidget(QWidget* parent, const QImage& picture = {});
+    using Source = std::function<QImage()>;
+
+    PictureWidget(QWidget* parent, Source source);
 
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    Source source_;
+    mutable std::optional<QImage> picture_;
 };
