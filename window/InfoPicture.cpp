@@ -4,7 +4,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <vector>
 
 #include <jpeglib.h>
 
@@ -34,18 +33,8 @@ void StaySilent(j_common_ptr) {}
 struct Decoding {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    std::vector<JSAMPLE> row;
     QImage image;
 };
-
-void CopyRow(const std::vector<JSAMPLE>& rgb, QImage& image, int y)
-{
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-        const std::size_t at = 3 * static_cast<std::size_t>(x);
-        line[x] = qRgb(rgb[at], rgb[at + 1], rgb[at + 2]);
-    }
-}
 
 // Runs libjpeg from header to last row; false when libjpeg gave up. No object with
 // a destructor may live in this frame: an error leaves it by longjmp.
@@ -64,17 +53,16 @@ bool Decompress(Decoding& decoding, const QByteArray& data)
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
+    // libjpeg's RGB rows are exactly Format_RGB888 scanlines: decoded in place,
+    // the page takes three bytes a pixel and no second copy.
     decoding.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-        QImage::Format_RGB32);
+        QImage::Format_RGB888);
     if (decoding.image.isNull() || info.output_components != 3) {
         return false;
     }
-    decoding.row.resize(3 * static_cast<std::size_t>(info.output_width));
-    JSAMPROW rowPointer = decoding.row.data();
     while (info.output_scanline < info.output_height) {
-        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW rowPointer = decoding.image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &rowPointer, 1);
-        CopyRow(decoding.row, decoding.image, y);
     }
     jpeg_finish_decompress(&info);
     // A stream that ends early or holds corrupt entropy data is only a warning to

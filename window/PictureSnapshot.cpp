@@ -3,6 +3,7 @@
 #include "window/DrawingArea.h"
 #include "window/Unit1.h"
 
+#include "drawing/LineColoring.h"
 #include "model/SceneGeometry.h"
 
 #include <QClipboard>
@@ -10,21 +11,67 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+namespace {
+
+// The part of the drawing area that no control lying above it hides, in the
+// area's own coordinates. Children come in stacking order, the topmost last.
+QRegion UncoveredPart(QWidget* area)
+{
+    QRegion uncovered(area->geometry());
+    const QObjectList& siblings = area->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(area) + 1; i < siblings.size(); ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+        if (sibling != nullptr && !sibling->isWindow() && !sibling->isHidden()) {
+            uncovered -= sibling->geometry();
+        }
+    }
+    return uncovered.translated(-area->pos());
+}
+
+} // namespace
+
 QImage TForm1::SnapshotDrawingArea()
+{
+    QImage snapshot(induktar::AreaWidth, induktar::AreaHeight, SnapshotFormat);
+    SnapshotInto(snapshot);
+    return snapshot;
+}
+
+void TForm1::SnapshotInto(QImage& target)
 {
     // Rendered from the window rather than grabbed from the screen, so the
     // snapshot has exactly one pixel per drawing-area pixel at any scale.
-    QImage snapshot(induktar::AreaWidth, induktar::AreaHeight, QImage::Format_RGB32);
-    snapshot.setDevicePixelRatio(1);
-    snapshot.fill(palette().color(QPalette::Window));
-    QPainter painter(&snapshot);
+    // Painting into the existing picture spares a second full-size copy.
+    if (target.size() != QSize(induktar::AreaWidth, induktar::AreaHeight) || target.format() != SnapshotFormat) {
+        target = QImage(induktar::AreaWidth, induktar::AreaHeight, SnapshotFormat);
+    }
+    target.setDevicePixelRatio(1);
+    target.fill(palette().color(QPalette::Window));
+    QPainter painter(&target);
     render(&painter, QPoint(0, 0), QRegion(PaintBox1->geometry()), DrawWindowBackground | DrawChildren);
-    return snapshot;
+}
+
+QImage TForm1::FramedSnapshot()
+{
+    using induktar::AreaHeight;
+    using induktar::AreaWidth;
+    QImage picture = SnapshotDrawingArea();
+    // The frame as "Zwischenablager" leaves it on the screen: drawn into the
+    // drawing area, so the info page lying over the area hides it.
+    QPainter painter(&picture);
+    painter.setClipRegion(UncoveredPart(PaintBox1));
+    const QColor black(induktar::RedOf(induktar::Black), induktar::GreenOf(induktar::Black),
+                       induktar::BlueOf(induktar::Black));
+    painter.fillRect(0, 0, AreaWidth, 1, black);
+    painter.fillRect(0, AreaHeight - 1, AreaWidth, 1, black);
+    painter.fillRect(0, 0, 1, AreaHeight, black);
+    painter.fillRect(AreaWidth - 1, 0, 1, AreaHeight, black);
+    return picture;
 }
 
 void TForm1::Button6Click()
 {
-    PictureBuffer = SnapshotDrawingArea();
+    SnapshotInto(PictureBuffer);
     Panel9->show();
 }
 
@@ -39,7 +86,7 @@ void TForm1::Button5Click()
 void TForm1::Button7Click()
 {
     PaintBox1->DrawFrame(induktar::Black);
-    PictureBuffer = SnapshotDrawingArea();
+    PictureBuffer = FramedSnapshot();
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->setImage(PictureBuffer);
     }

@@ -30,6 +30,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
     ConnectHandlers();
+    CreatePictureActions();
     FormCreate();
 }
 
@@ -68,7 +69,7 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate()
 {
-    PictureBuffer = QImage(Image1->size(), QImage::Format_RGB32);
+    PictureBuffer = QImage(Image1->size(), SnapshotFormat);
     PictureBuffer.fill(Qt::white);
     PaintBox1->Clear();
     PlaceElectromagnet();
@@ -122,7 +123,7 @@ void TForm1::ClearDrawingArea()
 
 void TForm1::RunFinished()
 {
-    PictureBuffer = SnapshotDrawingArea();
+    SnapshotInto(PictureBuffer);
 }
 
 void TForm1::Button1Click()

@@ -76,6 +76,8 @@ public:
     PictureWidget* Image7 = nullptr;
     QPushButton* Button5 = nullptr;
 
+    // Snapshots hold no alpha, so three bytes a pixel are enough.
+    static constexpr QImage::Format SnapshotFormat = QImage::Format_RGB888;
     // The last snapshot of the drawing area, always 780 x 640.
     QImage PictureBuffer;
 
@@ -92,6 +94,13 @@ public:
 
     // The drawing area as shown, with whatever lies over it, 780 x 640 pixels.
     QImage SnapshotDrawingArea();
+    void SnapshotInto(QImage& target);
+    // The picture "Zwischenablager" hands on: the snapshot with the black frame
+    // wherever the frame would show on screen. Leaves the screen as it is.
+    QImage FramedSnapshot();
+    // Writes FramedSnapshot() to the file; on failure leaves no file behind
+    // and says why in `error`.
+    bool SavePictureTo(const QString& path, QString* error);
 
     bool RunActive() const;
     const DrawingRun& Run() const { return *run_; }
@@ -120,6 +129,8 @@ public slots:
     void CheckBox2Click();
     void CheckBox3Click();
     void ScrollBar1Change();
+    // "Bild speichern …": asks for a file and saves FramedSnapshot() there.
+    void SavePicture();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,6 +146,7 @@ private:
     void GroupRadioButtons();
     void SetTabOrder();
     void ConnectHandlers();
+    void CreatePictureActions();
 
     void CancelRun();
     void ClearDrawingArea();

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QImage image =
         DecodeJpeg(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (!image.isNull() && image.format() != QImage::Format_RGB32) {
+    if (!image.isNull() && image.format() != QImage::Format_RGB888) {
         __builtin_trap();
     }
     return 0;

@@ -30,7 +30,7 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(form->SnapshotDrawingArea(), drawn);
         QCOMPARE(form->grab(form->PaintBox1->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
-                 drawn.scaled(drawn.size() * form->devicePixelRatio()));
+                 drawn.scaled(drawn.size() * form->devicePixelRatio()).convertToFormat(QImage::Format_RGB32));
     }
 
     // Clearing shows the scene, the electromagnet and the markers that are up.

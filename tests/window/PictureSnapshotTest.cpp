@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(copied.pixel(779, y) & 0xFFFFFF, QRgb(0));
         }
         // Inside the frame: the bare scene.
-        QCOMPARE(copied.copy(1, 1, 778, 638), bare.copy(1, 1, 778, 638));
+        QCOMPARE(copied.copy(1, 1, 778, 638), bare.copy(1, 1, 778, 638).convertToFormat(QImage::Format_RGB32));
         // The frame stays on the screen.
         QCOMPARE(form->SnapshotDrawingArea(), form->PictureBuffer);
     }

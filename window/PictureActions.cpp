@@ -1,0 +1,79 @@
+// "Bild speichern …" and "Bild kopieren": Ctrl+S, the drawing area's context
+// menu, the save dialog and the message about a failed save.
+#include "window/DrawingArea.h"
+#include "window/PictureSaving.h"
+#include "window/Unit1.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Bild speichern");
+const QString DefaultPictureName = QStringLiteral("Feldlinien.png");
+
+// Opened rather than executed, so the window's run goes on drawing and
+// nothing waits for the user.
+void ShowSaveFailure(QWidget* parent, const QString& reason)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, SaveTitle,
+                                QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + reason,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+void TForm1::CreatePictureActions()
+{
+    auto* save = new QAction(QStringLiteral("Bild speichern …"), this);
+    save->setObjectName("SavePictureAction");
+    save->setShortcuts(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &TForm1::SavePicture);
+    auto* copy = new QAction(QStringLiteral("Bild kopieren"), this);
+    copy->setObjectName("CopyPictureAction");
+    connect(copy, &QAction::triggered, this, &TForm1::Button7Click);
+
+    // The window takes the shortcut wherever the focus is; the drawing area
+    // lists both in its context menu.
+    addAction(save);
+    PaintBox1->addActions({save, copy});
+    PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool TForm1::SavePictureTo(const QString& path, QString* error)
+{
+    return WritePicture(FramedSnapshot(), path, error);
+}
+
+void TForm1::SavePicture()
+{
+    auto* dialog = new QFileDialog(this, SaveTitle, PictureFolder());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters(PictureFileFilters());
+    dialog->setDefaultSuffix(SuffixOfFilter(dialog->selectedNameFilter()));
+    dialog->selectFile(DefaultPictureName);
+    // The dialog appends the suffix of the chosen type to a bare name before
+    // it asks whether to replace an existing file.
+    connect(dialog, &QFileDialog::filterSelected, dialog,
+            [dialog](const QString& filter) { dialog->setDefaultSuffix(SuffixOfFilter(filter)); });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& path) {
+        // A dialog of the desktop may hand back a bare name all the same.
+        const QString file = WithPictureSuffix(path, SuffixOfFilter(dialog->selectedNameFilter()));
+        // Saved once the dialog has gone, so that a failure's message does not
+        // open beneath it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, file] {
+                QString error;
+                if (!SavePictureTo(file, &error)) {
+                    ShowSaveFailure(this, error);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    dialog->open();
+}

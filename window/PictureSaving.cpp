@@ -1,0 +1,108 @@
+#include "window/PictureSaving.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// JPEG's usual quality blurs one-pixel lines; worksheets want them crisp.
+constexpr int JpegQuality = 95;
+
+const QRegularExpression& SuffixPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    return pattern;
+}
+
+// Every suffix the filters offer, lower case.
+QStringList PictureSuffixes()
+{
+    QStringList suffixes;
+    for (const QString& filter : PictureFileFilters()) {
+        for (const QRegularExpressionMatch& match : SuffixPattern().globalMatch(filter)) {
+            suffixes << match.captured(1);
+        }
+    }
+    return suffixes;
+}
+
+bool IsPictureSuffix(const QString& suffix)
+{
+    return PictureSuffixes().contains(suffix.toLower());
+}
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error != nullptr) {
+        *error = reason;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList PictureFileFilters()
+{
+    return {
+        QStringLiteral("PNG-Bild (*.png)"),
+        QStringLiteral("JPEG-Bild (*.jpg *.jpeg)"),
+        QStringLiteral("BMP-Bild (*.bmp)"),
+    };
+}
+
+QString SuffixOfFilter(const QString& filter)
+{
+    const QRegularExpressionMatch match = SuffixPattern().match(filter);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("png");
+}
+
+QString PictureFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+QString WithPictureSuffix(const QString& path, const QString& suffix)
+{
+    if (IsPictureSuffix(QFileInfo(path).suffix())) {
+        return path;
+    }
+    return path.endsWith(u'.') ? path + suffix : path + u'.' + suffix;
+}
+
+bool WritePicture(const QImage& picture, const QString& path, QString* error)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    const QFileInfo target(path);
+    if (!IsPictureSuffix(target.suffix())) {
+        return Fail(error, QStringLiteral("„%1“ endet nicht auf .png, .jpg, .jpeg oder .bmp.").arg(name));
+    }
+    if (target.isDir()) {
+        return Fail(error, QStringLiteral("„%1“ ist ein Ordner.").arg(name));
+    }
+    // The picture goes to a temporary file beside the target, which replaces
+    // the target only when everything is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Fail(error, QStringLiteral("„%1“ lässt sich nicht anlegen (%2).").arg(name, file.errorString()));
+    }
+    const QByteArray format = target.suffix().toLower().toLatin1();
+    QImageWriter writer(&file, format);
+    if (format == "jpg" || format == "jpeg") {
+        writer.setQuality(JpegQuality);
+    }
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, writer.errorString()));
+    }
+    // commit() overlooks a failure of the last buffered write, which is all
+    // of a small picture; flushing first catches a full disk there too.
+    if (!file.flush() || !file.commit()) {
+        return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, file.errorString()));
+    }
+    return true;
+}

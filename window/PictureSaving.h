@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// Putting the picture of the drawing area into a file for a worksheet.
+
+// The file types the save dialog offers, PNG first.
+QStringList PictureFileFilters();
+
+// The suffix a name typed without one gets under this filter: "png" for
+// "PNG-Bild (*.png)", the first pattern of a filter with several.
+QString SuffixOfFilter(const QString& filter);
+
+// Where the save dialog opens: the user's pictures folder, or the home folder
+// when there is none. Creates nothing.
+QString PictureFolder();
+
+// The path as given when it already ends in a suffix of an offered file type,
+// otherwise with `suffix` appended ("Versuch 1.2" becomes "Versuch 1.2.png").
+QString WithPictureSuffix(const QString& path, const QString& suffix);
+
+// Writes the picture in the file type its suffix names. The file appears only
+// once it is complete; on failure an existing file keeps its old content, no
+// partial file is left, and `error` says why in German.
+bool WritePicture(const QImage& picture, const QString& path, QString* error);
