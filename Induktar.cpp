@@ -2,6 +2,9 @@
 #include "window/WindowLook.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 
 #include <algorithm>
@@ -169,6 +172,12 @@ std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[])
 int main(int argc, char* argv[])
 {
     const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv);
+    // Every text of the program is German, so Qt's own dialogs (saving a
+    // picture) speak German too, whatever the desktop's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     QApplication::setFont(RegularFont());
     TForm1 form;
     KeepOnScreen(form);
