@@ -2,6 +2,7 @@
 #include "RasterComparison.h"
 #include "RecordingSurface.h"
 #include "ReferenceTracer.h"
+#include "SettingsFor.h"
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/ParallelRun.h"
@@ -31,15 +32,7 @@ struct RunCase {
 
     SceneSettings Settings() const
     {
-        SceneSettings s;
-        s.StartSet = start;
-        s.AddFields = add;
-        s.SwitchOn = switchOn;
-        s.LargeDbDt = largeDbDt;
-        s.ColorMode = mode;
-        s.BlackBackground = black;
-        s.MagnetPosition = p;
-        return s;
+        return test::SettingsFor(start, add, switchOn, p, mode, black, largeDbDt);
     }
 };
 

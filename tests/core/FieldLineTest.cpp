@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "RecordingSurface.h"
 #include "ReferenceTracer.h"
+#include "SettingsFor.h"
 
 #include "drawing/FieldLine.h"
 
@@ -17,12 +18,7 @@ using test::RecordingSurface;
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, int p)
 {
-    SceneSettings s;
-    s.StartSet = start;
-    s.AddFields = add;
-    s.SwitchOn = switchOn;
-    s.MagnetPosition = p;
-    return s;
+    return test::SettingsFor(start, add, switchOn, p);
 }
 
 RunSetup SetupFor(const SceneSettings& settings)

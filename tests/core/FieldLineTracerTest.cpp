@@ -2,6 +2,7 @@
 #include "RasterComparison.h"
 #include "RecordingSurface.h"
 #include "ReferenceTracer.h"
+#include "SettingsFor.h"
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/ParallelRun.h"
@@ -21,12 +22,7 @@ using test::ReferenceLine;
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, int p)
 {
-    SceneSettings s;
-    s.StartSet = start;
-    s.AddFields = add;
-    s.SwitchOn = switchOn;
-    s.MagnetPosition = p;
-    return s;
+    return test::SettingsFor(start, add, switchOn, p);
 }
 
 struct CancelCase {

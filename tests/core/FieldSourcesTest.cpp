@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "SettingsFor.h"
 
 #include "model/MagneticField.h"
 
@@ -11,12 +12,7 @@ namespace {
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, int p)
 {
-    SceneSettings s;
-    s.StartSet = start;
-    s.AddFields = add;
-    s.SwitchOn = switchOn;
-    s.MagnetPosition = p;
-    return s;
+    return test::SettingsFor(start, add, switchOn, p);
 }
 
 long double Length(FieldVector v)

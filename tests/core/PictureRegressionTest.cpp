@@ -2,6 +2,7 @@
 // fixed setting's raster (colours and plotted mask) is pinned by a checksum.
 // A deliberate change of the picture updates the checksums in the same commit.
 #include "CaseName.h"
+#include "SettingsFor.h"
 #include "drawing/ParallelRun.h"
 #include "drawing/Raster.h"
 
@@ -40,15 +41,7 @@ struct PinnedPicture {
 SceneSettings Settings(StartPoints start, bool add, bool on, int position, LineColoring colour = LineColoring::GreyLevels,
                        bool black = false, bool large = true)
 {
-    SceneSettings s;
-    s.StartSet = start;
-    s.AddFields = add;
-    s.SwitchOn = on;
-    s.MagnetPosition = position;
-    s.ColorMode = colour;
-    s.BlackBackground = black;
-    s.LargeDbDt = large;
-    return s;
+    return SettingsFor(start, add, on, position, colour, black, large);
 }
 
 void PrintTo(const PinnedPicture& pinned, std::ostream* os)

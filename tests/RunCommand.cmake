@@ -1,0 +1,44 @@
+# Runs one command line and checks how it ends; shared by the command-line tests.
+#   -DCOMMAND=a^^b            the command and its arguments, separated by ^^
+#   -DEXPECT_EXIT=N           the exit status it must end with; death by a signal never matches
+#   -DEXPECT_STDERR=regex     optional: stderr is exactly one line, and it matches
+#   -DFORBID_STDERR=regex     optional: nothing on stderr may match
+#   -DEXPECT_STDOUT=regex     optional: what stdout must match
+#   -DEXPECT_PNG=file         optional: a 780 x 640 PNG that must exist afterwards
+#   -DEXPECT_ABSENT=file      optional: a file that must not exist afterwards
+if(DEFINED EXPECT_PNG)
+  file(REMOVE "${EXPECT_PNG}")
+endif()
+string(REPLACE "^^" ";" command "${COMMAND}")
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status STREQUAL "${EXPECT_EXIT}")
+  message(FATAL_ERROR "ended with '${status}', expected exit status ${EXPECT_EXIT}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED EXPECT_STDERR)
+  if(NOT err MATCHES "^[^\n]+\n$")
+    message(FATAL_ERROR "stderr is not exactly one line:\n${err}")
+  endif()
+  if(NOT err MATCHES "${EXPECT_STDERR}")
+    message(FATAL_ERROR "stderr does not match '${EXPECT_STDERR}': ${err}")
+  endif()
+endif()
+if(DEFINED FORBID_STDERR AND err MATCHES "${FORBID_STDERR}")
+  message(FATAL_ERROR "stderr matches '${FORBID_STDERR}': ${err}")
+endif()
+if(DEFINED EXPECT_STDOUT AND NOT out MATCHES "${EXPECT_STDOUT}")
+  message(FATAL_ERROR "stdout does not match '${EXPECT_STDOUT}': ${out}")
+endif()
+if(DEFINED EXPECT_PNG)
+  if(NOT EXISTS "${EXPECT_PNG}")
+    message(FATAL_ERROR "${EXPECT_PNG} was not written")
+  endif()
+  # Width and height stand big-endian in the IHDR chunk, bytes 16..23.
+  file(READ "${EXPECT_PNG}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 16 size)
+  if(NOT size STREQUAL "0000030c00000280")
+    message(FATAL_ERROR "${EXPECT_PNG} is not 780 x 640 (IHDR size ${size})")
+  endif()
+endif()
+if(DEFINED EXPECT_ABSENT AND EXISTS "${EXPECT_ABSENT}")
+  message(FATAL_ERROR "${EXPECT_ABSENT} exists but must not")
+endif()

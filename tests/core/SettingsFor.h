@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/SceneGeometry.h"
+
+namespace induktar::test {
+
+// The selections of one test case, the rest at their start values.
+inline SceneSettings SettingsFor(StartPoints start, bool add, bool switchOn, int position,
+                                 LineColoring colour = LineColoring::GreyLevels, bool black = false,
+                                 bool largeDbDt = true)
+{
+    SceneSettings s;
+    s.StartSet = start;
+    s.AddFields = add;
+    s.SwitchOn = switchOn;
+    s.MagnetPosition = position;
+    s.ColorMode = colour;
+    s.BlackBackground = black;
+    s.LargeDbDt = largeDbDt;
+    return s;
+}
+
+} // namespace induktar::test
