@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "SettingsFor.h"
 
 #include "model/FieldParameters.h"
 
@@ -11,13 +12,7 @@ namespace {
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, bool largeDbDt, int p)
 {
-    SceneSettings s;
-    s.StartSet = start;
-    s.AddFields = add;
-    s.SwitchOn = switchOn;
-    s.LargeDbDt = largeDbDt;
-    s.MagnetPosition = p;
-    return s;
+    return test::SettingsFor(start, add, switchOn, p, LineColoring::GreyLevels, false, largeDbDt);
 }
 
 struct DerivationCase {
