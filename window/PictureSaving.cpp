@@ -1,5 +1,6 @@
 #include "window/PictureSaving.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -90,8 +91,13 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
     if (!file.open(QIODevice::WriteOnly)) {
         return Fail(error, QStringLiteral("„%1“ lässt sich nicht anlegen (%2).").arg(name, file.errorString()));
     }
+    // Encoded in memory first: a full disk then fails the plain write below,
+    // not Qt's image writer half-way through a picture.
     const QByteArray format = target.suffix().toLower().toLatin1();
-    QImageWriter writer(&file, format);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (format == "jpg" || format == "jpeg") {
         writer.setQuality(JpegQuality);
     }
@@ -101,7 +107,7 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
     }
     // commit() overlooks a failure of the last buffered write, which is all
     // of a small picture; flushing first catches a full disk there too.
-    if (!file.flush() || !file.commit()) {
+    if (file.write(encoded) != encoded.size() || !file.flush() || !file.commit()) {
         return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, file.errorString()));
     }
     return true;
