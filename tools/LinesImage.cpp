@@ -1,11 +1,8 @@
 #include "tools/LinesImage.h"
 
-using namespace induktar;
+#include "window/QtColor.h"
 
-QRgb ToQRgb(Color color)
-{
-    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-}
+using namespace induktar;
 
 QImage LinesOnlyImage(const Raster& raster)
 {

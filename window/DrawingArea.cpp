@@ -1,22 +1,13 @@
 #include "window/DrawingArea.h"
 
 #include "model/SceneGeometry.h"
+#include "window/QtColor.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 using induktar::AreaHeight;
 using induktar::AreaWidth;
-
-namespace {
-
-// 0x00BBGGRR to an opaque pixel of the premultiplied layer.
-QRgb OpaquePixel(induktar::Color color)
-{
-    return qRgb(induktar::RedOf(color), induktar::GreenOf(color), induktar::BlueOf(color));
-}
-
-} // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
     : QWidget(parent), layer_(AreaWidth, AreaHeight, QImage::Format_ARGB32_Premultiplied)
@@ -26,7 +17,7 @@ DrawingArea::DrawingArea(QWidget* parent)
 
 void DrawingArea::SetPixel(int px, int py, induktar::Color color)
 {
-    reinterpret_cast<QRgb*>(layer_.scanLine(py))[px] = OpaquePixel(color);
+    reinterpret_cast<QRgb*>(layer_.scanLine(py))[px] = ToQRgb(color);
     dirty_ |= QRect(px, py, 1, 1);
 }
 

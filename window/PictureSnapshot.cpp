@@ -1,6 +1,7 @@
 // The snapshot of the drawing area in PictureBuffer, the info page over it and
 // the copy to the clipboard.
 #include "window/DrawingArea.h"
+#include "window/QtColor.h"
 #include "window/Unit1.h"
 
 #include "drawing/LineColoring.h"
@@ -60,8 +61,7 @@ QImage TForm1::FramedSnapshot()
     // drawing area, so the info page lying over the area hides it.
     QPainter painter(&picture);
     painter.setClipRegion(UncoveredPart(PaintBox1));
-    const QColor black(induktar::RedOf(induktar::Black), induktar::GreenOf(induktar::Black),
-                       induktar::BlueOf(induktar::Black));
+    const QColor black = QColor::fromRgb(ToQRgb(induktar::Black));
     painter.fillRect(0, 0, AreaWidth, 1, black);
     painter.fillRect(0, AreaHeight - 1, AreaWidth, 1, black);
     painter.fillRect(0, 0, 1, AreaHeight, black);

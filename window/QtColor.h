@@ -1,0 +1,11 @@
+#pragma once
+
+#include "drawing/LineColoring.h"
+
+#include <QRgb>
+
+// The core's 0x00BBGGRR as an opaque Qt pixel (0xAARRGGBB).
+inline QRgb ToQRgb(induktar::Color color)
+{
+    return qRgb(induktar::RedOf(color), induktar::GreenOf(color), induktar::BlueOf(color));
+}
