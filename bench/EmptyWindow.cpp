@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The yardstick for the window's memory: an empty Qt Widgets window, shown
 // maximised on the same platform, reports its peak resident memory.
 //

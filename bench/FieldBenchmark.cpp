@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // One field evaluation (ring and electromagnet) by the program, with the plain
 // sample-by-sample evaluation beside it at the same points.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
 // The process's peak resident memory so far (VmHWM), in megabytes; negative

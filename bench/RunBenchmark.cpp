@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Whole drawing runs: the program's run on one and on two threads against the
 // plain one-thread run of the same settings.
 

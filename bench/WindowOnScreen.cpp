@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 #include "bench/WindowOnScreen.h"
 
 #include <QDeadlineTimer>

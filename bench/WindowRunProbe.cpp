@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Drives the real window through the default run at its normal pace, as a user
 // would, and reports how the event loop fares while the lines grow, how soon
 // "Abbrechen" ends a run, and (with --memory) the window's peak resident memory.

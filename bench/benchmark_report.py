@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 """Prints each speed and memory target beside its yardstick.
 
 Reads the JSON of induktar_bench (Google Benchmark) and times the renderer as

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Builds the benchmarks, the renderer and the window probes in Release, runs
 # them, and prints every speed and memory target with its yardstick beside it:
 # the plain one-thread run for the drawing's speed, an empty Qt Widgets window

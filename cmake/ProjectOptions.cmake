@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Warnings live in a small interface target so every target opts in the same way.
 add_library(induktar_warnings INTERFACE)
 target_compile_options(induktar_warnings INTERFACE

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Renders the pictures shown in the README with induktar-render.
 #   docs/make-pictures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Installs the Debian 12 packages the project needs to build, test and run.
 # Only what is missing is installed, so a machine that has everything is left alone.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Builds the project and runs every test: once in the normal build, and once
 # more built with AddressSanitizer and UndefinedBehaviorSanitizer. Used by CI
 # and by the README.

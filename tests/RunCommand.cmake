@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Runs one command line and checks how it ends; shared by the command-line tests.
 #   -DCOMMAND=a^^b            the command and its arguments, separated by ^^
 #   -DEXPECT_EXIT=N           the exit status it must end with; death by a signal never matches

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Between the controls and the selections a drawing run reads.
 #include "window/Unit1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The dot and cross on the ring's cross-sections that show which way the
 // electrons of the induced current flow: dot towards the viewer, cross away.
 #include "window/PictureWidget.h"

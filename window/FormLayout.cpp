@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The window's controls as the designer laid them out: names, places, sizes,
 // captions and colours. Positions are absolute, in logical pixels.
 #include "window/DrawingArea.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // "Bild speichern …" and "Bild kopieren": Ctrl+S, the drawing area's context
 // menu, the save dialog and the message about a failed save.
 #include "window/DrawingArea.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The snapshot of the drawing area in PictureBuffer, the info page over it and
 // the copy to the clipboard.
 #include "window/DrawingArea.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
 # Renders the PNG icon sizes of the hicolor theme from the scalable icon.
 # Needs rsvg-convert (Debian librsvg2-bin); the results are committed.
 set -euo pipefail

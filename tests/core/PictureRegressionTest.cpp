@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The pictures must not move when the tracer or the field is made faster: each
 // fixed setting's raster (colours and plotted mask) is pinned by a checksum.
 // A deliberate change of the picture updates the checksums in the same commit.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Feeds arbitrary bytes to the info picture's JPEG decoder. Built as a libFuzzer
 // target with clang (-DINDUKTAR_FUZZ=ON), and in every build as a replay of the
 // kept corpus, so each input that once found a fault stays a test.

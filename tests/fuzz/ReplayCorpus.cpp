@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Runs the fuzz target once on every file named on the command line.
 #include <QFile>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The program's drawing run against the plain, sample-by-sample reference run:
 // the two pictures must cover the same pixels almost everywhere, in the same colours.
 

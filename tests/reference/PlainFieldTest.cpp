@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The yardstick itself must be right: its loop field against the closed form of
 // a circular loop, written with complete elliptic integrals.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Every geometry the program can draw, traced once. Colour and background do not
 // change a line's path, so the sweep covers start set x fields added x switching
 // x dB/dt x all 101 magnet positions.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // What each control does to the picture and to the window, one row per control.
 #include "FormTesting.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The dot and cross markers that "Zeichnen" puts on the ring's cross-sections.
 #include "FormTesting.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The renderer's picture of the drawing area: the window's own scene with the
 // core's lines over it.
 #include "FormTesting.h"

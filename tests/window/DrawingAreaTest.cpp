@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The drawing area's line layer: lines stay until the area is cleared, and
 // clearing brings back what lies beneath.
 #include "FormTesting.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The drawing run in the window: driven from the event loop, and what the
 // controls do to a run that is still drawing.
 #include "FormTesting.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // The window as it opens: every control in its place with its caption, font,
 // colours, stacking and keyboard order.
 #include "FormTesting.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // PictureBuffer, the info page over the drawing area and the clipboard copy.
 #include "FormTesting.h"
 

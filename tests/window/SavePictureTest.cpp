@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // "Bild speichern …" and "Bild kopieren": the saved file is the clipboard's
 // picture, the dialog offers the right place, name and types, and a failed
 // save says so and leaves no file behind.

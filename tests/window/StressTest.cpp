@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Thousands of random user actions on the real window, with drawing runs in
 // flight between them. After every action the window must be in a state its
 // controls allow, and the action must have done what its control does and

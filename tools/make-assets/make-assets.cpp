@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
 // Writes the pictures of assets/ into the folder given on the command line:
 // the two scene backdrops, the two current markers and the info page.
 
