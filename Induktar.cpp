@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QScreen>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -148,10 +148,7 @@ private:
     {
         return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
     }
-    static const char* Pointer(const std::optional<std::string>& text)
-    {
-        return text ? text->c_str() : nullptr;
-    }
+    static const char* Pointer(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
 
     static inline std::mutex mutex_;
     static inline ScreenConnectionGuard* active_ = nullptr;

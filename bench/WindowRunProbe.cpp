@@ -91,8 +91,8 @@ bool WaitForRunEnd(const TForm1& form, int timeoutMs)
         return true;
     }
     QEventLoop loop;
-    const QMetaObject::Connection ended = QObject::connect(&form.Run(), &DrawingRun::Finished, &loop,
-                                                           &QEventLoop::quit);
+    const QMetaObject::Connection ended =
+        QObject::connect(&form.Run(), &DrawingRun::Finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(ended);
@@ -139,8 +139,7 @@ bool MeasureRun(EventTimingApplication& app, TForm1& form)
     PrintSummary("slice.gap", Summarise(probe.LateMilliseconds()));
     PrintSummary("slice.event", Summarise(app.DeliveryMilliseconds()));
     PrintSummary("slice.event_cpu", Summarise(app.DeliveryCpuMilliseconds()));
-    PrintFigure("slice.event.slowest", EventTypeName(app.SlowestEventType()) + " to " +
-                                           app.SlowestReceiverClass());
+    PrintFigure("slice.event.slowest", EventTypeName(app.SlowestEventType()) + " to " + app.SlowestReceiverClass());
     return true;
 }
 

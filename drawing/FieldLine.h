@@ -20,10 +20,10 @@ struct RunSetup {
 
 enum class LineEnd {
     Running,
-    LeftArea,       // a row outside 1..640 or a column outside 1..780
-    EnteredMagnet,  // the step that enters the body plots nothing
-    StepLimit,      // 5601 steps
-    RingPlane,      // ring set: crossed the ring's plane against the switching direction
+    LeftArea,      // a row outside 1..640 or a column outside 1..780
+    EnteredMagnet, // the step that enters the body plots nothing
+    StepLimit,     // 5601 steps
+    RingPlane,     // ring set: crossed the ring's plane against the switching direction
     Cancelled,
     FieldUndefined, // zero or non-finite field: the direction is undefined
 };

@@ -24,9 +24,18 @@ constexpr Color GreyLevel(int v)
     return level | (level << 8) | (level << 16);
 }
 
-constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Color c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Color c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Color c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // The plain colour of a run: red for the ring's lines, blue for the
 // electromagnet's, and one mid grey for both in the single-colour mode.

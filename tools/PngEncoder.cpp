@@ -10,11 +10,13 @@ namespace {
 
 void AppendToArray(png_structp png, png_bytep data, png_size_t length)
 {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                           static_cast<qsizetype>(length));
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
 }
 
-void Flush(png_structp) {}
+void Flush(png_structp)
+{
+}
 
 // Runs the libpng calls; libpng reports errors by longjmp, so nothing here
 // may own a C++ object that needs destruction.
@@ -45,8 +47,8 @@ bool Encode(png_structp png, png_infop info, const QImage& rgba, QByteArray& out
 
 QByteArray EncodePng(const QImage& image)
 {
-    const QImage rgba = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                                      : QImage::Format_RGBX8888);
+    const QImage rgba =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     QByteArray out;

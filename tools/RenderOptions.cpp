@@ -32,8 +32,8 @@ struct ParserSetup {
     ParserSetup()
     {
         parser.setApplicationDescription("Draws the field lines of the induction-ring experiment into a PNG file.");
-        parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, linesOnly, output, help,
-                           version});
+        parser.addOptions(
+            {start, add, switching, dbdt, colour, black, reverse, position, linesOnly, output, help, version});
     }
 };
 
@@ -115,19 +115,28 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         std::function<bool(const QString&)> apply;
     };
     const Valued valued[] = {
-        {setup.start, [&](const QString& w) {
+        {setup.start,
+         [&](const QString& w) {
              return Choose(w, {{"magnet", StartPoints::Electromagnet}, {"ring", StartPoints::Ring}}, s.StartSet);
          }},
-        {setup.switching, [&](const QString& w) { return Choose(w, {{"on", true}, {"off", false}}, s.SwitchOn); }},
-        {setup.dbdt, [&](const QString& w) { return Choose(w, {{"large", true}, {"small", false}}, s.LargeDbDt); }},
-        {setup.colour, [&](const QString& w) {
+        {setup.switching,
+         [&](const QString& w) {
+             return Choose(w, {{"on", true}, {"off", false}}, s.SwitchOn);
+         }},
+        {setup.dbdt,
+         [&](const QString& w) {
+             return Choose(w, {{"large", true}, {"small", false}}, s.LargeDbDt);
+         }},
+        {setup.colour,
+         [&](const QString& w) {
              return Choose(w,
                            {{"single", LineColoring::Single},
                             {"grey", LineColoring::GreyLevels},
                             {"two", LineColoring::TwoColors}},
                            s.ColorMode);
          }},
-        {setup.position, [&](const QString& w) {
+        {setup.position,
+         [&](const QString& w) {
              static const QRegularExpression digits("^[0-9]{1,3}$");
              if (!digits.match(w).hasMatch() || w.toInt() > induktar::MaxMagnetPosition) {
                  return false;
@@ -135,7 +144,8 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
              s.MagnetPosition = w.toInt();
              return true;
          }},
-        {setup.output, [&](const QString& w) {
+        {setup.output,
+         [&](const QString& w) {
              request.options.output = w;
              return !w.isEmpty();
          }},

@@ -13,8 +13,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -205,8 +205,8 @@ void TForm1::CreateSwitchingPanels()
     RadioButton2 = Place(new QRadioButton("ausschalten", Panel7), "RadioButton2", 24, 56, 113, 17);
     CheckBox2 = Place(new QCheckBox(" umpolen", Panel7), "CheckBox2", 24, 80, 161, 17);
     Panel3 = Panel(Panel7, "Panel3", 0, 112, 225, 89);
-    Label6 = Regular(
-        Caption(Panel3, "Label6", "Magentfeldänderung dB/dt  beim Ein- und Ausschalten ", 24, 16, 165, 32));
+    Label6 =
+        Regular(Caption(Panel3, "Label6", "Magentfeldänderung dB/dt  beim Ein- und Ausschalten ", 24, 16, 165, 32));
     Label6->setWordWrap(true);
     RadioButton6 = Regular(Place(new QRadioButton("groß", Panel3), "RadioButton6", 32, 56, 57, 17));
     RadioButton6->setChecked(true);
@@ -241,9 +241,9 @@ void TForm1::SetTabOrder()
     // Panels in the order Panel2, Panel4, Panel5, Panel7, Panel8, Panel9; within
     // Panel7 the dB/dt panel comes before " umpolen".
     QWidget* const chain[] = {
-        Button1,      Button3,      Button4,  RadioButton4, RadioButton5, RadioButton9, CheckBox3,    Button7,
-        RadioButton3, RadioButton8, CheckBox1, Button2,     Button6,      ScrollBar1,   RadioButton1, RadioButton2,
-        RadioButton6, RadioButton7, CheckBox2, Button5,
+        Button1,      Button3,      Button4,      RadioButton4, RadioButton5, RadioButton9, CheckBox3,
+        Button7,      RadioButton3, RadioButton8, CheckBox1,    Button2,      Button6,      ScrollBar1,
+        RadioButton1, RadioButton2, RadioButton6, RadioButton7, CheckBox2,    Button5,
     };
     for (std::size_t i = 1; i < std::size(chain); ++i) {
         setTabOrder(chain[i - 1], chain[i]);

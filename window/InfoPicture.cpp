@@ -27,7 +27,9 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->returnPoint, 1);
 }
 
-void StaySilent(j_common_ptr) {}
+void StaySilent(j_common_ptr)
+{
+}
 
 // Everything the decoding touches lives here, outside the frame that calls setjmp,
 // so nothing whose value matters is left indeterminate by a longjmp and no C++
@@ -47,7 +49,7 @@ bool Decompress(Decoding& decoding, const QByteArray& data)
         return false;
     }
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-        static_cast<unsigned long>(data.size()));
+                 static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     if (static_cast<unsigned long>(info.image_width) * info.image_height > MaxPixels) {
         return false;
@@ -57,8 +59,8 @@ bool Decompress(Decoding& decoding, const QByteArray& data)
 
     // libjpeg's RGB rows are exactly Format_RGB888 scanlines: decoded in place,
     // the page takes three bytes a pixel and no second copy.
-    decoding.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-        QImage::Format_RGB888);
+    decoding.image =
+        QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     if (decoding.image.isNull() || info.output_components != 3) {
         return false;
     }

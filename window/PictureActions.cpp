@@ -19,9 +19,9 @@ const QString DefaultPictureName = QStringLiteral("Feldlinien.png");
 // nothing waits for the user.
 void ShowSaveFailure(QWidget* parent, const QString& reason)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, SaveTitle,
-                                QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + reason,
-                                QMessageBox::Ok, parent);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, SaveTitle,
+                        QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + reason, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -35,10 +35,12 @@ TEST_P(CommittedPicture, MatchesTheGenerator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, CommittedPicture,
-    testing::Values(GeneratedPicture{"SceneOnWhite", ":/assets/scene-white.png", SceneOnWhite},
-        GeneratedPicture{"SceneOnBlack", ":/assets/scene-black.png", SceneOnBlack},
-        GeneratedPicture{"DotMarker", ":/assets/marker-dot.png", DotMarker},
-        GeneratedPicture{"CrossMarker", ":/assets/marker-cross.png", CrossMarker}),
-    [](const testing::TestParamInfo<GeneratedPicture>& test) { return std::string(test.param.name); });
+                         testing::Values(GeneratedPicture{"SceneOnWhite", ":/assets/scene-white.png", SceneOnWhite},
+                                         GeneratedPicture{"SceneOnBlack", ":/assets/scene-black.png", SceneOnBlack},
+                                         GeneratedPicture{"DotMarker", ":/assets/marker-dot.png", DotMarker},
+                                         GeneratedPicture{"CrossMarker", ":/assets/marker-cross.png", CrossMarker}),
+                         [](const testing::TestParamInfo<GeneratedPicture>& test) {
+                             return std::string(test.param.name);
+                         });
 
 } // namespace

@@ -81,8 +81,8 @@ int MaxChannelDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     }
     return largest;
@@ -120,11 +120,11 @@ TEST_P(ReadableJpeg, DecodesToRgb32LikeQtDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jpeg, ReadableJpeg,
-    testing::Values(GoodJpeg{"Baseline", [] { return EncodeJpeg(Quadrants(), false); }},
-        GoodJpeg{"Progressive", [] { return EncodeJpeg(Quadrants(), true); }},
-        GoodJpeg{"Greyscale", [] { return EncodeJpeg(GreyRamp(), false); }},
-        GoodJpeg{"InfoPage", InfoBytes}),
-    [](const testing::TestParamInfo<GoodJpeg>& test) { return std::string(test.param.name); });
+                         testing::Values(GoodJpeg{"Baseline", [] { return EncodeJpeg(Quadrants(), false); }},
+                                         GoodJpeg{"Progressive", [] { return EncodeJpeg(Quadrants(), true); }},
+                                         GoodJpeg{"Greyscale", [] { return EncodeJpeg(GreyRamp(), false); }},
+                                         GoodJpeg{"InfoPage", InfoBytes}),
+                         [](const testing::TestParamInfo<GoodJpeg>& test) { return std::string(test.param.name); });
 
 // Away from the quadrant borders the colours survive compression nearly unchanged,
 // which pins down the channel order independently of any other decoder.
@@ -218,18 +218,19 @@ TEST_P(UnreadableJpeg, GivesANullImageQuietly)
     EXPECT_EQ(printed, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Jpeg, UnreadableJpeg,
+INSTANTIATE_TEST_SUITE_P(
+    Jpeg, UnreadableJpeg,
     testing::Values(DamagedJpeg{"Empty", [] { return QByteArray(); }},
-        DamagedJpeg{"OnlyTheStartMarker", [] { return InfoBytes().left(2); }},
-        DamagedJpeg{"CutInTheTables", [] { return InfoBytes().left(300); }},
-        DamagedJpeg{"CutInTheImageData", [] { return InfoBytes().left(InfoBytes().size() / 2); }},
-        DamagedJpeg{"WithoutTheEndMarker", [] { return InfoBytes().chopped(2); }},
-        DamagedJpeg{"NoiseAfterHeader1", [] { return SeededNoiseAfterStartMarker(1); }},
-        DamagedJpeg{"NoiseAfterHeader2", [] { return SeededNoiseAfterStartMarker(2); }},
-        DamagedJpeg{"NoiseAfterHeader3", [] { return SeededNoiseAfterStartMarker(3); }},
-        DamagedJpeg{"Png", [] { return ResourceBytes(QStringLiteral(":/assets/marker-dot.png")); }},
-        DamagedJpeg{"Text", [] { return QByteArray("Das ist kein Bild."); }},
-        DamagedJpeg{"ClaimsHugeSize", ClaimsHugeSize}),
+                    DamagedJpeg{"OnlyTheStartMarker", [] { return InfoBytes().left(2); }},
+                    DamagedJpeg{"CutInTheTables", [] { return InfoBytes().left(300); }},
+                    DamagedJpeg{"CutInTheImageData", [] { return InfoBytes().left(InfoBytes().size() / 2); }},
+                    DamagedJpeg{"WithoutTheEndMarker", [] { return InfoBytes().chopped(2); }},
+                    DamagedJpeg{"NoiseAfterHeader1", [] { return SeededNoiseAfterStartMarker(1); }},
+                    DamagedJpeg{"NoiseAfterHeader2", [] { return SeededNoiseAfterStartMarker(2); }},
+                    DamagedJpeg{"NoiseAfterHeader3", [] { return SeededNoiseAfterStartMarker(3); }},
+                    DamagedJpeg{"Png", [] { return ResourceBytes(QStringLiteral(":/assets/marker-dot.png")); }},
+                    DamagedJpeg{"Text", [] { return QByteArray("Das ist kein Bild."); }},
+                    DamagedJpeg{"ClaimsHugeSize", ClaimsHugeSize}),
     [](const testing::TestParamInfo<DamagedJpeg>& test) { return std::string(test.param.name); });
 
 } // namespace

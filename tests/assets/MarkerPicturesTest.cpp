@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -90,7 +90,8 @@ TEST_P(MarkerPicture, BothSymbolsAreAlikeAndCentred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, MarkerPicture,
-    testing::Values(Marker{"Dot", ":/assets/marker-dot.png", false}, Marker{"Cross", ":/assets/marker-cross.png", true}),
-    [](const testing::TestParamInfo<Marker>& test) { return std::string(test.param.name); });
+                         testing::Values(Marker{"Dot", ":/assets/marker-dot.png", false},
+                                         Marker{"Cross", ":/assets/marker-cross.png", true}),
+                         [](const testing::TestParamInfo<Marker>& test) { return std::string(test.param.name); });
 
 } // namespace

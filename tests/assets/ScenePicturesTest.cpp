@@ -53,45 +53,53 @@ constexpr int BarRight = 265;
 
 Scene SceneOnWhite()
 {
-    return {"OnWhite", ":/assets/scene-white.png", 255, 112, 528,
-        {
-            NearBlack("top cap, upper outline", 235, 265, 112, 112),
-            NearBlack("top cap, lower outline", 235, 265, 127, 127),
-            NearBlack("top cap, left outline", 235, 235, 112, 127),
-            NearBlack("top cap, right outline", 265, 265, 112, 127),
-            Exactly("top cap fill", 236, 264, 113, 126, 184),
-            Exactly("body, left side line", 235, 235, 128, 512, 132),
-            Exactly("body, right side line", 265, 265, 128, 512, 132),
-            Exactly("body fill", 236, 264, 128, 512, 232),
-            NearBlack("bottom cap, upper outline", 235, 265, 513, 513),
-            NearBlack("bottom cap, lower outline", 235, 265, 528, 528),
-            NearBlack("bottom cap, left outline", 235, 235, 513, 528),
-            NearBlack("bottom cap, right outline", 265, 265, 513, 528),
-            Exactly("bottom cap fill", 236, 264, 514, 527, 184),
-        }};
+    return {"OnWhite",
+            ":/assets/scene-white.png",
+            255,
+            112,
+            528,
+            {
+                NearBlack("top cap, upper outline", 235, 265, 112, 112),
+                NearBlack("top cap, lower outline", 235, 265, 127, 127),
+                NearBlack("top cap, left outline", 235, 235, 112, 127),
+                NearBlack("top cap, right outline", 265, 265, 112, 127),
+                Exactly("top cap fill", 236, 264, 113, 126, 184),
+                Exactly("body, left side line", 235, 235, 128, 512, 132),
+                Exactly("body, right side line", 265, 265, 128, 512, 132),
+                Exactly("body fill", 236, 264, 128, 512, 232),
+                NearBlack("bottom cap, upper outline", 235, 265, 513, 513),
+                NearBlack("bottom cap, lower outline", 235, 265, 528, 528),
+                NearBlack("bottom cap, left outline", 235, 235, 513, 528),
+                NearBlack("bottom cap, right outline", 265, 265, 513, 528),
+                Exactly("bottom cap fill", 236, 264, 514, 527, 184),
+            }};
 }
 
 Scene SceneOnBlack()
 {
-    return {"OnBlack", ":/assets/scene-black.png", 0, 113, 528,
-        {
-            Exactly("left outline", 235, 235, 113, 528, 217),
-            Exactly("right outline", 265, 265, 113, 528, 217),
-            Exactly("top outline", 235, 265, 113, 113, 217),
-            Exactly("bottom outline", 235, 265, 528, 528, 217),
-            Exactly("top cap fill", 236, 264, 114, 126, 184),
-            NearBlack("line under the top cap", 236, 264, 127, 127),
-            Exactly("body fill", 236, 264, 128, 512, 121),
-            NearBlack("line over the bottom cap", 236, 264, 513, 513),
-            Exactly("bottom cap fill", 236, 264, 514, 527, 184),
-        }};
+    return {"OnBlack",
+            ":/assets/scene-black.png",
+            0,
+            113,
+            528,
+            {
+                Exactly("left outline", 235, 235, 113, 528, 217),
+                Exactly("right outline", 265, 265, 113, 528, 217),
+                Exactly("top outline", 235, 265, 113, 113, 217),
+                Exactly("bottom outline", 235, 265, 528, 528, 217),
+                Exactly("top cap fill", 236, 264, 114, 126, 184),
+                NearBlack("line under the top cap", 236, 264, 127, 127),
+                Exactly("body fill", 236, 264, 128, 512, 121),
+                NearBlack("line over the bottom cap", 236, 264, 513, 513),
+                Exactly("bottom cap fill", 236, 264, 514, 527, 184),
+            }};
 }
 
 std::string PixelText(const QImage& image, int x, int y)
 {
     const QRgb pixel = image.pixel(x, y);
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ") = rgb(" + std::to_string(qRed(pixel)) + ", "
-        + std::to_string(qGreen(pixel)) + ", " + std::to_string(qBlue(pixel)) + ")";
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ") = rgb(" + std::to_string(qRed(pixel)) + ", " +
+           std::to_string(qGreen(pixel)) + ", " + std::to_string(qBlue(pixel)) + ")";
 }
 
 bool GreyWithin(QRgb pixel, int darkest, int lightest)
@@ -149,6 +157,6 @@ TEST_P(ScenePicture, NothingButBackgroundOutsideTheBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ScenePicture, testing::Values(SceneOnWhite(), SceneOnBlack()),
-    [](const testing::TestParamInfo<Scene>& test) { return std::string(test.param.name); });
+                         [](const testing::TestParamInfo<Scene>& test) { return std::string(test.param.name); });
 
 } // namespace

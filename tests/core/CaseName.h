@@ -10,7 +10,8 @@ namespace induktar::test {
 
 // Names each case of a parameter table after the case's own `name` field.
 struct CaseName {
-    template <typename Case> std::string operator()(const testing::TestParamInfo<Case>& tested) const
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& tested) const
     {
         return tested.param.name;
     }

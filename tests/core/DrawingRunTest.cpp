@@ -32,10 +32,7 @@ struct RunCase {
     int linesPerPass;
     int passes;
 
-    SceneSettings Settings() const
-    {
-        return test::SettingsFor(start, add, switchOn, p, mode, black, largeDbDt);
-    }
+    SceneSettings Settings() const { return test::SettingsFor(start, add, switchOn, p, mode, black, largeDbDt); }
 };
 
 class WholeRun : public testing::TestWithParam<RunCase> {};

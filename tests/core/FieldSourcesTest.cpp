@@ -25,7 +25,8 @@ long double Length(FieldVector v)
 // Model points on a grid over the drawing area, every 5 pixels, leaving out
 // the electromagnet's body (where the poles sit) and points closer than a
 // pixel to a wire of the ring.
-template <typename Visit> void ForGridPoints(int magnetPosition, Visit visit)
+template <typename Visit>
+void ForGridPoints(int magnetPosition, Visit visit)
 {
     for (int px = 0; px < AreaWidth; px += 5) {
         for (int py = 0; py < AreaHeight; py += 5) {

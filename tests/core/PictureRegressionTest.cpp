@@ -40,8 +40,8 @@ struct PinnedPicture {
     std::uint64_t checksum;
 };
 
-SceneSettings Settings(StartPoints start, bool add, bool on, int position, LineColoring colour = LineColoring::GreyLevels,
-                       bool black = false, bool large = true)
+SceneSettings Settings(StartPoints start, bool add, bool on, int position,
+                       LineColoring colour = LineColoring::GreyLevels, bool black = false, bool large = true)
 {
     return SettingsFor(start, add, on, position, colour, black, large);
 }
@@ -68,14 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedPicture{"RingAddedOffAt0", Settings(StartPoints::Ring, true, false, 0), 0x7e3987be0d2d563dULL},
         PinnedPicture{"RingAddedOffAt100", Settings(StartPoints::Ring, true, false, 100), 0xbc753eee34cdd87eULL},
         PinnedPicture{"MagnetAddedOffAt0", Settings(StartPoints::Electromagnet, true, false, 0), 0x7f8b7e3d2f38cc7bULL},
-        PinnedPicture{"MagnetAddedOffAt100", Settings(StartPoints::Electromagnet, true, false, 100), 0xce8e90ade00c154eULL},
-        PinnedPicture{"RingAloneTwoColoursAt57",
-                      Settings(StartPoints::Ring, false, true, 57, LineColoring::TwoColors), 0x4a5017391e499a1aULL},
+        PinnedPicture{"MagnetAddedOffAt100", Settings(StartPoints::Electromagnet, true, false, 100),
+                      0xce8e90ade00c154eULL},
+        PinnedPicture{"RingAloneTwoColoursAt57", Settings(StartPoints::Ring, false, true, 57, LineColoring::TwoColors),
+                      0x4a5017391e499a1aULL},
         PinnedPicture{"MagnetAddedBlackSmallAt13",
                       Settings(StartPoints::Electromagnet, true, true, 13, LineColoring::GreyLevels, true, false),
                       0xf3c388ca4eb6ff23ULL},
-        PinnedPicture{"RingAddedSingleOnAt77",
-                      Settings(StartPoints::Ring, true, true, 77, LineColoring::Single), 0xac71bcd0f75058a5ULL}),
+        PinnedPicture{"RingAddedSingleOnAt77", Settings(StartPoints::Ring, true, true, 77, LineColoring::Single),
+                      0xac71bcd0f75058a5ULL}),
     CaseName{});
 
 } // namespace

@@ -36,8 +36,8 @@ PlainColour PlainLineColour(const induktar::SceneSettings& settings)
     return colour;
 }
 
-PlainColour PlainPointColour(const induktar::SceneSettings& settings, const PlainParameters& params,
-                             PlainVector ring, PlainVector magnet)
+PlainColour PlainPointColour(const induktar::SceneSettings& settings, const PlainParameters& params, PlainVector ring,
+                             PlainVector magnet)
 {
     if (settings.ColorMode != induktar::LineColoring::GreyLevels) {
         return PlainLineColour(settings);

@@ -16,7 +16,7 @@ using PlainColour = std::uint32_t;
 PlainColour PlainLineColour(const induktar::SceneSettings& settings);
 
 // The colour of one plotted point from the two parts of the field before the step.
-PlainColour PlainPointColour(const induktar::SceneSettings& settings, const PlainParameters& params,
-                             PlainVector ring, PlainVector magnet);
+PlainColour PlainPointColour(const induktar::SceneSettings& settings, const PlainParameters& params, PlainVector ring,
+                             PlainVector magnet);
 
 } // namespace plain

@@ -34,8 +34,7 @@ TEST_P(PngRoundTrip, ReadsBackEveryPixel)
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PngEncoder, PngRoundTrip,
-                         testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32),
+INSTANTIATE_TEST_SUITE_P(PngEncoder, PngRoundTrip, testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32),
                          [](const testing::TestParamInfo<QImage::Format>& row) {
                              return row.param == QImage::Format_RGB32 ? std::string("Opaque")
                                                                       : std::string("WithAlpha");

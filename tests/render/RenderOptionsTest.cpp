@@ -56,33 +56,36 @@ TEST_P(AcceptedArguments, GiveTheseSettings)
 
 INSTANTIATE_TEST_SUITE_P(
     RenderOptions, AcceptedArguments,
-    testing::Values(
-        AcceptedCase{"defaults", {"--output", "out.png"}, SceneSettings{}, false},
-        AcceptedCase{"ring_added_off",
-                     {"--start", "ring", "--add", "--switch", "off", "--output", "out.png"},
-                     With([](SceneSettings& s) {
-                         s.StartSet = StartPoints::Ring;
-                         s.AddFields = true;
-                         s.SwitchOn = false;
-                     }),
-                     false},
-        AcceptedCase{"small_two_colours_black_reversed",
-                     {"--dbdt", "small", "--colour", "two", "--black", "--reverse", "--output=out.png"},
-                     With([](SceneSettings& s) {
-                         s.LargeDbDt = false;
-                         s.ColorMode = LineColoring::TwoColors;
-                         s.BlackBackground = true;
-                         s.Reversed = true;
-                     }),
-                     false},
-        AcceptedCase{"single_colour_lines_only",
-                     {"--colour", "single", "--lines-only", "--output", "out.png"},
-                     With([](SceneSettings& s) { s.ColorMode = LineColoring::Single; }),
-                     true},
-        AcceptedCase{"position_zero", {"--position", "0", "--output", "out.png"},
-                     With([](SceneSettings& s) { s.MagnetPosition = 0; }), false},
-        AcceptedCase{"position_hundred", {"--position=100", "--output", "out.png"},
-                     With([](SceneSettings& s) { s.MagnetPosition = 100; }), false}),
+    testing::Values(AcceptedCase{"defaults", {"--output", "out.png"}, SceneSettings{}, false},
+                    AcceptedCase{"ring_added_off",
+                                 {"--start", "ring", "--add", "--switch", "off", "--output", "out.png"},
+                                 With([](SceneSettings& s) {
+                                     s.StartSet = StartPoints::Ring;
+                                     s.AddFields = true;
+                                     s.SwitchOn = false;
+                                 }),
+                                 false},
+                    AcceptedCase{"small_two_colours_black_reversed",
+                                 {"--dbdt", "small", "--colour", "two", "--black", "--reverse", "--output=out.png"},
+                                 With([](SceneSettings& s) {
+                                     s.LargeDbDt = false;
+                                     s.ColorMode = LineColoring::TwoColors;
+                                     s.BlackBackground = true;
+                                     s.Reversed = true;
+                                 }),
+                                 false},
+                    AcceptedCase{"single_colour_lines_only",
+                                 {"--colour", "single", "--lines-only", "--output", "out.png"},
+                                 With([](SceneSettings& s) { s.ColorMode = LineColoring::Single; }),
+                                 true},
+                    AcceptedCase{"position_zero",
+                                 {"--position", "0", "--output", "out.png"},
+                                 With([](SceneSettings& s) { s.MagnetPosition = 0; }),
+                                 false},
+                    AcceptedCase{"position_hundred",
+                                 {"--position=100", "--output", "out.png"},
+                                 With([](SceneSettings& s) { s.MagnetPosition = 100; }),
+                                 false}),
     [](const testing::TestParamInfo<AcceptedCase>& row) { return std::string(row.param.name); });
 
 struct RejectedCase {
@@ -118,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"start_wrong_case", {"--start", "Ring", "--output", "o.png"}, "--start accepts magnet|ring"},
         RejectedCase{"switch_unknown_word", {"--switch", "1", "--output", "o.png"}, "--switch accepts on|off"},
         RejectedCase{"dbdt_unknown_word", {"--dbdt", "huge", "--output", "o.png"}, "--dbdt accepts large|small"},
-        RejectedCase{"colour_unknown_word", {"--colour", "red", "--output", "o.png"},
-                     "--colour accepts single|grey|two"},
+        RejectedCase{
+            "colour_unknown_word", {"--colour", "red", "--output", "o.png"}, "--colour accepts single|grey|two"},
         RejectedCase{"position_empty", {"--position", "", "--output", "o.png"}, "--position accepts 0..100"},
         RejectedCase{"position_negative", {"--position", "-1", "--output", "o.png"}, "--position accepts 0..100"},
         RejectedCase{"position_101", {"--position", "101", "--output", "o.png"}, "--position accepts 0..100"},
@@ -127,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"position_letters", {"--position", "abc", "--output", "o.png"}, "--position accepts 0..100"},
         RejectedCase{"position_plus_sign", {"--position", "+40", "--output", "o.png"}, "--position accepts 0..100"},
         RejectedCase{"position_spaces", {"--position", " 40", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_huge", {"--position", "99999999999999999999", "--output", "o.png"},
-                     "--position accepts 0..100"},
-        RejectedCase{"repeated_value_option", {"--start", "ring", "--start", "magnet", "--output", "o.png"},
+        RejectedCase{
+            "position_huge", {"--position", "99999999999999999999", "--output", "o.png"}, "--position accepts 0..100"},
+        RejectedCase{"repeated_value_option",
+                     {"--start", "ring", "--start", "magnet", "--output", "o.png"},
                      "--start given more than once"},
         RejectedCase{"repeated_output", {"--output", "a.png", "--output", "b.png"}, "--output given more than once"},
         RejectedCase{"repeated_flag", {"--add", "--add", "--output", "o.png"}, "--add given more than once"},

@@ -74,7 +74,8 @@ private slots:
         form->PaintBox1->FlushUpdates();
         const QRgb shown = form->SnapshotDrawingArea().pixel(pixel) & 0xFFFFFF;
         QCOMPARE(shown, qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                             static_cast<int>((colour >> 16) & 0xFF)) & 0xFFFFFF);
+                             static_cast<int>((colour >> 16) & 0xFF)) &
+                            0xFFFFFF);
     }
 };
 

@@ -102,8 +102,7 @@ private slots:
         QVERIFY(form->Panel9->isHidden());
         const QImage shown = form->SnapshotDrawingArea();
         QCOMPARE(shown, infoPage);
-        QCOMPARE(shown.copy(InfoPictureInArea),
-                 form->Image7->Picture().convertToFormat(shown.format()));
+        QCOMPARE(shown.copy(InfoPictureInArea), form->Image7->Picture().convertToFormat(shown.format()));
         QCOMPARE(shown.pixel(20, 600) & 0xFFFFFF, QRgb(0x404040));
     }
 

@@ -275,13 +275,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expectedFile");
         QTest::addColumn<QByteArray>("expectedFormat");
-        QTest::newRow("proposed name") << 0 << "" << "Feldlinien.png" << QByteArray("png");
-        QTest::newRow("bare name") << 0 << "Versuch" << "Versuch.png" << QByteArray("png");
-        QTest::newRow("bare name, JPEG chosen") << 1 << "Versuch" << "Versuch.jpg" << QByteArray("jpeg");
-        QTest::newRow("bare name, BMP chosen") << 2 << "Versuch" << "Versuch.bmp" << QByteArray("bmp");
-        QTest::newRow("the name's suffix wins") << 0 << "Versuch.BMP" << "Versuch.BMP" << QByteArray("bmp");
-        QTest::newRow("jpeg suffix") << 0 << "Versuch.jpeg" << "Versuch.jpeg" << QByteArray("jpeg");
-        QTest::newRow("dot within a bare name") << 0 << "Versuch 1.2" << "Versuch 1.2.png" << QByteArray("png");
+        QTest::newRow("proposed name") << 0 << ""
+                                       << "Feldlinien.png" << QByteArray("png");
+        QTest::newRow("bare name") << 0 << "Versuch"
+                                   << "Versuch.png" << QByteArray("png");
+        QTest::newRow("bare name, JPEG chosen") << 1 << "Versuch"
+                                                << "Versuch.jpg" << QByteArray("jpeg");
+        QTest::newRow("bare name, BMP chosen") << 2 << "Versuch"
+                                               << "Versuch.bmp" << QByteArray("bmp");
+        QTest::newRow("the name's suffix wins") << 0 << "Versuch.BMP"
+                                                << "Versuch.BMP" << QByteArray("bmp");
+        QTest::newRow("jpeg suffix") << 0 << "Versuch.jpeg"
+                                     << "Versuch.jpeg" << QByteArray("jpeg");
+        QTest::newRow("dot within a bare name") << 0 << "Versuch 1.2"
+                                                << "Versuch 1.2.png" << QByteArray("png");
     }
 
     void dialogSavesTheChosenFile()
@@ -455,14 +462,30 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("bare") << "/a/bild" << "png" << "/a/bild.png";
-        QTest::newRow("bare, JPEG") << "/a/bild" << "jpg" << "/a/bild.jpg";
-        QTest::newRow("png kept") << "/a/bild.png" << "jpg" << "/a/bild.png";
-        QTest::newRow("upper case kept") << "/a/bild.JPEG" << "png" << "/a/bild.JPEG";
-        QTest::newRow("bmp kept") << "/a/bild.bmp" << "png" << "/a/bild.bmp";
-        QTest::newRow("not a picture suffix") << "/a/notiz.txt" << "png" << "/a/notiz.txt.png";
-        QTest::newRow("trailing dot") << "/a/bild." << "png" << "/a/bild.png";
-        QTest::newRow("dot in the folder only") << "/a.b/bild" << "bmp" << "/a.b/bild.bmp";
+        QTest::newRow("bare") << "/a/bild"
+                              << "png"
+                              << "/a/bild.png";
+        QTest::newRow("bare, JPEG") << "/a/bild"
+                                    << "jpg"
+                                    << "/a/bild.jpg";
+        QTest::newRow("png kept") << "/a/bild.png"
+                                  << "jpg"
+                                  << "/a/bild.png";
+        QTest::newRow("upper case kept") << "/a/bild.JPEG"
+                                         << "png"
+                                         << "/a/bild.JPEG";
+        QTest::newRow("bmp kept") << "/a/bild.bmp"
+                                  << "png"
+                                  << "/a/bild.bmp";
+        QTest::newRow("not a picture suffix") << "/a/notiz.txt"
+                                              << "png"
+                                              << "/a/notiz.txt.png";
+        QTest::newRow("trailing dot") << "/a/bild."
+                                      << "png"
+                                      << "/a/bild.png";
+        QTest::newRow("dot in the folder only") << "/a.b/bild"
+                                                << "bmp"
+                                                << "/a.b/bild.bmp";
     }
 
     void suffixRule()

@@ -160,18 +160,29 @@ const std::vector<ActionKind>& ActionKinds()
 {
     static const std::vector<ActionKind> kinds = [] {
         std::vector<ActionKind> list{
-            {"Button1", Way::Mouse, 9},   {"Button1", Way::Space, 3},   {"Button4", Way::Mouse, 3},
-            {"Button4", Way::Space, 1},   {"Button3", Way::Mouse, 2},   {"Button3", Way::Space, 1},
-            {"Button2", Way::Mouse, 1},   {"Button6", Way::Mouse, 2},   {"Button6", Way::Space, 1},
-            {"Button5", Way::Mouse, 4},   {"Button5", Way::Space, 1},   {"Button7", Way::Mouse, 2},
-            {"Button7", Way::Space, 1},   {"ScrollBar1", Way::SliderValue, 2},
-            {"ScrollBar1", Way::SliderKey, 2}, {"ScrollBar1", Way::SliderArrow, 2},
-            {"ScrollBar1", Way::SliderWheel, 1}, {"ScrollBar1", Way::SliderTrough, 1},
+            {"Button1", Way::Mouse, 9},
+            {"Button1", Way::Space, 3},
+            {"Button4", Way::Mouse, 3},
+            {"Button4", Way::Space, 1},
+            {"Button3", Way::Mouse, 2},
+            {"Button3", Way::Space, 1},
+            {"Button2", Way::Mouse, 1},
+            {"Button6", Way::Mouse, 2},
+            {"Button6", Way::Space, 1},
+            {"Button5", Way::Mouse, 4},
+            {"Button5", Way::Space, 1},
+            {"Button7", Way::Mouse, 2},
+            {"Button7", Way::Space, 1},
+            {"ScrollBar1", Way::SliderValue, 2},
+            {"ScrollBar1", Way::SliderKey, 2},
+            {"ScrollBar1", Way::SliderArrow, 2},
+            {"ScrollBar1", Way::SliderWheel, 1},
+            {"ScrollBar1", Way::SliderTrough, 1},
             {"", Way::Watch, 2},
         };
-        for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-                                 "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9", "CheckBox1",
-                                 "CheckBox2", "CheckBox3"}) {
+        for (const char* name :
+             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
+              "RadioButton7", "RadioButton8", "RadioButton9", "CheckBox1", "CheckBox2", "CheckBox3"}) {
             list.push_back({name, Way::Mouse, 2});
             list.push_back({name, Way::Space, 1});
         }
@@ -183,7 +194,8 @@ const std::vector<ActionKind>& ActionKinds()
 // Where the mouse goes: a check box or radio button on its indicator, a button in its middle.
 QPoint ClickPoint(const QWidget* control)
 {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control); button != nullptr && button->isCheckable()) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+        button != nullptr && button->isCheckable()) {
         return {6, button->height() / 2};
     }
     return control->rect().center();
@@ -320,7 +332,8 @@ QString SwitchingPanelViolation(TForm1& form, bool added)
     QWidget* seen = form.childAt(form.Panel7->geometry().center());
     const QFrame* panel = added ? form.Panel7 : form.Panel8;
     if (seen != panel && !panel->isAncestorOf(seen)) {
-        return QString("%1 is seen where %2 belongs").arg(seen != nullptr ? seen->objectName() : "nothing", panel->objectName());
+        return QString("%1 is seen where %2 belongs")
+            .arg(seen != nullptr ? seen->objectName() : "nothing", panel->objectName());
     }
     return {};
 }
@@ -358,8 +371,9 @@ QString Violation(TForm1& form, const Expectation& expected)
     if (!(actual == expected.selections)) {
         return QString("controls hold {%1}, expected {%2}").arg(actual.Describe(), expected.selections.Describe());
     }
-    for (const QString& violation : {MarkerViolation(form, expected), RadioGroupViolation(form),
-                                     SwitchingPanelViolation(form, actual.added), ElectromagnetViolation(form, actual)}) {
+    for (const QString& violation :
+         {MarkerViolation(form, expected), RadioGroupViolation(form), SwitchingPanelViolation(form, actual.added),
+          ElectromagnetViolation(form, actual)}) {
         if (!violation.isEmpty()) {
             return violation;
         }
@@ -443,9 +457,8 @@ bool StressTest::OpenForm()
     form_->SetStepsPerSecond(Pace);
     expected_ = Expectation{Read(*form_), Markers::None, false};
     ++windowsOpened_;
-    connect(&form_->Run(), &DrawingRun::Finished, this, [this] {
-        ++(acting_ ? runsEndedByControls_ : runsEndedOnTheirOwn_);
-    });
+    connect(&form_->Run(), &DrawingRun::Finished, this,
+            [this] { ++(acting_ ? runsEndedByControls_ : runsEndedOnTheirOwn_); });
     return true;
 }
 
@@ -588,7 +601,8 @@ StressTest::Outcome StressTest::Perform(const ActionKind& kind)
         if (form_->RunActive()) {
             outcome.violation = "a run is still drawing after the picture was cleared";
         } else if (LinePixels(form_->PaintBox1->Layer()) != 0) {
-            outcome.violation = QString("%1 line pixels left after clearing").arg(LinePixels(form_->PaintBox1->Layer()));
+            outcome.violation =
+                QString("%1 line pixels left after clearing").arg(LinePixels(form_->PaintBox1->Layer()));
         }
         return outcome;
     }
@@ -661,12 +675,9 @@ QString StressTest::LetRunsAdvance()
 
 QString StressTest::FailureReport(int index, const QString& done, const QString& violation) const
 {
-    QStringList report{QString("seed %1, action %2 of %3 (%4): %5")
-                           .arg(seed_)
-                           .arg(index)
-                           .arg(ActionCount)
-                           .arg(done, violation),
-                       QString("repeat with INDUKTAR_STRESS_SEED=%1; the last actions were:").arg(seed_)};
+    QStringList report{
+        QString("seed %1, action %2 of %3 (%4): %5").arg(seed_).arg(index).arg(ActionCount).arg(done, violation),
+        QString("repeat with INDUKTAR_STRESS_SEED=%1; the last actions were:").arg(seed_)};
     for (const QString& line : log_) {
         report << "  " + line;
     }

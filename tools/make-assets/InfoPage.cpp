@@ -33,9 +33,18 @@ QFont PageFont(int pixelSize, bool bold)
     return font;
 }
 
-QFont TitleFont() { return PageFont(28, true); }
-QFont HeadingFont() { return PageFont(17, true); }
-QFont BodyFont() { return PageFont(15, false); }
+QFont TitleFont()
+{
+    return PageFont(28, true);
+}
+QFont HeadingFont()
+{
+    return PageFont(17, true);
+}
+QFont BodyFont()
+{
+    return PageFont(15, false);
+}
 
 // One block of wrapped text. QPainter::drawText has no control over the leading,
 // and body text set solid is hard to read from the back of a classroom.
@@ -74,10 +83,7 @@ private:
 // Lays the page out top to bottom, keeping track of where the next block starts.
 class PageWriter {
 public:
-    explicit PageWriter(QImage& page) : painter_(&page)
-    {
-        painter_.setRenderHint(QPainter::TextAntialiasing);
-    }
+    explicit PageWriter(QImage& page) : painter_(&page) { painter_.setRenderHint(QPainter::TextAntialiasing); }
 
     void Title(const QString& text)
     {
@@ -95,14 +101,11 @@ public:
         y_ += 1;
     }
 
-    void Paragraph(const QString& text)
-    {
-        Write(TextBlock(text, BodyFont(), TextColor, TextWidth), Margin);
-    }
+    void Paragraph(const QString& text) { Write(TextBlock(text, BodyFont(), TextColor, TextWidth), Margin); }
 
     // The two markers enlarged pixel for pixel, side by side, each with its meaning.
     void MarkerRow(const QImage& leftMarker, const QString& leftText, const QImage& rightMarker,
-        const QString& rightText)
+                   const QString& rightText)
     {
         y_ += 10;
         constexpr int ColumnWidth = TextWidth / 2;
@@ -143,32 +146,31 @@ bool WritePage(QImage& page, const QImage& dotMarker, const QImage& crossMarker)
     writer.Title(QStringLiteral("Der Ringversuch zur Lenzschen Regel"));
 
     writer.Heading(QStringLiteral("Der Versuch"));
-    writer.Paragraph(QStringLiteral(
-        "Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten "
-        "des Magneten bewegt sich der Ring vom Kern weg, beim Ausschalten zum Magneten hin. "
-        "Umpolen des Magneten ändert an diesem Verhalten nichts."));
+    writer.Paragraph(
+        QStringLiteral("Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten "
+                       "des Magneten bewegt sich der Ring vom Kern weg, beim Ausschalten zum Magneten hin. "
+                       "Umpolen des Magneten ändert an diesem Verhalten nichts."));
 
     writer.Heading(QStringLiteral("Die Erklärung: Lenzsche Regel"));
-    writer.Paragraph(QStringLiteral(
-        "Das sich aufbauende Magnetfeld induziert im Ring einen Strom, dessen Magnetfeld "
-        "dem Feld des Elektromagneten entgegengerichtet ist: Ring und Magnet stoßen sich ab. "
-        "Bricht das Feld beim Ausschalten zusammen, so unterstützt das Feld des induzierten "
-        "Stroms das Feld des Magneten: Der Ring wird angezogen."));
+    writer.Paragraph(
+        QStringLiteral("Das sich aufbauende Magnetfeld induziert im Ring einen Strom, dessen Magnetfeld "
+                       "dem Feld des Elektromagneten entgegengerichtet ist: Ring und Magnet stoßen sich ab. "
+                       "Bricht das Feld beim Ausschalten zusammen, so unterstützt das Feld des induzierten "
+                       "Stroms das Feld des Magneten: Der Ring wird angezogen."));
 
     writer.Heading(QStringLiteral("Was das Programm zeigt"));
-    writer.Paragraph(QStringLiteral(
-        "Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, "
-        "mit „Felder\u00A0addieren“, die Überlagerung beider Felder. Im überlagerten Feld "
-        "wird sichtbar, wie der Ring beim Einschalten abgestoßen und beim Ausschalten "
-        "angezogen wird."));
+    writer.Paragraph(QStringLiteral("Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, "
+                                    "mit „Felder\u00A0addieren“, die Überlagerung beider Felder. Im überlagerten Feld "
+                                    "wird sichtbar, wie der Ring beim Einschalten abgestoßen und beim Ausschalten "
+                                    "angezogen wird."));
 
     writer.Heading(QStringLiteral("Die Zeichen am Ring"));
-    writer.Paragraph(QStringLiteral(
-        "Punkt und Kreuz auf den Querschnitten des Rings geben die Flussrichtung der "
-        "Elektronen an. Linke-Hand-Regel: Zeigt der Daumen in Flussrichtung der Elektronen, "
-        "so zeigen die gekrümmten Finger die Richtung der Feldlinien des Ringstroms."));
-    writer.MarkerRow(dotMarker, QStringLiteral("Punkt: Die Elektronen fließen auf den Betrachter zu."),
-        crossMarker, QStringLiteral("Kreuz: Die Elektronen fließen vom Betrachter weg."));
+    writer.Paragraph(
+        QStringLiteral("Punkt und Kreuz auf den Querschnitten des Rings geben die Flussrichtung der "
+                       "Elektronen an. Linke-Hand-Regel: Zeigt der Daumen in Flussrichtung der Elektronen, "
+                       "so zeigen die gekrümmten Finger die Richtung der Feldlinien des Ringstroms."));
+    writer.MarkerRow(dotMarker, QStringLiteral("Punkt: Die Elektronen fließen auf den Betrachter zu."), crossMarker,
+                     QStringLiteral("Kreuz: Die Elektronen fließen vom Betrachter weg."));
 
     return writer.Fits();
 }

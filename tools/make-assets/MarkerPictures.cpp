@@ -21,33 +21,13 @@ using Cell = std::array<std::string_view, CellSize>;
 
 // R red, W white, '.' left in the caps' grey.
 constexpr Cell DotCell{
-    "....RRRR....",
-    "..RR....RR..",
-    ".R........R.",
-    ".R........R.",
-    "R....RR....R",
-    "R...RRRR...R",
-    "R...RRRR...R",
-    "R....RR....R",
-    ".R........R.",
-    ".R........R.",
-    "..RR....RR..",
-    "....RRRR....",
+    "....RRRR....", "..RR....RR..", ".R........R.", ".R........R.", "R....RR....R", "R...RRRR...R",
+    "R...RRRR...R", "R....RR....R", ".R........R.", ".R........R.", "..RR....RR..", "....RRRR....",
 };
 
 constexpr Cell CrossCell{
-    "....RRRR....",
-    "..RRWWWWRR..",
-    ".RRWWWWWWRR.",
-    ".RWRWWWWRWR.",
-    "RWWWRWWRWWWR",
-    "RWWWWRRWWWWR",
-    "RWWWWRRWWWWR",
-    "RWWWRWWRWWWR",
-    ".RWRWWWWRWR.",
-    ".RRWWWWWWRR.",
-    "..RRWWWWRR..",
-    "....RRRR....",
+    "....RRRR....", "..RRWWWWRR..", ".RRWWWWWWRR.", ".RWRWWWWRWR.", "RWWWRWWRWWWR", "RWWWWRRWWWWR",
+    "RWWWWRRWWWWR", "RWWWRWWRWWWR", ".RWRWWWWRWR.", ".RRWWWWWWRR.", "..RRWWWWRR..", "....RRRR....",
 };
 
 void PaintCell(QImage& image, const Cell& cell, int left)

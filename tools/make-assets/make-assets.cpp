@@ -49,11 +49,11 @@ bool WriteAll(const QDir& folder, QTextStream& err)
         err << "the info text does not fit on the page\n";
         return false;
     }
-    const bool written = WritePng(SceneOnWhite(), folder.filePath(QStringLiteral("scene-white.png")))
-        && WritePng(SceneOnBlack(), folder.filePath(QStringLiteral("scene-black.png")))
-        && WritePng(dot, folder.filePath(QStringLiteral("marker-dot.png")))
-        && WritePng(cross, folder.filePath(QStringLiteral("marker-cross.png")))
-        && WriteJpeg(*info, folder.filePath(QStringLiteral("info.jpg")));
+    const bool written = WritePng(SceneOnWhite(), folder.filePath(QStringLiteral("scene-white.png"))) &&
+                         WritePng(SceneOnBlack(), folder.filePath(QStringLiteral("scene-black.png"))) &&
+                         WritePng(dot, folder.filePath(QStringLiteral("marker-dot.png"))) &&
+                         WritePng(cross, folder.filePath(QStringLiteral("marker-cross.png"))) &&
+                         WriteJpeg(*info, folder.filePath(QStringLiteral("info.jpg")));
     if (!written) {
         err << "cannot write the pictures into " << folder.path() << '\n';
     }
