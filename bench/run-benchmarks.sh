@@ -6,7 +6,7 @@
 # the plain one-thread run for the drawing's speed, an empty Qt Widgets window
 # for the window's memory.
 #
-#   bench/run-benchmarks.sh [BUILD_DIR]      (default: build-release in the repository)
+#   bench/run-benchmarks.sh
 #   JOBS=N sets the build's parallelism (default 2); REPETITIONS=N how often each
 #   benchmark runs (default 3; the fastest repetition counts); CANCELS=N how many
 #   runs the window probe cancels (default 20). The window is measured on the
@@ -14,10 +14,11 @@
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$repo/build-release}
+build=$repo/build-release
 jobs=${JOBS:-2}
 
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINDUKTAR_BUILD_BENCHMARKS=ON >/dev/null
+cd "$repo"
+cmake --preset bench >/dev/null
 targets=induktar_bench
 render=$build/tools/induktar-render
 probe=$build/bench/induktar_window_probe
@@ -41,3 +42,6 @@ trap 'rm -f "$json"' EXIT
 echo
 python3 "$repo/bench/benchmark_report.py" --json "$json" ${render:+--render "$render"} \
   ${probe:+--window-probe "$probe"} ${empty:+--empty-window "$empty"} --cancels "${CANCELS:-20}"
+echo
+echo "Pass/fail timing checks (CTest label perf):"
+ctest --preset bench -L perf

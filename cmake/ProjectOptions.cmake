@@ -7,6 +7,12 @@ target_compile_options(induktar_warnings INTERFACE
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
   -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
 
+# CI turns every warning into a build failure, so that none creeps in unseen.
+option(INDUKTAR_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(INDUKTAR_WARNINGS_AS_ERRORS)
+  target_compile_options(induktar_warnings INTERFACE -Werror)
+endif()
+
 option(INDUKTAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(INDUKTAR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "drawing/FieldLine.h"
 
+#include "drawing/LineColoring.h"
 #include "model/MagneticField.h"
 
 #include <cmath>

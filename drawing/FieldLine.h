@@ -4,6 +4,7 @@
 
 #include "drawing/DrawingSurface.h"
 #include "model/FieldParameters.h"
+#include "model/SceneGeometry.h"
 
 namespace induktar {
 

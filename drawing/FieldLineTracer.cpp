@@ -6,7 +6,7 @@ namespace induktar {
 
 void FieldLineTracer::Start(const SceneSettings& settings)
 {
-    CancelRequested = false;
+    cancelRequested_ = false;
     setup_ = RunSetup{settings, DeriveFieldParameters(settings)};
     pass_ = 1;
     startIndex_ = 0;
@@ -18,7 +18,7 @@ bool FieldLineTracer::Advance(long maxSteps, DrawingSurface& surface)
 {
     for (long i = 0; i < maxSteps && line_; ++i) {
         ++stepsTaken_;
-        if (!line_->Step(CancelRequested, surface)) {
+        if (!line_->Step(cancelRequested_, surface)) {
             NextLine();
         }
     }

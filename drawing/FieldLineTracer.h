@@ -24,10 +24,10 @@ public:
     bool Advance(long maxSteps, DrawingSurface& surface);
 
     // After a cancel request every remaining line takes exactly one more step.
-    void RequestCancel() { CancelRequested = true; }
+    void RequestCancel() { cancelRequested_ = true; }
 
     bool Running() const { return line_.has_value(); }
-    bool IsCancelRequested() const { return CancelRequested; }
+    bool CancelRequested() const { return cancelRequested_; }
     const RunSetup& Setup() const { return setup_; }
     long StepsTaken() const { return stepsTaken_; }
 
@@ -35,7 +35,7 @@ private:
     void NextLine();
 
     RunSetup setup_;
-    bool CancelRequested = false;
+    bool cancelRequested_ = false;
     int pass_ = 1;
     int startIndex_ = 0;
     long stepsTaken_ = 0;

@@ -11,7 +11,7 @@ namespace induktar {
 
 Color SelectLineColor(const SceneSettings& settings)
 {
-    if (settings.ColorMode == LineColoring::Single) {
+    if (settings.ColorMode == ColorScheme::Single) {
         return MidGrey;
     }
     return settings.StartSet == StartPoints::Ring ? Red : Blue;
@@ -32,7 +32,7 @@ long double ShadingStrength(long double magnetWeight, const FieldParameters& par
 
 Color PointColor(const SceneSettings& settings, const FieldParameters& params, FieldVector ring, FieldVector magnet)
 {
-    if (settings.ColorMode != LineColoring::GreyLevels) {
+    if (settings.ColorMode != ColorScheme::GreyLevels) {
         return SelectLineColor(settings);
     }
     if (settings.BlackBackground) {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "model/SceneGeometry.h"
+#include "model/SceneSettings.h"
 
 namespace induktar {
 
@@ -16,6 +16,8 @@ struct FieldParameters {
     int RingWeight = 0;                // w: weight of the ring part in the grey shading
     int PassCount = 1;                 // 1 (along the field) or 2 (both directions)
     long double MagnetShift = 0;       // D = 0.032 - p/1000
+
+    bool operator==(const FieldParameters&) const = default;
 };
 
 // The value that stands for a source that is switched off is tiny, never zero,

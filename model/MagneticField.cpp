@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "model/MagneticField.h"
 
+#include "model/SceneGeometry.h"
+
 #include <array>
 #include <cmath>
 #include <numbers>

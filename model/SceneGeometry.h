@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include <cstdint>
+#include "model/SceneSettings.h"
 
 namespace induktar {
 
@@ -21,27 +21,6 @@ inline constexpr long double LoopSpacing = 0.003L;
 // The electromagnet's body is the band between these rows (exclusive), right of the face.
 inline constexpr int MagnetBandTop = 268;
 inline constexpr int MagnetBandBottom = 372;
-
-inline constexpr int MinMagnetPosition = 0;
-inline constexpr int MaxMagnetPosition = 100;
-inline constexpr int DefaultMagnetPosition = 40;
-
-enum class StartPoints { Electromagnet, Ring };
-enum class LineColoring { Single, GreyLevels, TwoColors };
-
-// The selections of the window's controls that the model reads.
-struct SceneSettings {
-    StartPoints StartSet = StartPoints::Electromagnet;
-    bool AddFields = false;
-    bool SwitchOn = true;
-    bool Reversed = false;
-    bool LargeDbDt = true;
-    LineColoring ColorMode = LineColoring::GreyLevels;
-    bool BlackBackground = false;
-    int MagnetPosition = DefaultMagnetPosition;
-
-    bool operator==(const SceneSettings&) const = default;
-};
 
 struct Pixel {
     int px;

@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2 qt6-translations-l10n
   xvfb xauth xclip
   desktop-file-utils appstream dpkg-dev
+  clang-format
 )
 
 missing=()

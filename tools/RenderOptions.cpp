@@ -7,7 +7,7 @@
 
 #include <functional>
 
-using induktar::LineColoring;
+using induktar::ColorScheme;
 using induktar::StartPoints;
 
 namespace {
@@ -129,11 +129,10 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
          }},
         {setup.colour,
          [&](const QString& w) {
-             return Choose(w,
-                           {{"single", LineColoring::Single},
-                            {"grey", LineColoring::GreyLevels},
-                            {"two", LineColoring::TwoColors}},
-                           s.ColorMode);
+             return Choose(
+                 w,
+                 {{"single", ColorScheme::Single}, {"grey", ColorScheme::GreyLevels}, {"two", ColorScheme::TwoColors}},
+                 s.ColorMode);
          }},
         {setup.position,
          [&](const QString& w) {

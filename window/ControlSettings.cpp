@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-using induktar::LineColoring;
+using induktar::ColorScheme;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -20,11 +20,11 @@ SceneSettings TForm1::CurrentSettings() const
     settings.Reversed = CheckBox2->isChecked();
     settings.LargeDbDt = RadioButton6->isChecked();
     if (RadioButton4->isChecked()) {
-        settings.ColorMode = LineColoring::Single;
+        settings.ColorMode = ColorScheme::Single;
     } else if (RadioButton9->isChecked()) {
-        settings.ColorMode = LineColoring::TwoColors;
+        settings.ColorMode = ColorScheme::TwoColors;
     } else {
-        settings.ColorMode = LineColoring::GreyLevels;
+        settings.ColorMode = ColorScheme::GreyLevels;
     }
     settings.BlackBackground = CheckBox3->isChecked();
     settings.MagnetPosition = ScrollBar1->value();
@@ -39,13 +39,13 @@ void TForm1::ApplySettings(const SceneSettings& settings)
     CheckBox2->setChecked(settings.Reversed);
     (settings.LargeDbDt ? RadioButton6 : RadioButton7)->setChecked(true);
     switch (settings.ColorMode) {
-    case LineColoring::Single:
+    case ColorScheme::Single:
         RadioButton4->setChecked(true);
         break;
-    case LineColoring::GreyLevels:
+    case ColorScheme::GreyLevels:
         RadioButton5->setChecked(true);
         break;
-    case LineColoring::TwoColors:
+    case ColorScheme::TwoColors:
         RadioButton9->setChecked(true);
         break;
     }

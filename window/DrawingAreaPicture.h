@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "model/SceneGeometry.h"
+#include "model/SceneSettings.h"
 
 #include <QImage>
 

@@ -5,7 +5,6 @@
 #include "window/DrawingArea.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -15,7 +14,6 @@ constexpr qint64 SliceBudgetNanoseconds = 5'000'000;
 constexpr long StepsPerChunk = 32;
 // About the screen's rate: each tick draws what the pace says is due.
 constexpr int PacedTickMilliseconds = 10;
-constexpr long Unlimited = std::numeric_limits<long>::max();
 
 } // namespace
 
@@ -43,7 +41,7 @@ void DrawingRun::Cancel()
 
 void DrawingRun::RunToEnd()
 {
-    tracer_.Advance(Unlimited, area_);
+    tracer_.Advance(induktar::UnlimitedSteps, area_);
     Settle();
 }
 
@@ -62,18 +60,9 @@ void DrawingRun::RestartPace()
     paceBase_ = tracer_.StepsTaken();
 }
 
-long DrawingRun::StepsDue() const
-{
-    if (stepsPerSecond_ == 0) {
-        return Unlimited;
-    }
-    const qint64 paced = paceClock_.nsecsElapsed() * stepsPerSecond_ / 1'000'000'000;
-    return std::max(0L, static_cast<long>(paced) - (tracer_.StepsTaken() - paceBase_));
-}
-
 void DrawingRun::Slice()
 {
-    const long due = StepsDue();
+    const long due = induktar::StepsDue(paceClock_.nsecsElapsed(), stepsPerSecond_, tracer_.StepsTaken() - paceBase_);
     QElapsedTimer budget;
     budget.start();
     for (long done = 0; done < due && Running() && budget.nsecsElapsed() < SliceBudgetNanoseconds;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/FieldLineTracer.h"
+#include "drawing/RunPace.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -17,8 +18,6 @@ class DrawingRun : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int DefaultStepsPerSecond = 20000;
-
     explicit DrawingRun(DrawingArea& area, QObject* parent = nullptr);
 
     void Start(const induktar::SceneSettings& settings);
@@ -40,7 +39,6 @@ signals:
 
 private:
     void Slice();
-    long StepsDue() const;
     void Settle();
     void RestartPace();
 
@@ -49,5 +47,5 @@ private:
     QTimer timer_;
     QElapsedTimer paceClock_;
     long paceBase_ = 0;
-    int stepsPerSecond_ = DefaultStepsPerSecond;
+    int stepsPerSecond_ = induktar::DefaultStepsPerSecond;
 };

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/LineColoring.h"
+#include "drawing/Color.h"
 
 #include <QRgb>
 

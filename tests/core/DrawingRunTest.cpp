@@ -26,7 +26,7 @@ struct RunCase {
     bool add;
     bool switchOn;
     bool largeDbDt;
-    LineColoring mode;
+    ColorScheme mode;
     bool black;
     int p;
     int linesPerPass;
@@ -70,9 +70,9 @@ TEST_P(WholeRun, MatchesTheReferenceLineByLine)
 
 constexpr auto Magnet = StartPoints::Electromagnet;
 constexpr auto Ring = StartPoints::Ring;
-constexpr auto Grey = LineColoring::GreyLevels;
-constexpr auto Two = LineColoring::TwoColors;
-constexpr auto Single = LineColoring::Single;
+constexpr auto Grey = ColorScheme::GreyLevels;
+constexpr auto Two = ColorScheme::TwoColors;
+constexpr auto Single = ColorScheme::Single;
 
 INSTANTIATE_TEST_SUITE_P(
     DrawingRun, WholeRun,

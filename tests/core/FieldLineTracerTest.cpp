@@ -79,7 +79,7 @@ TEST_P(CancelDuringRun, EveryRemainingLineTakesExactlyOneStep)
     EXPECT_FALSE(tracer.Running());
     EXPECT_EQ(tracer.StepsTaken(), stepsBefore + into + (lineCount - c.line));
     EXPECT_TRUE(test::SameSequence(after.points, expected));
-    EXPECT_TRUE(tracer.IsCancelRequested()) << "the flag stays set until the next run";
+    EXPECT_TRUE(tracer.CancelRequested()) << "the flag stays set until the next run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,10 +102,10 @@ TEST(FieldLineTracer, StartClearsTheCancelRequestAndRunsAgainInFull)
     tracer.RequestCancel();
     RecordingSurface cancelled;
     EXPECT_FALSE(tracer.Advance(LONG_MAX, cancelled));
-    EXPECT_TRUE(tracer.IsCancelRequested());
+    EXPECT_TRUE(tracer.CancelRequested());
 
     tracer.Start(settings);
-    EXPECT_FALSE(tracer.IsCancelRequested());
+    EXPECT_FALSE(tracer.CancelRequested());
     EXPECT_EQ(tracer.StepsTaken(), 0);
     RecordingSurface full;
     EXPECT_FALSE(tracer.Advance(LONG_MAX, full));

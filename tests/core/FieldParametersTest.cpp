@@ -14,7 +14,7 @@ namespace {
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, bool largeDbDt, int p)
 {
-    return test::SettingsFor(start, add, switchOn, p, LineColoring::GreyLevels, false, largeDbDt);
+    return test::SettingsFor(start, add, switchOn, p, ColorScheme::GreyLevels, false, largeDbDt);
 }
 
 struct DerivationCase {
@@ -90,18 +90,6 @@ TEST(FieldParameters, AddedRingCurrentFallsLinearlyWithDistance)
     }
 }
 
-void ExpectSameParameters(const FieldParameters& a, const FieldParameters& b)
-{
-    EXPECT_EQ(a.RingCurrentFactor, b.RingCurrentFactor);
-    EXPECT_EQ(a.PoleStrength, b.PoleStrength);
-    EXPECT_EQ(a.CurrentSign, b.CurrentSign);
-    EXPECT_EQ(a.DbDtFactor, b.DbDtFactor);
-    EXPECT_EQ(a.LastStartIndex, b.LastStartIndex);
-    EXPECT_EQ(a.RingWeight, b.RingWeight);
-    EXPECT_EQ(a.PassCount, b.PassCount);
-    EXPECT_EQ(a.MagnetShift, b.MagnetShift);
-}
-
 TEST(FieldParameters, ReversedPolarityChangesNoParameter)
 {
     for (const StartPoints start : {Magnet, Ring}) {
@@ -114,7 +102,7 @@ TEST(FieldParameters, ReversedPolarityChangesNoParameter)
                         reversed.Reversed = true;
                         SCOPED_TRACE(testing::Message() << "start " << static_cast<int>(start) << " add " << add
                                                         << " on " << on << " large " << large << " p " << p);
-                        ExpectSameParameters(DeriveFieldParameters(reversed), DeriveFieldParameters(plain));
+                        EXPECT_EQ(DeriveFieldParameters(reversed), DeriveFieldParameters(plain));
                     }
                 }
             }
@@ -125,12 +113,12 @@ TEST(FieldParameters, ReversedPolarityChangesNoParameter)
 TEST(FieldParameters, ColouringDoesNotEnterTheParameters)
 {
     SceneSettings plain = Settings(Ring, true, false, true, 60);
-    for (const LineColoring mode : {LineColoring::Single, LineColoring::GreyLevels, LineColoring::TwoColors}) {
+    for (const ColorScheme mode : {ColorScheme::Single, ColorScheme::GreyLevels, ColorScheme::TwoColors}) {
         for (const bool black : {false, true}) {
             SceneSettings coloured = plain;
             coloured.ColorMode = mode;
             coloured.BlackBackground = black;
-            ExpectSameParameters(DeriveFieldParameters(coloured), DeriveFieldParameters(plain));
+            EXPECT_EQ(DeriveFieldParameters(coloured), DeriveFieldParameters(plain));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "SettingsFor.h"
 
 #include "model/MagneticField.h"
+#include "model/SceneGeometry.h"
 
 #include <gtest/gtest.h>
 

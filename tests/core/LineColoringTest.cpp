@@ -18,7 +18,7 @@ constexpr Color Grey(int v)
     return static_cast<Color>(v) * 0x010101U;
 }
 
-SceneSettings Settings(StartPoints start, LineColoring mode, bool black = false)
+SceneSettings Settings(StartPoints start, ColorScheme mode, bool black = false)
 {
     SceneSettings s;
     s.StartSet = start;
@@ -30,7 +30,7 @@ SceneSettings Settings(StartPoints start, LineColoring mode, bool black = false)
 struct PlainCase {
     const char* name;
     StartPoints start;
-    LineColoring mode;
+    ColorScheme mode;
     Color expected;
 };
 
@@ -44,7 +44,7 @@ TEST_P(PlainColours, DependOnlyOnStartSetAndMode)
             SceneSettings s = Settings(c.start, c.mode, black);
             s.AddFields = add;
             EXPECT_EQ(SelectLineColor(s), c.expected) << "black " << black << " add " << add;
-            if (c.mode != LineColoring::GreyLevels) {
+            if (c.mode != ColorScheme::GreyLevels) {
                 const FieldParameters params = DeriveFieldParameters(s);
                 EXPECT_EQ(PointColor(s, params, {0, 0}, {0, 0}), c.expected);
                 EXPECT_EQ(PointColor(s, params, {3e3L, -2e3L}, {-40, 900}), c.expected);
@@ -55,12 +55,12 @@ TEST_P(PlainColours, DependOnlyOnStartSetAndMode)
 
 INSTANTIATE_TEST_SUITE_P(
     LineColoring, PlainColours,
-    testing::Values(PlainCase{"TwoColoursRing", StartPoints::Ring, LineColoring::TwoColors, RedValue},
-                    PlainCase{"TwoColoursMagnet", StartPoints::Electromagnet, LineColoring::TwoColors, BlueValue},
-                    PlainCase{"SingleRing", StartPoints::Ring, LineColoring::Single, GreyValue},
-                    PlainCase{"SingleMagnet", StartPoints::Electromagnet, LineColoring::Single, GreyValue},
-                    PlainCase{"GreyLevelsRing", StartPoints::Ring, LineColoring::GreyLevels, RedValue},
-                    PlainCase{"GreyLevelsMagnet", StartPoints::Electromagnet, LineColoring::GreyLevels, BlueValue}),
+    testing::Values(PlainCase{"TwoColoursRing", StartPoints::Ring, ColorScheme::TwoColors, RedValue},
+                    PlainCase{"TwoColoursMagnet", StartPoints::Electromagnet, ColorScheme::TwoColors, BlueValue},
+                    PlainCase{"SingleRing", StartPoints::Ring, ColorScheme::Single, GreyValue},
+                    PlainCase{"SingleMagnet", StartPoints::Electromagnet, ColorScheme::Single, GreyValue},
+                    PlainCase{"GreyLevelsRing", StartPoints::Ring, ColorScheme::GreyLevels, RedValue},
+                    PlainCase{"GreyLevelsMagnet", StartPoints::Electromagnet, ColorScheme::GreyLevels, BlueValue}),
     test::CaseName{});
 
 TEST(LineColoring, ColourValuesAreBlueGreenRed)
@@ -92,7 +92,7 @@ class GreyShading : public testing::TestWithParam<ShadeCase> {};
 TEST_P(GreyShading, ShowsTheFieldStrength)
 {
     const ShadeCase& c = GetParam();
-    SceneSettings s = Settings(c.start, LineColoring::GreyLevels, c.black);
+    SceneSettings s = Settings(c.start, ColorScheme::GreyLevels, c.black);
     s.AddFields = c.add;
     s.LargeDbDt = c.largeDbDt;
     const FieldParameters params = DeriveFieldParameters(s);
@@ -139,7 +139,7 @@ TEST(LineColoring, ShadeDoesNotDependOnRingCurrentOrRate)
     bool haveFirst = false;
     for (const int p : {0, 40, 100}) {
         for (const bool large : {false, true}) {
-            SceneSettings s = Settings(Ring, LineColoring::GreyLevels);
+            SceneSettings s = Settings(Ring, ColorScheme::GreyLevels);
             s.AddFields = true;
             s.MagnetPosition = p;
             s.LargeDbDt = large;

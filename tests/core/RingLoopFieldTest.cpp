@@ -3,6 +3,7 @@
 #include "CaseName.h"
 
 #include "model/MagneticField.h"
+#include "model/SceneGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "model/SceneGeometry.h"
+#include "model/SceneSettings.h"
 
 namespace induktar::test {
 
 // The selections of one test case, the rest at their start values.
 inline SceneSettings SettingsFor(StartPoints start, bool add, bool switchOn, int position,
-                                 LineColoring colour = LineColoring::GreyLevels, bool black = false,
+                                 ColorScheme colour = ColorScheme::GreyLevels, bool black = false,
                                  bool largeDbDt = true)
 {
     SceneSettings s;

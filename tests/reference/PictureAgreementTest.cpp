@@ -15,7 +15,7 @@
 
 namespace {
 
-using induktar::LineColoring;
+using induktar::ColorScheme;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -24,7 +24,7 @@ struct AgreementCase {
     SceneSettings settings;
 };
 
-SceneSettings Settings(StartPoints start, bool add, bool switchOn, bool largeDbDt, LineColoring mode, bool black,
+SceneSettings Settings(StartPoints start, bool add, bool switchOn, bool largeDbDt, ColorScheme mode, bool black,
                        int position, bool reversed = false)
 {
     SceneSettings s;
@@ -41,9 +41,9 @@ SceneSettings Settings(StartPoints start, bool add, bool switchOn, bool largeDbD
 
 constexpr auto Ring = StartPoints::Ring;
 constexpr auto Magnet = StartPoints::Electromagnet;
-constexpr auto Grey = LineColoring::GreyLevels;
-constexpr auto Single = LineColoring::Single;
-constexpr auto Two = LineColoring::TwoColors;
+constexpr auto Grey = ColorScheme::GreyLevels;
+constexpr auto Single = ColorScheme::Single;
+constexpr auto Two = ColorScheme::TwoColors;
 
 // Switching on with the fields added puts a null of the field on the axis. The
 // axis line stalls there until rounding noise of order 1e-22 in the ring's

@@ -30,7 +30,7 @@ long double ShadeLength(const PlainParameters& params, PlainVector ring, PlainVe
 PlainColour PlainLineColour(const induktar::SceneSettings& settings)
 {
     PlainColour colour = settings.StartSet == induktar::StartPoints::Ring ? 0x0000FFu : 0xFF0000u;
-    if (settings.ColorMode == induktar::LineColoring::Single) {
+    if (settings.ColorMode == induktar::ColorScheme::Single) {
         colour = 0x808080u;
     }
     return colour;
@@ -39,7 +39,7 @@ PlainColour PlainLineColour(const induktar::SceneSettings& settings)
 PlainColour PlainPointColour(const induktar::SceneSettings& settings, const PlainParameters& params, PlainVector ring,
                              PlainVector magnet)
 {
-    if (settings.ColorMode != induktar::LineColoring::GreyLevels) {
+    if (settings.ColorMode != induktar::ColorScheme::GreyLevels) {
         return PlainLineColour(settings);
     }
     if (settings.BlackBackground) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using induktar::LineColoring;
+using induktar::ColorScheme;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"--dbdt", "small", "--colour", "two", "--black", "--reverse", "--output=out.png"},
                                  With([](SceneSettings& s) {
                                      s.LargeDbDt = false;
-                                     s.ColorMode = LineColoring::TwoColors;
+                                     s.ColorMode = ColorScheme::TwoColors;
                                      s.BlackBackground = true;
                                      s.Reversed = true;
                                  }),
                                  false},
                     AcceptedCase{"single_colour_lines_only",
                                  {"--colour", "single", "--lines-only", "--output", "out.png"},
-                                 With([](SceneSettings& s) { s.ColorMode = LineColoring::Single; }),
+                                 With([](SceneSettings& s) { s.ColorMode = ColorScheme::Single; }),
                                  true},
                     AcceptedCase{"position_zero",
                                  {"--position", "0", "--output", "out.png"},

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QTest>
 
-using induktar::LineColoring;
+using induktar::ColorScheme;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("start state") << SceneSettings{};
         SceneSettings ring;
         ring.StartSet = StartPoints::Ring;
-        ring.ColorMode = LineColoring::TwoColors;
+        ring.ColorMode = ColorScheme::TwoColors;
         ring.MagnetPosition = 0;
         QTest::newRow("ring, two colours, 0") << ring;
         SceneSettings added;

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-using induktar::LineColoring;
+using induktar::ColorScheme;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -62,7 +62,7 @@ private slots:
         QTest::newRow("start state") << SceneSettings{};
         QTest::newRow("ring, two colours") << With([](SceneSettings& s) {
             s.StartSet = StartPoints::Ring;
-            s.ColorMode = LineColoring::TwoColors;
+            s.ColorMode = ColorScheme::TwoColors;
         });
         QTest::newRow("ring, added, off, black, 100") << With([](SceneSettings& s) {
             s.StartSet = StartPoints::Ring;
@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("magnet, added, klein, single, 0") << With([](SceneSettings& s) {
             s.AddFields = true;
             s.LargeDbDt = false;
-            s.ColorMode = LineColoring::Single;
+            s.ColorMode = ColorScheme::Single;
             s.MagnetPosition = 0;
         });
     }
@@ -106,7 +106,7 @@ private slots:
 
         UserClick(form->Button4);
         QVERIFY(!form->RunActive());
-        QVERIFY(form->Run().Tracer().IsCancelRequested());
+        QVERIFY(form->Run().Tracer().CancelRequested());
         // At most one step for each of the 32 lines, each with its point and mirror.
         const long extraSteps = form->Run().Tracer().StepsTaken() - stepsBefore;
         QVERIFY2(extraSteps >= 1 && extraSteps <= 32, qPrintable(QString::number(extraSteps)));
@@ -190,7 +190,7 @@ private slots:
 
         UserClick(Control(*form, control));
         QVERIFY(!form->RunActive());
-        QVERIFY(form->Run().Tracer().IsCancelRequested());
+        QVERIFY(form->Run().Tracer().CancelRequested());
         QCOMPARE(LinePixels(form->PaintBox1->Layer()), 0L);
         // The cancelled run's lines went into the snapshot before the clearing.
         QVERIFY(form->PictureBuffer != form->SnapshotDrawingArea());
