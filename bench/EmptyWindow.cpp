@@ -8,6 +8,7 @@
 #include "bench/PeakMemory.h"
 #include "bench/SampleSummary.h"
 #include "bench/WindowOnScreen.h"
+#include "window/OffscreenPlatform.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -22,9 +23,7 @@ constexpr int ExposeTimeoutMilliseconds = 10000;
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PreferOffscreenPlatform();
     QApplication app(argc, argv);
     QWidget window;
     ShowMaximisedOnScreen(window);

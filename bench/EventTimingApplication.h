@@ -18,6 +18,8 @@
 // but the glib dispatcher Qt uses on Linux emits aboutToBlock before it waits
 // and no awake after, so they cannot tell waiting from working there.
 class EventTimingApplication : public QApplication {
+    Q_OBJECT
+
 public:
     EventTimingApplication(int& argc, char** argv);
 

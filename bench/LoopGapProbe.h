@@ -12,6 +12,8 @@
 // loop was kept from them: each gap between two firings, less the interval,
 // is a stretch of time the loop could not answer anything, whatever kept it.
 class LoopGapProbe : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int IntervalMilliseconds = 1;
 

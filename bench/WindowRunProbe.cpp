@@ -16,6 +16,8 @@
 #include "bench/PeakMemory.h"
 #include "bench/SampleSummary.h"
 #include "bench/WindowOnScreen.h"
+#include "window/FormProbe.h"
+#include "window/OffscreenPlatform.h"
 
 #include "window/DrawingRun.h"
 #include "window/Unit1.h"
@@ -160,7 +162,7 @@ void MeasureCancel(TForm1& form, const ProbeOptions& options)
     for (int i = 0; i < options.cancels; ++i) {
         Click(form.Button3);
         RunEventLoopFor(50);
-        const qint64 bufferBefore = form.PictureBuffer.cacheKey();
+        const qint64 bufferBefore = FormProbe(form).PictureBuffer().cacheKey();
         QElapsedTimer clock;
         std::atomic<qint64> clickedAt{-1};
         qint64 pressedAt = -1;
@@ -195,7 +197,7 @@ void MeasureCancel(TForm1& form, const ProbeOptions& options)
         }
         latencies.push_back(static_cast<double>(endedAt - clickedAt) / 1e6);
         handling.push_back(static_cast<double>(endedAt - pressedAt) / 1e6);
-        snapshots += form.PictureBuffer.cacheKey() != bufferBefore ? 1 : 0;
+        snapshots += FormProbe(form).PictureBuffer().cacheKey() != bufferBefore ? 1 : 0;
     }
     PrintSummary("cancel", Summarise(latencies));
     PrintSummary("cancel.handler", Summarise(handling));
@@ -223,9 +225,7 @@ bool MeasureMemory(TForm1& form)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PreferOffscreenPlatform();
     EventTimingApplication app(argc, argv);
     const ProbeOptions options = ParseOptions(app);
     QApplication::setFont(RegularFont());

@@ -6,6 +6,7 @@
 #include "tools/RenderOptions.h"
 #include "tools/RenderOutput.h"
 #include "window/DrawingAreaPicture.h"
+#include "window/OffscreenPlatform.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -42,11 +43,7 @@ void KeepSeriousMessages(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char* argv[])
 {
-    // The picture comes from the window, which needs a platform; without a
-    // display the offscreen one serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PreferOffscreenPlatform();
     startupHandler = qInstallMessageHandler(KeepSeriousMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(startupHandler);

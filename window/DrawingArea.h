@@ -13,6 +13,8 @@
 // covered or resized, until the area is cleared; clearing empties the layer and
 // lets the scene, the electromagnet and the markers beneath show again.
 class DrawingArea : public QWidget, public induktar::DrawingSurface {
+    Q_OBJECT
+
 public:
     explicit DrawingArea(QWidget* parent);
 

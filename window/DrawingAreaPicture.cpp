@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/DrawingAreaPicture.h"
+#include "window/FormProbe.h"
 
 #include "window/Unit1.h"
 
@@ -14,6 +15,6 @@ QImage RenderDrawingArea(const induktar::SceneSettings& settings)
     form.ApplySettings(settings);
     form.SetStepsPerSecond(0);
     form.Button1->click();
-    form.FinishRun();
-    return form.PictureBuffer;
+    FormProbe(form).FinishRun();
+    return FormProbe(form).PictureBuffer();
 }

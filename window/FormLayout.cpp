@@ -41,6 +41,8 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 // vertical one upwards; on a horizontal one that makes the Left key move the
 // electromagnet right. The two arrow keys go the way they point.
 class ArrowKeysAlongTheBar : public QObject {
+    Q_OBJECT
+
 public:
     explicit ArrowKeysAlongTheBar(QScrollBar* bar) : QObject(bar), bar_(bar) {}
 
@@ -249,3 +251,5 @@ void TForm1::SetTabOrder()
         setTabOrder(chain[i - 1], chain[i]);
     }
 }
+
+#include "FormLayout.moc"

@@ -16,6 +16,8 @@
 // shown (the black scene, the info page) costs no memory, and a grey one is kept
 // with one byte per pixel.
 class PictureWidget : public QWidget {
+    Q_OBJECT
+
 public:
     using Source = std::function<QImage()>;
 

@@ -9,6 +9,8 @@
 // A rectangle with a one-pixel outline, filled with a solid colour or with a
 // hatching whose gaps stay transparent so that what lies beneath shows through.
 class ShapeWidget : public QWidget {
+    Q_OBJECT
+
 public:
     ShapeWidget(QWidget* parent, const QBrush& fill, const QColor& outline);
 

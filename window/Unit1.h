@@ -29,59 +29,70 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // In creation order; a later control of the same parent lies above an earlier one.
-    PictureWidget* Image6 = nullptr;
-    PictureWidget* Image1 = nullptr;
-    ShapeWidget* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    ShapeWidget* Shape3 = nullptr;
-    ShapeWidget* Shape2 = nullptr;
-    PictureWidget* Image2 = nullptr;
-    PictureWidget* Image3 = nullptr;
-    PictureWidget* Image4 = nullptr;
-    PictureWidget* Image5 = nullptr;
+    // The controls, grouped by the panel that holds them, each group in
+    // creation order: a later control of the same parent lies above an earlier one.
+
+    // The scene: the drawing area over the pictures of ring and electromagnet.
+    PictureWidget* Image6 = nullptr; // scene on black, hidden
+    PictureWidget* Image1 = nullptr; // scene on white
+    ShapeWidget* Shape1 = nullptr;   // electromagnet core
+    QLabel* Label1 = nullptr;        // "N" (left pole)
+    QLabel* Label2 = nullptr;        // "S" (right pole)
+    QLabel* Label3 = nullptr;        // "Elektromagnet"
+    ShapeWidget* Shape3 = nullptr;   // coil
+    ShapeWidget* Shape2 = nullptr;   // coil windings, hatched over Shape3
+    PictureWidget* Image2 = nullptr; // dot marker, top cross-section
+    PictureWidget* Image3 = nullptr; // cross marker, bottom cross-section
+    PictureWidget* Image4 = nullptr; // dot marker, bottom cross-section
+    PictureWidget* Image5 = nullptr; // cross marker, top cross-section
     DrawingArea* PaintBox1 = nullptr;
+
+    // Panel4: where the field lines start.
     QFrame* Panel4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
+    QLabel* Label4 = nullptr;             // "Start der Feldlinien"
+    QRadioButton* RadioButton3 = nullptr; // "Elektromagnet"
+    QRadioButton* RadioButton8 = nullptr; // "Ring "
     QFrame* Panel6 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // "Felder addieren"
+
+    // Panel5: the bottom bar.
     QFrame* Panel5 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button6 = nullptr;
+    QLabel* Label8 = nullptr;       // "Elektromagneten verschieben"
+    QPushButton* Button2 = nullptr; // "Ende"
+    QPushButton* Button6 = nullptr; // "Info"
     QScrollBar* ScrollBar1 = nullptr;
+
+    // Panel8 (empty) shows in place of Panel7 until "Felder addieren" is checked.
     QFrame* Panel8 = nullptr;
     QFrame* Panel7 = nullptr;
-    QLabel* Label7 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
+    QLabel* Label7 = nullptr;             // "Elektromagnet"
+    QRadioButton* RadioButton1 = nullptr; // "einschalten"
+    QRadioButton* RadioButton2 = nullptr; // "ausschalten"
+    QCheckBox* CheckBox2 = nullptr;       // " umpolen"
     QFrame* Panel3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
+    QLabel* Label6 = nullptr;             // "Magentfeldänderung dB/dt  beim Ein- und Ausschalten "
+    QRadioButton* RadioButton6 = nullptr; // "groß"
+    QRadioButton* RadioButton7 = nullptr; // "klein"
+
+    // Panel2: the picture and its buttons.
     QFrame* Panel2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton9 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QPushButton* Button7 = nullptr;
+    QLabel* Label5 = nullptr;             // "Feldlinienbild"
+    QPushButton* Button1 = nullptr;       // "Zeichnen"
+    QPushButton* Button3 = nullptr;       // "Löschen"
+    QPushButton* Button4 = nullptr;       // "Abbrechen"
+    QRadioButton* RadioButton4 = nullptr; // "einfarbig"
+    QRadioButton* RadioButton5 = nullptr; // "Graustufen"
+    QRadioButton* RadioButton9 = nullptr; // "zweifarbig"
+    QCheckBox* CheckBox3 = nullptr;       // "schwarzer Hintergrund"
+    QPushButton* Button7 = nullptr;       // "Zwischenablager"
+
+    // Panel9: the info page over the drawing area.
     QFrame* Panel9 = nullptr;
-    PictureWidget* Image7 = nullptr;
-    QPushButton* Button5 = nullptr;
+    PictureWidget* Image7 = nullptr; // the info picture
+    QPushButton* Button5 = nullptr;  // "zum Programm"
 
     // Snapshots hold no alpha, so three bytes a pixel are enough.
     static constexpr QImage::Format SnapshotFormat = QImage::Format_RGB888;
-    // The last snapshot of the drawing area, always 780 x 640.
-    QImage PictureBuffer;
 
     // The induced-current markers on the ring's two cross-sections.
     void HideCurrentMarkers();
@@ -106,8 +117,6 @@ public:
 
     bool RunActive() const;
     const DrawingRun& Run() const { return *run_; }
-    // Draws the rest of the current run at once.
-    void FinishRun();
     int StepsPerSecond() const;
     void SetStepsPerSecond(int stepsPerSecond);
 
@@ -138,6 +147,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class FormProbe;
+
+    // Draws the rest of the current run at once.
+    void FinishRun();
+
     void CreateControls();
     void CreateScene();
     void CreateStartPanel();
@@ -157,4 +171,6 @@ private:
     void RunFinished();
 
     DrawingRun* run_ = nullptr;
+    // The last snapshot of the drawing area, always 780 x 640.
+    QImage PictureBuffer;
 };

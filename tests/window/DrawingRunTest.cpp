@@ -3,6 +3,7 @@
 // The drawing run in the window: driven from the event loop, and what the
 // controls do to a run that is still drawing.
 #include "FormTesting.h"
+#include "window/FormProbe.h"
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
@@ -93,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !form->RunActive(); }, 60000));
 
         QCOMPARE(form->PaintBox1->Layer(), LayerOf(CoreRun(settings)));
-        QCOMPARE(form->PictureBuffer, form->SnapshotDrawingArea());
+        QCOMPARE(FormProbe(*form).PictureBuffer(), form->SnapshotDrawingArea());
     }
 
     void cancelEndsEveryLineAfterOneStep()
@@ -111,7 +112,7 @@ private slots:
         const long extraSteps = form->Run().Tracer().StepsTaken() - stepsBefore;
         QVERIFY2(extraSteps >= 1 && extraSteps <= 32, qPrintable(QString::number(extraSteps)));
         QVERIFY(LinePixels(form->PaintBox1->Layer()) - pixelsBefore <= 2 * extraSteps);
-        QCOMPARE(form->PictureBuffer, form->SnapshotDrawingArea());
+        QCOMPARE(FormProbe(*form).PictureBuffer(), form->SnapshotDrawingArea());
 
         // What was drawn is part of the full picture (where later lines cross,
         // their shade may differ).
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(form->Run().Tracer().CancelRequested());
         QCOMPARE(LinePixels(form->PaintBox1->Layer()), 0L);
         // The cancelled run's lines went into the snapshot before the clearing.
-        QVERIFY(form->PictureBuffer != form->SnapshotDrawingArea());
+        QVERIFY(FormProbe(*form).PictureBuffer() != form->SnapshotDrawingArea());
         QCOMPARE(form->Shape1->x() != coreBefore, control == "ScrollBar1");
 
         // The timer that drove the run draws nothing more.

@@ -3,6 +3,7 @@
 // The window as it opens: every control in its place with its caption, font,
 // colours, stacking and keyboard order.
 #include "FormTesting.h"
+#include "window/FormProbe.h"
 
 #include "window/DrawingArea.h"
 #include "window/PictureWidget.h"
@@ -91,7 +92,7 @@ private slots:
         QVERIFY(form.Image6->isHidden());
         QCOMPARE(form.ScrollBar1->value(), 40);
         QCOMPARE(form.Shape1->x(), 418);
-        QCOMPARE(form.PictureBuffer.size(), QSize(780, 640));
+        QCOMPARE(FormProbe(form).PictureBuffer().size(), QSize(780, 640));
         QCOMPARE(LinePixels(form.PaintBox1->Layer()), 0L);
         QVERIFY(!form.RunActive());
     }

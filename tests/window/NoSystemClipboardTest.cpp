@@ -4,6 +4,7 @@
 // Qt's: the frame and PictureBuffer are the same as anywhere else, and the
 // window goes on working.
 #include "FormTesting.h"
+#include "window/FormProbe.h"
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
@@ -100,19 +101,19 @@ private slots:
         QVERIFY(form);
         QVERIFY(Prepare(*form, before));
         const bool wasRunning = form->RunActive();
-        form->PictureBuffer = QImage();
+        FormProbe(*form).PictureBuffer() = QImage();
 
         UserClick(form->Button7);
 
         QVERIFY(FramedInBlack(form->PaintBox1->Layer()));
-        QCOMPARE(form->PictureBuffer.size(), QSize(AreaWidth, AreaHeight));
-        QCOMPARE(Rgb(form->PictureBuffer), Rgb(form->SnapshotDrawingArea()));
+        QCOMPARE(FormProbe(*form).PictureBuffer().size(), QSize(AreaWidth, AreaHeight));
+        QCOMPARE(Rgb(FormProbe(*form).PictureBuffer()), Rgb(form->SnapshotDrawingArea()));
         // Over the info page the copy shows the page that hides the frame.
-        QCOMPARE(FramedInBlack(form->PictureBuffer), before != Before::InfoPage);
+        QCOMPARE(FramedInBlack(FormProbe(*form).PictureBuffer()), before != Before::InfoPage);
         QCOMPARE(form->RunActive(), wasRunning);
         // Whatever the clipboard took is the framed picture.
         const QImage copied = QGuiApplication::clipboard()->image();
-        QVERIFY(copied.isNull() || Rgb(copied) == Rgb(form->PictureBuffer));
+        QVERIFY(copied.isNull() || Rgb(copied) == Rgb(FormProbe(*form).PictureBuffer()));
 
         // The window goes on: the run ends as usual and a new one draws.
         form->SetStepsPerSecond(0);

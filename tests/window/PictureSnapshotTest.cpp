@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // PictureBuffer, the info page over the drawing area and the clipboard copy.
 #include "FormTesting.h"
+#include "window/FormProbe.h"
 
 #include "window/DrawingArea.h"
 #include "window/InfoPicture.h"
@@ -66,7 +67,7 @@ private slots:
 
         UserClick(form->Button6);
         QVERIFY(form->Panel9->isVisible());
-        QCOMPARE(form->PictureBuffer, drawn);
+        QCOMPARE(FormProbe(*form).PictureBuffer(), drawn);
         QVERIFY(form->SnapshotDrawingArea() != drawn);
 
         UserClick(form->Button5);
@@ -96,7 +97,7 @@ private slots:
         UserClick(form->Button6);
         const QImage infoPage = form->SnapshotDrawingArea();
         UserClick(form->Button6);
-        QCOMPARE(form->PictureBuffer, infoPage);
+        QCOMPARE(FormProbe(*form).PictureBuffer(), infoPage);
         UserClick(form->Button5);
         QVERIFY(QTest::qWaitFor([&] { return LinePixels(form->PaintBox1->Layer()) > 0; }));
         QVERIFY(form->Panel9->isHidden());
@@ -156,7 +157,7 @@ private slots:
         UserClick(form->Button7);
         const QImage copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied.size(), QSize(780, 640));
-        QCOMPARE(copied, form->PictureBuffer.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(copied, FormProbe(*form).PictureBuffer().convertToFormat(QImage::Format_RGB32));
         for (int x = 0; x < 780; ++x) {
             QCOMPARE(copied.pixel(x, 0) & 0xFFFFFF, QRgb(0));
             QCOMPARE(copied.pixel(x, 639) & 0xFFFFFF, QRgb(0));
@@ -168,7 +169,7 @@ private slots:
         // Inside the frame: the bare scene.
         QCOMPARE(copied.copy(1, 1, 778, 638), bare.copy(1, 1, 778, 638).convertToFormat(QImage::Format_RGB32));
         // The frame stays on the screen.
-        QCOMPARE(form->SnapshotDrawingArea(), form->PictureBuffer);
+        QCOMPARE(form->SnapshotDrawingArea(), FormProbe(*form).PictureBuffer());
     }
 };
 

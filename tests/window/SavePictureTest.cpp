@@ -4,6 +4,7 @@
 // picture, the dialog offers the right place, name and types, and a failed
 // save says so and leaves no file behind.
 #include "FormTesting.h"
+#include "window/FormProbe.h"
 
 #include "window/DrawingArea.h"
 #include "window/PictureSaving.h"
@@ -210,7 +211,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&form] { return !form->RunActive(); }));
         }
         const QImage screen = form->SnapshotDrawingArea();
-        const QImage buffer = form->PictureBuffer;
+        const QImage buffer = FormProbe(*form).PictureBuffer();
         const QImage layer = form->PaintBox1->Layer();
 
         QTemporaryDir folder;
@@ -218,7 +219,7 @@ private slots:
         QString error;
         QVERIFY2(form->SavePictureTo(path, &error), qPrintable(error));
         QCOMPARE(form->SnapshotDrawingArea(), screen);
-        QCOMPARE(form->PictureBuffer, buffer);
+        QCOMPARE(FormProbe(*form).PictureBuffer(), buffer);
         QCOMPARE(form->PaintBox1->Layer(), layer);
 
         const QImage saved(path);
@@ -227,7 +228,7 @@ private slots:
         Action(*form, "CopyPictureAction")->trigger();
         QCOMPARE(Rgb(saved), Rgb(clipboard->image()));
         // What the clipboard got is the area as the screen now shows it.
-        QCOMPARE(Rgb(form->SnapshotDrawingArea()), Rgb(form->PictureBuffer));
+        QCOMPARE(Rgb(form->SnapshotDrawingArea()), Rgb(FormProbe(*form).PictureBuffer()));
     }
 
     void dialogOpensInThePicturesFolder_data()
@@ -443,7 +444,7 @@ private slots:
         });
         QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren"}));
         QCOMPARE(Rgb(clipboard->image()), Rgb(framed));
-        QCOMPARE(form->PictureBuffer, framed);
+        QCOMPARE(FormProbe(*form).PictureBuffer(), framed);
         QCOMPARE(form->SnapshotDrawingArea(), framed);
 
         WithContextMenu(*form, form->PaintBox1->mapTo(form.get(), QPoint(600, 500)), [](QMenu& menu) {

@@ -5,6 +5,7 @@
 // controls allow, and the action must have done what its control does and
 // nothing else. INDUKTAR_STRESS_SEED repeats the actions of a failed run.
 #include "FormTesting.h"
+#include "window/FormProbe.h"
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
@@ -378,8 +379,10 @@ QString Violation(TForm1& form, const Expectation& expected)
             return violation;
         }
     }
-    if (form.PictureBuffer.size() != QSize(induktar::AreaWidth, induktar::AreaHeight)) {
-        return QString("PictureBuffer is %1 x %2").arg(form.PictureBuffer.width()).arg(form.PictureBuffer.height());
+    if (FormProbe(form).PictureBuffer().size() != QSize(induktar::AreaWidth, induktar::AreaHeight)) {
+        return QString("PictureBuffer is %1 x %2")
+            .arg(FormProbe(form).PictureBuffer().width())
+            .arg(FormProbe(form).PictureBuffer().height());
     }
     if (form.Panel9->isVisibleTo(&form) != expected.infoShown) {
         return QString("info page shown %1, expected %2").arg(form.Panel9->isVisibleTo(&form)).arg(expected.infoShown);
@@ -638,7 +641,7 @@ QString StressTest::CheckAfterButton(const QString& control, bool wasRunning, co
             return "\"Zwischenablager\" left no black frame on the drawing area";
         }
         // Over the info page the copy shows the page, frame and all beneath it.
-        if (!expected_.infoShown && !FramedCorners(form.PictureBuffer)) {
+        if (!expected_.infoShown && !FramedCorners(FormProbe(form).PictureBuffer())) {
             return "\"Zwischenablager\" put no black frame into PictureBuffer";
         }
         return {};

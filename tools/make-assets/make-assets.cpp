@@ -6,6 +6,7 @@
 #include "tools/make-assets/InfoPage.h"
 #include "tools/make-assets/MarkerPictures.h"
 #include "tools/make-assets/ScenePictures.h"
+#include "window/OffscreenPlatform.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -64,9 +65,7 @@ bool WriteAll(const QDir& folder, QTextStream& err)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PreferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
 

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "window/Unit1.h"
+
+// The one door through which the renderer, the tests and the measuring probes
+// reach what a user cannot: the last snapshot, and the rest of a run drawn at once.
+class FormProbe {
+public:
+    explicit FormProbe(TForm1& form) : form_(form) {}
+
+    QImage& PictureBuffer() { return form_.PictureBuffer; }
+    void FinishRun() { form_.FinishRun(); }
+
+private:
+    TForm1& form_;
+};

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "window/StartUp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool PlatformChosenOnCommandLine(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt finds its screen through a platform named outright or an X11 or Wayland
+// display; with none of them it can only abort.
+bool ScreenNamed(int argc, char* argv[])
+{
+    return PlatformChosenOnCommandLine(argc, argv) || !Environment("QT_QPA_PLATFORM").empty() ||
+           !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
+}
+
+// The setting that named the screen, as the message quotes it.
+std::string ScreenSetting(int argc, char* argv[])
+{
+    if (PlatformChosenOnCommandLine(argc, argv)) {
+        return "-platform";
+    }
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const std::string value = Environment(name); !value.empty()) {
+            return std::string(name) + "=" + value;
+        }
+    }
+    return "";
+}
+
+// Ends the program before it has a window. Qt may be half set up, and its
+// clean-up would only add messages of its own to the one line.
+[[noreturn]] void ExitWithoutScreen(const std::string& reason)
+{
+    std::fprintf(stderr, "induktar: %s – bitte auf dem Desktop starten.\n", reason.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// A message that Qt sent while the application was being set up.
+struct HeldMessage {
+    QtMsgType type;
+    std::optional<std::string> file;
+    int line;
+    std::optional<std::string> function;
+    std::optional<std::string> category;
+    QString text;
+};
+
+// Holds back Qt's messages while the application connects to the screen. If
+// the connection fails, Qt's warnings and its fatal message become one line
+// that a teacher can act on; if it succeeds, the held messages are printed as
+// Qt would have printed them.
+class ScreenConnectionGuard {
+public:
+    explicit ScreenConnectionGuard(std::string screen) : screen_(std::move(screen))
+    {
+        active_ = this;
+        previous_ = qInstallMessageHandler(&ScreenConnectionGuard::Handle);
+    }
+
+    ScreenConnectionGuard(const ScreenConnectionGuard&) = delete;
+    ScreenConnectionGuard& operator=(const ScreenConnectionGuard&) = delete;
+
+    ~ScreenConnectionGuard()
+    {
+        qInstallMessageHandler(previous_);
+        std::vector<HeldMessage> held;
+        {
+            const std::lock_guard lock(mutex_);
+            held.swap(held_);
+            active_ = nullptr;
+        }
+        for (const HeldMessage& message : held) {
+            const QMessageLogContext context(Pointer(message.file), message.line, Pointer(message.function),
+                                             Pointer(message.category));
+            previous_(message.type, context, message.text);
+        }
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const std::lock_guard lock(mutex_);
+        if (active_ == nullptr) {
+            return;
+        }
+        // The only fatal error while QApplication is being constructed is a
+        // platform that cannot be started: no screen to connect to.
+        if (type == QtFatalMsg) {
+            ExitWithoutScreen("kein Bildschirm erreichbar (" + active_->screen_ + ")");
+        }
+        active_->held_.push_back(
+            {type, Text(context.file), context.line, Text(context.function), Text(context.category), text});
+    }
+
+    // Qt's formatting tells a missing category from an empty one.
+    static std::optional<std::string> Text(const char* text)
+    {
+        return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
+    }
+    static const char* Pointer(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
+
+    static inline std::mutex mutex_;
+    static inline ScreenConnectionGuard* active_ = nullptr;
+    std::string screen_;
+    QtMessageHandler previous_ = nullptr;
+    std::vector<HeldMessage> held_;
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[])
+{
+    if (!ScreenNamed(argc, argv)) {
+        ExitWithoutScreen("kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)");
+    }
+    const ScreenConnectionGuard guard(ScreenSetting(argc, argv));
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+void LoadTranslations(QApplication& app)
+{
+    // Every text of the program is German, so Qt's own dialogs speak German
+    // too, whatever the desktop's language.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qtTexts);
+    }
+}
+
+QRect KeptOnScreen(const QRect& bounds, const QRect& available)
+{
+    QRect kept = bounds;
+    kept.setSize(bounds.size().boundedTo(available.size()));
+    kept.moveLeft(std::clamp(kept.left(), available.left(), available.right() - kept.width() + 1));
+    kept.moveTop(std::clamp(kept.top(), available.top(), available.bottom() - kept.height() + 1));
+    return kept;
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = window.screen()) {
+        window.setGeometry(KeptOnScreen(window.geometry(), screen->availableGeometry()));
+    }
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include <QRect>
+
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+// Creates the application on the screen the environment or the command line
+// names. Where there is none, or it cannot be reached, the program ends with
+// one German line on stderr and status 1, instead of Qt's abort.
+std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[]);
+
+// Qt's own dialogs (saving a picture) speak the program's language.
+void LoadTranslations(QApplication& app);
+
+// The window's normal place, moved and shrunk as little as possible so that
+// all of it lies within the screen's available area.
+QRect KeptOnScreen(const QRect& bounds, const QRect& available);
+
+// The stored bounds are taller than many screens. Keeps the window's normal
+// place on the screen, so that it is reachable when it is restored and where
+// no window manager maximises it.
+void KeepOnScreen(QWidget& window);
