@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "drawing/ParallelRun.h"
 
+#include "drawing/RecordingSurface.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -9,21 +11,6 @@
 namespace induktar {
 
 namespace {
-
-struct PlottedPixel {
-    short px;
-    short py;
-    Color color;
-};
-
-class RecordingSurface final : public DrawingSurface {
-public:
-    void SetPixel(int px, int py, Color color) override
-    {
-        pixels.push_back({static_cast<short>(px), static_cast<short>(py), color});
-    }
-    std::vector<PlottedPixel> pixels;
-};
 
 struct TracedLine {
     RecordingSurface recording;
@@ -67,9 +54,7 @@ RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsig
     RunSummary summary;
     summary.lines = lineCount;
     for (const TracedLine& line : traced) {
-        for (const PlottedPixel& p : line.recording.pixels) {
-            surface.SetPixel(p.px, p.py, p.color);
-        }
+        line.recording.PaintOnto(surface);
         summary.steps += line.steps;
         summary.ends.push_back(line.end);
     }

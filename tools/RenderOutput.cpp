@@ -3,22 +3,16 @@
 #include "tools/RenderOutput.h"
 
 #include "tools/PngEncoder.h"
-
-#include <QSaveFile>
+#include "window/AtomicFile.h"
 
 QString WritePng(const QImage& image, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QString("cannot write '%1': %2").arg(path, file.errorString());
-    }
     const QByteArray png = EncodePng(image);
-    if (png.isEmpty() || file.write(png) != png.size()) {
-        file.cancelWriting();
+    if (png.isEmpty()) {
         return QString("cannot encode the picture for '%1'").arg(path);
     }
-    if (!file.commit()) {
-        return QString("cannot write '%1': %2").arg(path, file.errorString());
+    if (const auto failure = WriteFileAtomically(path, png)) {
+        return QString("cannot write '%1': %2").arg(path, failure->reason);
     }
     return {};
 }

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "drawing/ParallelRun.h"
 #include "drawing/Raster.h"
-#include "tools/LinesImage.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderOutput.h"
 #include "window/DrawingAreaPicture.h"
 #include "window/OffscreenPlatform.h"
+#include "window/RasterImage.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -24,7 +24,7 @@ QImage RenderPicture(const RenderOptions& options)
     }
     induktar::Raster raster(settings.BlackBackground ? induktar::Black : induktar::White);
     induktar::DrawRun(settings, raster, std::max(1U, std::thread::hardware_concurrency()));
-    return LinesOnlyImage(raster);
+    return LinesLayerImage(raster);
 }
 
 QtMessageHandler startupHandler = nullptr;

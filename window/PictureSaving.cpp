@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/PictureSaving.h"
 
+#include "window/AtomicFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -87,12 +88,6 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
     if (target.isDir()) {
         return Fail(error, QStringLiteral("„%1“ ist ein Ordner.").arg(name));
     }
-    // The picture goes to a temporary file beside the target, which replaces
-    // the target only when everything is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Fail(error, QStringLiteral("„%1“ lässt sich nicht anlegen (%2).").arg(name, file.errorString()));
-    }
     // Encoded in memory first: a full disk then fails the plain write below,
     // not Qt's image writer half-way through a picture.
     const QByteArray format = target.suffix().toLower().toLatin1();
@@ -104,13 +99,13 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
         writer.setQuality(JpegQuality);
     }
     if (!writer.write(picture)) {
-        file.cancelWriting();
         return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, writer.errorString()));
     }
-    // commit() overlooks a failure of the last buffered write, which is all
-    // of a small picture; flushing first catches a full disk there too.
-    if (file.write(encoded) != encoded.size() || !file.flush() || !file.commit()) {
-        return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, file.errorString()));
+    if (const auto failure = WriteFileAtomically(path, encoded)) {
+        const QString text = failure->stage == FileWriteFailure::Stage::Create
+                                 ? QStringLiteral("„%1“ lässt sich nicht anlegen (%2).")
+                                 : QStringLiteral("„%1“ lässt sich nicht schreiben (%2).");
+        return Fail(error, text.arg(name, failure->reason));
     }
     return true;
 }

@@ -97,17 +97,18 @@ void ExpectSameAsQtDecoder(const QImage& decoded, const QByteArray& jpeg)
     EXPECT_LE(MaxChannelDifference(decoded, reference), 2);
 }
 
-struct GoodJpeg {
+// A named way of making the bytes of one case, readable or damaged.
+struct JpegCase {
     const char* name;
     std::function<QByteArray()> bytes;
 };
 
-void PrintTo(const GoodJpeg& jpeg, std::ostream* out)
+void PrintTo(const JpegCase& jpeg, std::ostream* out)
 {
     *out << jpeg.name;
 }
 
-class ReadableJpeg : public testing::TestWithParam<GoodJpeg> {};
+class ReadableJpeg : public testing::TestWithParam<JpegCase> {};
 
 TEST_P(ReadableJpeg, DecodesToRgb32LikeQtDoes)
 {
@@ -120,11 +121,11 @@ TEST_P(ReadableJpeg, DecodesToRgb32LikeQtDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jpeg, ReadableJpeg,
-                         testing::Values(GoodJpeg{"Baseline", [] { return EncodeJpeg(Quadrants(), false); }},
-                                         GoodJpeg{"Progressive", [] { return EncodeJpeg(Quadrants(), true); }},
-                                         GoodJpeg{"Greyscale", [] { return EncodeJpeg(GreyRamp(), false); }},
-                                         GoodJpeg{"InfoPage", InfoBytes}),
-                         [](const testing::TestParamInfo<GoodJpeg>& test) { return std::string(test.param.name); });
+                         testing::Values(JpegCase{"Baseline", [] { return EncodeJpeg(Quadrants(), false); }},
+                                         JpegCase{"Progressive", [] { return EncodeJpeg(Quadrants(), true); }},
+                                         JpegCase{"Greyscale", [] { return EncodeJpeg(GreyRamp(), false); }},
+                                         JpegCase{"InfoPage", InfoBytes}),
+                         [](const testing::TestParamInfo<JpegCase>& test) { return std::string(test.param.name); });
 
 // Away from the quadrant borders the colours survive compression nearly unchanged,
 // which pins down the channel order independently of any other decoder.
@@ -196,17 +197,7 @@ QByteArray ClaimsHugeSize()
     return jpeg;
 }
 
-struct DamagedJpeg {
-    const char* name;
-    std::function<QByteArray()> bytes;
-};
-
-void PrintTo(const DamagedJpeg& jpeg, std::ostream* out)
-{
-    *out << jpeg.name;
-}
-
-class UnreadableJpeg : public testing::TestWithParam<DamagedJpeg> {};
+class UnreadableJpeg : public testing::TestWithParam<JpegCase> {};
 
 TEST_P(UnreadableJpeg, GivesANullImageQuietly)
 {
@@ -220,17 +211,17 @@ TEST_P(UnreadableJpeg, GivesANullImageQuietly)
 
 INSTANTIATE_TEST_SUITE_P(
     Jpeg, UnreadableJpeg,
-    testing::Values(DamagedJpeg{"Empty", [] { return QByteArray(); }},
-                    DamagedJpeg{"OnlyTheStartMarker", [] { return InfoBytes().left(2); }},
-                    DamagedJpeg{"CutInTheTables", [] { return InfoBytes().left(300); }},
-                    DamagedJpeg{"CutInTheImageData", [] { return InfoBytes().left(InfoBytes().size() / 2); }},
-                    DamagedJpeg{"WithoutTheEndMarker", [] { return InfoBytes().chopped(2); }},
-                    DamagedJpeg{"NoiseAfterHeader1", [] { return SeededNoiseAfterStartMarker(1); }},
-                    DamagedJpeg{"NoiseAfterHeader2", [] { return SeededNoiseAfterStartMarker(2); }},
-                    DamagedJpeg{"NoiseAfterHeader3", [] { return SeededNoiseAfterStartMarker(3); }},
-                    DamagedJpeg{"Png", [] { return ResourceBytes(QStringLiteral(":/assets/marker-dot.png")); }},
-                    DamagedJpeg{"Text", [] { return QByteArray("Das ist kein Bild."); }},
-                    DamagedJpeg{"ClaimsHugeSize", ClaimsHugeSize}),
-    [](const testing::TestParamInfo<DamagedJpeg>& test) { return std::string(test.param.name); });
+    testing::Values(JpegCase{"Empty", [] { return QByteArray(); }},
+                    JpegCase{"OnlyTheStartMarker", [] { return InfoBytes().left(2); }},
+                    JpegCase{"CutInTheTables", [] { return InfoBytes().left(300); }},
+                    JpegCase{"CutInTheImageData", [] { return InfoBytes().left(InfoBytes().size() / 2); }},
+                    JpegCase{"WithoutTheEndMarker", [] { return InfoBytes().chopped(2); }},
+                    JpegCase{"NoiseAfterHeader1", [] { return SeededNoiseAfterStartMarker(1); }},
+                    JpegCase{"NoiseAfterHeader2", [] { return SeededNoiseAfterStartMarker(2); }},
+                    JpegCase{"NoiseAfterHeader3", [] { return SeededNoiseAfterStartMarker(3); }},
+                    JpegCase{"Png", [] { return ResourceBytes(QStringLiteral(":/assets/marker-dot.png")); }},
+                    JpegCase{"Text", [] { return QByteArray("Das ist kein Bild."); }},
+                    JpegCase{"ClaimsHugeSize", ClaimsHugeSize}),
+    [](const testing::TestParamInfo<JpegCase>& test) { return std::string(test.param.name); });
 
 } // namespace

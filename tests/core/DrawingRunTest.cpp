@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
+#include "PointSequences.h"
 #include "RasterComparison.h"
-#include "RecordingSurface.h"
 #include "ReferenceTracer.h"
-#include "SettingsFor.h"
+#include "tests/SettingsFor.h"
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/ParallelRun.h"
@@ -17,7 +17,6 @@
 namespace induktar {
 namespace {
 
-using test::RecordingSurface;
 using test::ReferenceLine;
 
 struct RunCase {
@@ -45,7 +44,7 @@ TEST_P(WholeRun, MatchesTheReferenceLineByLine)
     const RunCase& c = GetParam();
     const SceneSettings settings = c.Settings();
     const std::vector<ReferenceLine> reference = test::TraceReferenceRun(settings, c.linesPerPass - 1, c.passes);
-    const std::vector<test::PlottedPoint> expected = test::Concatenated(reference);
+    const std::vector<PlottedPoint> expected = test::Concatenated(reference);
     ASSERT_TRUE(test::AllInsideArea(expected));
 
     RecordingSurface traced;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
-#include "RecordingSurface.h"
+#include "PointSequences.h"
 #include "ReferenceTracer.h"
-#include "SettingsFor.h"
+#include "tests/SettingsFor.h"
 
 #include "drawing/FieldLine.h"
 
@@ -14,9 +14,6 @@
 
 namespace induktar {
 namespace {
-
-using test::PlottedPoint;
-using test::RecordingSurface;
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, int p)
 {
@@ -135,7 +132,7 @@ TEST(FieldLine, PointsOnTheAxisArePlottedOnce)
     while (running) {
         const std::size_t before = surface.points.size();
         running = line.Step(false, surface);
-        const std::vector<PlottedPoint> step = surface.Since(before);
+        const std::vector<PlottedPoint> step = test::Since(surface, before);
         if (!step.empty() && step.front().py == 320) {
             ++axisSteps;
             EXPECT_EQ(step.size(), 1U) << "step " << line.StepCount();
@@ -154,7 +151,7 @@ TEST(FieldLine, PointsOffTheAxisArePlottedWithTheirMirror)
     for (int i = 0; i < 400 && line.End() == LineEnd::Running; ++i) {
         const std::size_t before = surface.points.size();
         line.Step(false, surface);
-        const std::vector<PlottedPoint> step = surface.Since(before);
+        const std::vector<PlottedPoint> step = test::Since(surface, before);
         ASSERT_EQ(step.size(), 2U);
         EXPECT_EQ(step[1].px, step[0].px);
         EXPECT_EQ(step[1].py, 640 - step[0].py);
@@ -183,7 +180,7 @@ TEST_P(StepLimit, EndsALineThatNeverLeavesAfter5601Steps)
     }
     const std::size_t before = surface.points.size();
     EXPECT_FALSE(line.Step(false, surface));
-    EXPECT_FALSE(surface.Since(before).empty()) << "the last step still plots";
+    EXPECT_FALSE(test::Since(surface, before).empty()) << "the last step still plots";
     EXPECT_EQ(line.End(), LineEnd::StepLimit);
     EXPECT_EQ(line.StepCount(), 5601);
     const std::size_t after = surface.points.size();
@@ -221,7 +218,7 @@ TEST(FieldLine, StepThatLeavesTheAreaIsStillPlotted)
         if (line.End() != LineEnd::LeftArea) {
             continue;
         }
-        const std::vector<PlottedPoint> last = surface.Since(before);
+        const std::vector<PlottedPoint> last = test::Since(surface, before);
         for (const PlottedPoint& p : last) {
             EXPECT_EQ(p.px, 0) << "line " << j << " " << p;
         }
@@ -261,7 +258,7 @@ TEST(FieldLine, CancelEndsALineInTheMiddle)
     const std::size_t before = surface.points.size();
     EXPECT_FALSE(line.Step(true, surface));
     EXPECT_EQ(line.End(), LineEnd::Cancelled);
-    EXPECT_TRUE(test::SameSequence(surface.Since(before), reference.PointsOfStep(251)));
+    EXPECT_TRUE(test::SameSequence(test::Since(surface, before), reference.PointsOfStep(251)));
 }
 
 struct UndefinedCase {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
+#include "PointSequences.h"
 #include "RasterComparison.h"
-#include "RecordingSurface.h"
 #include "ReferenceTracer.h"
-#include "SettingsFor.h"
+#include "tests/SettingsFor.h"
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/ParallelRun.h"
@@ -18,8 +18,6 @@
 namespace induktar {
 namespace {
 
-using test::PlottedPoint;
-using test::RecordingSurface;
 using test::ReferenceLine;
 
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, int p)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
-#include "SettingsFor.h"
+#include "tests/SettingsFor.h"
 
 #include "model/FieldParameters.h"
 

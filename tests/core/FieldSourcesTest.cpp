@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
-#include "SettingsFor.h"
+#include "tests/SettingsFor.h"
 
 #include "model/MagneticField.h"
 #include "model/SceneGeometry.h"
@@ -76,44 +76,44 @@ INSTANTIATE_TEST_SUITE_P(
                     SymmetryCase{"MagnetAddedFar", Settings(StartPoints::Electromagnet, true, true, 100)}),
     test::CaseName{});
 
-class SwitchedOffRing : public testing::TestWithParam<SymmetryCase> {};
+// A source that is switched off stands in as a tiny one (K = 1e-15 for the ring,
+// Q = 5e-17 for the magnet), never zero, and must vanish against the other.
+struct SwitchedOffCase {
+    const char* name;
+    SceneSettings settings;
+    bool ringOff; // otherwise the magnet is off
+};
 
-TEST_P(SwitchedOffRing, IsNegligibleAgainstTheMagnet)
+class SwitchedOffSource : public testing::TestWithParam<SwitchedOffCase> {};
+
+TEST_P(SwitchedOffSource, IsNegligibleAgainstTheOther)
 {
-    const FieldParameters params = DeriveFieldParameters(GetParam().settings);
-    ASSERT_EQ(params.RingCurrentFactor, 1e-15L);
+    const SwitchedOffCase& c = GetParam();
+    const FieldParameters params = DeriveFieldParameters(c.settings);
+    if (c.ringOff) {
+        ASSERT_EQ(params.RingCurrentFactor, 1e-15L);
+    } else {
+        ASSERT_EQ(params.PoleStrength, 5e-17L);
+    }
     long double worst = 0;
-    ForGridPoints(GetParam().settings.MagnetPosition, [&](long double x, long double y) {
-        worst = std::max(worst, Length(RingField(x, y, params)) / Length(MagnetField(x, y, params)));
+    ForGridPoints(c.settings.MagnetPosition, [&](long double x, long double y) {
+        const long double ring = Length(RingField(x, y, params));
+        const long double magnet = Length(MagnetField(x, y, params));
+        worst = std::max(worst, c.ringOff ? ring / magnet : magnet / ring);
     });
     EXPECT_LT(worst, 1e-10L);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FieldSymmetry, SwitchedOffRing,
-    testing::Values(SymmetryCase{"MagnetAtRing", Settings(StartPoints::Electromagnet, false, true, 0)},
-                    SymmetryCase{"MagnetMiddle", Settings(StartPoints::Electromagnet, false, false, 40)},
-                    SymmetryCase{"MagnetFar", Settings(StartPoints::Electromagnet, false, true, 100)}),
+    FieldSymmetry, SwitchedOffSource,
+    testing::Values(SwitchedOffCase{"RingOffMagnetAtRing", Settings(StartPoints::Electromagnet, false, true, 0), true},
+                    SwitchedOffCase{"RingOffMagnetMiddle", Settings(StartPoints::Electromagnet, false, false, 40),
+                                    true},
+                    SwitchedOffCase{"RingOffMagnetFar", Settings(StartPoints::Electromagnet, false, true, 100), true},
+                    SwitchedOffCase{"MagnetOffAtRing", Settings(StartPoints::Ring, false, true, 0), false},
+                    SwitchedOffCase{"MagnetOffMiddle", Settings(StartPoints::Ring, false, false, 40), false},
+                    SwitchedOffCase{"MagnetOffFar", Settings(StartPoints::Ring, false, true, 100), false}),
     test::CaseName{});
-
-class SwitchedOffMagnet : public testing::TestWithParam<SymmetryCase> {};
-
-TEST_P(SwitchedOffMagnet, IsNegligibleAgainstTheRing)
-{
-    const FieldParameters params = DeriveFieldParameters(GetParam().settings);
-    ASSERT_EQ(params.PoleStrength, 5e-17L);
-    long double worst = 0;
-    ForGridPoints(GetParam().settings.MagnetPosition, [&](long double x, long double y) {
-        worst = std::max(worst, Length(MagnetField(x, y, params)) / Length(RingField(x, y, params)));
-    });
-    EXPECT_LT(worst, 1e-10L);
-}
-
-INSTANTIATE_TEST_SUITE_P(FieldSymmetry, SwitchedOffMagnet,
-                         testing::Values(SymmetryCase{"RingAtRing", Settings(StartPoints::Ring, false, true, 0)},
-                                         SymmetryCase{"RingMiddle", Settings(StartPoints::Ring, false, false, 40)},
-                                         SymmetryCase{"RingFar", Settings(StartPoints::Ring, false, true, 100)}),
-                         test::CaseName{});
 
 TEST(MagneticField, PolesSendTheFieldFromTheFaceToTheFarEnd)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
-#include "RecordingSurface.h"
+#include "PointSequences.h"
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/ParallelRun.h"
@@ -14,7 +14,7 @@ namespace induktar {
 namespace {
 
 struct TracedRun {
-    test::RecordingSurface surface;
+    RecordingSurface surface;
     long steps = 0;
 };
 
@@ -66,7 +66,7 @@ TEST_P(ThreadCount, PaintsTheCallsOfASequentialRun)
     for (const bool ring : {false, true}) {
         SCOPED_TRACE(ring ? "ring set" : "electromagnet set");
         const TracedRun& sequential = Sequential(ring);
-        test::RecordingSurface parallel;
+        RecordingSurface parallel;
         const RunSummary summary = DrawRun(ring ? RingSettings() : MagnetSettings(), parallel, GetParam().threads);
         EXPECT_GT(sequential.surface.points.size(), 10000U);
         EXPECT_TRUE(test::SameSequence(parallel.points, sequential.surface.points));

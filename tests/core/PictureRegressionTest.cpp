@@ -4,9 +4,9 @@
 // fixed setting's raster (colours and plotted mask) is pinned by a checksum.
 // A deliberate change of the picture updates the checksums in the same commit.
 #include "CaseName.h"
-#include "SettingsFor.h"
 #include "drawing/ParallelRun.h"
 #include "drawing/Raster.h"
+#include "tests/SettingsFor.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,9 @@
 #include "drawing/LineColoring.h"
 #include "model/MagneticField.h"
 #include "model/SceneGeometry.h"
+#include "tests/reference/PlainTrace.h"
 
-#include <cmath>
+#include <optional>
 
 namespace induktar::test {
 
@@ -35,23 +36,6 @@ std::vector<PlottedPoint> ReferenceLine::PointsOfStep(int step) const
 
 namespace {
 
-struct Point {
-    long double x;
-    long double y;
-};
-
-Point StartOf(const SceneSettings& settings, int lastStartIndex, int j)
-{
-    if (settings.StartSet == StartPoints::Ring) {
-        return {0.0L, 0.045L * j / lastStartIndex};
-    }
-    const long double shift = 0.032L - settings.MagnetPosition / 1000.0L;
-    if (j <= 18) {
-        return {0.05L - 0.001L * j - shift, 0.013L};
-    }
-    return {0.032L - shift, 0.013L - 0.001L * (j - 18)};
-}
-
 // The canvas drops whatever lies outside it.
 void SetCanvasPixel(ReferenceLine& line, int px, int py, Color color)
 {
@@ -68,28 +52,20 @@ ReferenceLine TraceReferenceLine(const SceneSettings& settings, int lastStartInd
 {
     const FieldParameters params = DeriveFieldParameters(settings);
     const bool ringSet = settings.StartSet == StartPoints::Ring;
-    Point at = StartOf(settings, lastStartIndex, startIndex);
+    plain::TracePoint at = plain::StartPoint(settings, lastStartIndex, startIndex);
     ReferenceLine line;
 
     while (line.steps < maxSteps) {
-        const FieldVector ring = RingField(at.x, at.y, params);
-        const FieldVector magnet = MagnetField(at.x, at.y, params);
-        const long double bx = ring.x + magnet.x;
-        const long double by = ring.y + magnet.y;
-        const long double length = std::sqrt(bx * bx + by * by);
-        const auto sx = static_cast<double>(5e-5L * bx / length);
-        const auto sy = static_cast<double>(5e-5L * by / length);
-
-        const auto prevX = static_cast<double>(at.x);
-        if (pass == 1) {
-            at.x += sx;
-            at.y += sy;
-        } else {
-            at.x -= sx;
-            at.y -= sy;
+        const FieldVector ring = RingField(at.X, at.Y, params);
+        const FieldVector magnet = MagnetField(at.X, at.Y, params);
+        const std::optional<plain::Step> step = plain::UnitStep(ring.x + magnet.x, ring.y + magnet.y);
+        if (!step) {
+            break;
         }
+        const auto prevX = static_cast<double>(at.X);
+        plain::Advance(at, *step, pass);
 
-        const Pixel pixel = PixelOf(at.x, at.y);
+        const Pixel pixel = PixelOf(at.X, at.Y);
         const bool inside = InsideMagnet(pixel.px, pixel.py, settings.MagnetPosition);
         if (!inside) {
             const Color color = PointColor(settings, params, ring, magnet);
@@ -102,7 +78,7 @@ ReferenceLine TraceReferenceLine(const SceneSettings& settings, int lastStartInd
         line.pointsAfterStep.push_back(line.points.size());
 
         bool crossingEnds = false;
-        if (ringSet && ((prevX < 0 && at.x > 0) || (prevX > 0 && at.x < 0))) {
+        if (ringSet && ((prevX < 0 && at.X > 0) || (prevX > 0 && at.X < 0))) {
             const bool leftToRight = prevX < 0;
             crossingEnds = settings.SwitchOn == leftToRight;
             line.crossings.push_back({leftToRight, crossingEnds});

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "RecordingSurface.h"
+#include "PointSequences.h"
 
 #include "drawing/FieldLine.h"
 #include "model/FieldParameters.h"
@@ -45,7 +45,8 @@ struct ReferenceLine {
 // them: start point, unit step along or against the field, pixel, body test,
 // colour of the field before the step, point and mirror, end rules. It borrows
 // only the field, the pixel mapping, the body test and the colour from the core,
-// which have tests of their own.
+// which have tests of their own, and its start points and step from the plain
+// reference run.
 ReferenceLine TraceReferenceLine(const SceneSettings& settings, int lastStartIndex, int pass, int startIndex,
                                  int maxSteps = INT_MAX);
 

@@ -5,6 +5,7 @@
 
 #include "drawing/ParallelRun.h"
 #include "drawing/Raster.h"
+#include "tests/SettingsFor.h"
 #include "tests/reference/PlainRun.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,8 @@ struct AgreementCase {
 SceneSettings Settings(StartPoints start, bool add, bool switchOn, bool largeDbDt, ColorScheme mode, bool black,
                        int position, bool reversed = false)
 {
-    SceneSettings s;
-    s.StartSet = start;
-    s.AddFields = add;
-    s.SwitchOn = switchOn;
+    SceneSettings s = induktar::test::SettingsFor(start, add, switchOn, position, mode, black, largeDbDt);
     s.Reversed = reversed;
-    s.LargeDbDt = largeDbDt;
-    s.ColorMode = mode;
-    s.BlackBackground = black;
-    s.MagnetPosition = position;
     return s;
 }
 

@@ -3,8 +3,7 @@
 #include "tests/reference/PlainRun.h"
 
 #include "tests/reference/PlainRounding.h"
-
-#include <cmath>
+#include "tests/reference/PlainTrace.h"
 
 namespace plain {
 
@@ -23,22 +22,6 @@ void PlainPicture::Set(int px, int py, PlainColour colour)
 }
 
 namespace {
-
-struct TracePoint {
-    long double X;
-    long double Y;
-};
-
-TracePoint StartPoint(const induktar::SceneSettings& settings, const PlainParameters& params, int j)
-{
-    if (settings.StartSet == induktar::StartPoints::Ring) {
-        return {0.0L, 0.045L * j / params.N};
-    }
-    if (j <= 18) {
-        return {0.05L - 0.001L * j - params.D, 0.013L};
-    }
-    return {0.032L - params.D, 0.013L - 0.001L * (j - 18)};
-}
 
 bool InsideBody(int px, int py, const PlainParameters& params)
 {
@@ -60,29 +43,18 @@ void TraceLine(const induktar::SceneSettings& settings, const PlainParameters& p
                PlainPicture& picture)
 {
     const int scale = 4000;
-    TracePoint point = StartPoint(settings, params, j);
+    TracePoint point = StartPoint(settings, params.N, j);
     int stepCount = 0;
     for (;;) {
         const PlainVector ring = PlainRingField(point.X, point.Y, params);
         const PlainVector magnet = PlainMagnetField(point.X, point.Y, params);
-        const long double bx = ring.x + magnet.x;
-        const long double by = ring.y + magnet.y;
-        const long double length = std::sqrt(bx * bx + by * by);
         // The direction is undefined where the field vanishes; the line cannot go on.
-        if (!(length > 0) || !std::isfinite(length)) {
+        const std::optional<Step> step = UnitStep(ring.x + magnet.x, ring.y + magnet.y);
+        if (!step) {
             return;
         }
-        const auto sx = static_cast<double>(5e-5L * bx / length);
-        const auto sy = static_cast<double>(5e-5L * by / length);
-
         const auto prevX = static_cast<double>(point.X);
-        if (pass == 1) {
-            point.X += sx;
-            point.Y += sy;
-        } else {
-            point.X -= sx;
-            point.Y -= sy;
-        }
+        Advance(point, *step, pass);
         const int px = RoundToInt(scale * point.X) + 250;
         const int py = RoundToInt(scale * point.Y) + 320;
         const bool inside = InsideBody(px, py, params);

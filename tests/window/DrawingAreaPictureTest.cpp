@@ -60,7 +60,7 @@ private slots:
 
         const induktar::Raster lines = CoreRun(settings);
         QImage expected = Beneath(settings);
-        QPainter(&expected).drawImage(0, 0, LayerOf(lines));
+        QPainter(&expected).drawImage(0, 0, LinesLayerImage(lines));
         QCOMPARE(picture, expected);
     }
 };

@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(form->Run().Tracer().StepsTaken(), 0L);
         QVERIFY(QTest::qWaitFor([&] { return !form->RunActive(); }, 60000));
 
-        QCOMPARE(form->PaintBox1->Layer(), LayerOf(CoreRun(settings)));
+        QCOMPARE(form->PaintBox1->Layer(), LinesLayerImage(CoreRun(settings)));
         QCOMPARE(FormProbe(*form).PictureBuffer(), form->SnapshotDrawingArea());
     }
 
@@ -116,7 +116,7 @@ private slots:
 
         // What was drawn is part of the full picture (where later lines cross,
         // their shade may differ).
-        const QImage full = LayerOf(CoreRun(SceneSettings{}));
+        const QImage full = LinesLayerImage(CoreRun(SceneSettings{}));
         const QImage& layer = form->PaintBox1->Layer();
         for (int y = 0; y < layer.height(); ++y) {
             for (int x = 0; x < layer.width(); ++x) {
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(form->Run().Tracer().Setup().settings, started);
         form->SetStepsPerSecond(0);
         QVERIFY(QTest::qWaitFor([&] { return !form->RunActive(); }, 60000));
-        QCOMPARE(form->PaintBox1->Layer(), LayerOf(CoreRun(started)));
+        QCOMPARE(form->PaintBox1->Layer(), LinesLayerImage(CoreRun(started)));
 
         UserClick(form->Button1);
         QCOMPARE(form->Run().Tracer().Setup().settings, form->CurrentSettings());

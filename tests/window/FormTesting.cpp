@@ -63,20 +63,6 @@ QRgb WindowPixel(TForm1& form, int x, int y)
     return form.grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0) & 0xFFFFFF;
 }
 
-QImage LayerOf(const induktar::Raster& raster)
-{
-    QImage layer(induktar::AreaWidth, induktar::AreaHeight, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < induktar::AreaHeight; ++y) {
-        for (int x = 0; x < induktar::AreaWidth; ++x) {
-            const induktar::Color c = raster.At(x, y);
-            layer.setPixel(x, y,
-                           raster.Plotted(x, y) ? qRgb(induktar::RedOf(c), induktar::GreenOf(c), induktar::BlueOf(c))
-                                                : qRgba(0, 0, 0, 0));
-        }
-    }
-    return layer;
-}
-
 induktar::Raster CoreRun(const induktar::SceneSettings& settings)
 {
     induktar::Raster raster(settings.BlackBackground ? induktar::Black : induktar::White);

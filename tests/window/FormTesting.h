@@ -5,6 +5,7 @@
 #include "window/Unit1.h"
 
 #include "drawing/Raster.h"
+#include "window/RasterImage.h"
 
 #include <QImage>
 #include <QString>
@@ -28,10 +29,6 @@ long LinePixels(const QImage& layer);
 
 // The window's pixel colour as 0xRRGGBB, from a fresh rendering of the window.
 QRgb WindowPixel(TForm1& form, int x, int y);
-
-// What the line layer holds after the raster's run alone: its colours where it
-// plotted, transparent everywhere else.
-QImage LayerOf(const induktar::Raster& raster);
 
 // The whole run with these settings, traced by the core on its own.
 induktar::Raster CoreRun(const induktar::SceneSettings& settings);

@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "RecordingSurface.h"
+#include "PointSequences.h"
 
 #include "model/SceneGeometry.h"
 
 #include <algorithm>
 #include <ios>
 
-namespace induktar::test {
+namespace induktar {
 
 std::ostream& operator<<(std::ostream& out, const PlottedPoint& point)
 {
     return out << '(' << point.px << ", " << point.py << ", 0x" << std::hex << point.color << std::dec << ')';
 }
 
-std::vector<PlottedPoint> RecordingSurface::Since(std::size_t from) const
+} // namespace induktar
+
+namespace induktar::test {
+
+std::vector<PlottedPoint> Since(const RecordingSurface& recording, std::size_t from)
 {
-    return {points.begin() + static_cast<std::ptrdiff_t>(from), points.end()};
+    return {recording.points.begin() + static_cast<std::ptrdiff_t>(from), recording.points.end()};
 }
 
 bool InsideArea(const PlottedPoint& point)

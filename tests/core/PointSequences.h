@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/DrawingSurface.h"
+#include "drawing/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,17 @@
 #include <ostream>
 #include <vector>
 
-namespace induktar::test {
+namespace induktar {
 
-struct PlottedPoint {
-    int px;
-    int py;
-    Color color;
-    bool operator==(const PlottedPoint&) const = default;
-};
-
+// Points print as (column, row, colour) in failure messages.
 std::ostream& operator<<(std::ostream& out, const PlottedPoint& point);
 
-// Keeps every SetPixel call in order, including any that fall outside the
-// drawing area, so a test can see both what was drawn and in which order.
-class RecordingSurface final : public DrawingSurface {
-public:
-    void SetPixel(int px, int py, Color color) override { points.push_back({px, py, color}); }
+} // namespace induktar
 
-    // The calls made since `from` (an earlier points.size()).
-    std::vector<PlottedPoint> Since(std::size_t from) const;
+namespace induktar::test {
 
-    std::vector<PlottedPoint> points;
-};
+// The points recorded since `from` (an earlier points.size()).
+std::vector<PlottedPoint> Since(const RecordingSurface& recording, std::size_t from);
 
 bool InsideArea(const PlottedPoint& point);
 
