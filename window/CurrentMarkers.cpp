@@ -5,8 +5,7 @@
 #include "window/PictureWidget.h"
 #include "window/Unit1.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
+#include "model/CurrentMarkers.h"
 
 void TForm1::ShowMarkers(bool topCross, bool topDot)
 {
@@ -33,21 +32,15 @@ void TForm1::ShowTopDotMarkers()
 
 void TForm1::UpdateCurrentMarkers()
 {
-    if (!CheckBox1->isChecked()) {
-        // Without added fields the switching and polarity buttons are out of
-        // sight and do not count.
-        if (RadioButton8->isChecked()) {
-            ShowTopCrossMarkers();
-        } else {
-            HideCurrentMarkers();
-        }
-        return;
-    }
-    // Reversing the polarity and switching off each turn the induced current round.
-    const bool crossOnTop = RadioButton1->isChecked() != CheckBox2->isChecked();
-    if (crossOnTop) {
+    switch (induktar::MarkersFor(CurrentSettings())) {
+    case induktar::MarkerPair::None:
+        HideCurrentMarkers();
+        break;
+    case induktar::MarkerPair::CrossOnTop:
         ShowTopCrossMarkers();
-    } else {
+        break;
+    case induktar::MarkerPair::DotOnTop:
         ShowTopDotMarkers();
+        break;
     }
 }

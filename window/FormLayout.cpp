@@ -1,33 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-// The window's controls as the designer laid them out: names, places, sizes,
-// captions and colours. Positions are absolute, in logical pixels.
+// The window's controls, built from the layout table of the core: names,
+// places, sizes, captions, fonts and colours. Positions are absolute, in
+// logical pixels.
 #include "window/DrawingArea.h"
 #include "window/InfoPicture.h"
 #include "window/PictureWidget.h"
+#include "window/QtColor.h"
 #include "window/ShapeWidget.h"
 #include "window/Unit1.h"
 #include "window/WindowLook.h"
 
-#include "model/SceneGeometry.h"
+#include "drawing/WindowLayout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
+using induktar::ControlKind;
+using induktar::ControlLayout;
+
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height)
+QString Text(std::string_view text)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The table holds the German originals; a translation installed for the
+// window's context replaces them.
+QString Caption(const ControlLayout& layout)
+{
+    const QByteArray context(induktar::TranslationContext.data(),
+                             static_cast<qsizetype>(induktar::TranslationContext.size()));
+    const QByteArray caption(layout.caption.data(), static_cast<qsizetype>(layout.caption.size()));
+    return QCoreApplication::translate(context.constData(), caption.constData());
+}
+
+QColor ColorOf(induktar::Color color)
+{
+    return QColor::fromRgb(ToQRgb(color));
 }
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color)
@@ -69,13 +88,13 @@ private:
 };
 
 // The designer's panel: a grey surface with a raised one-pixel bevel and no caption.
-QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, int height)
+QFrame* Panel(QWidget* parent, const ControlLayout& layout)
 {
-    auto* panel = Place(new QFrame(parent), name, left, top, width, height);
+    auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, PanelColor);
+    palette.setColor(QPalette::Window, ColorOf(layout.background.value_or(induktar::PanelColor)));
     palette.setColor(QPalette::Light, BevelLight);
     palette.setColor(QPalette::Dark, BevelShadow);
     panel->setPalette(palette);
@@ -84,171 +103,186 @@ QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, i
 }
 
 // Captions sit at the top-left corner of their box, as the designer's labels do.
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+QLabel* Label(QWidget* parent, const ControlLayout& layout)
 {
-    auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
+    auto* label = new QLabel(Caption(layout), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(layout.wordWrap);
+    if (layout.background) {
+        label->setAutoFillBackground(true);
+        Paint(label, QPalette::Window, ColorOf(*layout.background));
+    }
     return label;
 }
 
-QLabel* PoleLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+ShapeWidget* Shape(QWidget* parent, const ControlLayout& layout)
 {
-    QLabel* label = Caption(parent, name, text, left, top, width, height);
-    label->setFont(PoleFont());
-    label->setAutoFillBackground(true);
-    return label;
+    const QColor outline = ColorOf(layout.outline.value_or(induktar::Black));
+    if (layout.hatched) {
+        return new ShapeWidget(parent, QBrush(Qt::black, Qt::VerPattern), outline);
+    }
+    return new ShapeWidget(parent, ColorOf(layout.background.value_or(induktar::White)), outline);
 }
 
-PictureWidget* Picture(QWidget* parent, const char* name, const QString& resource, int left, int top, int width,
-                       int height)
+PictureWidget* Picture(QWidget* parent, const ControlLayout& layout)
 {
+    // The one JPEG, the info page, goes through the program's own decoder.
+    if (layout.picture.ends_with(".jpg")) {
+        return new PictureWidget(parent, LoadInfoPicture);
+    }
     // A missing resource gives a null picture, which shows nothing.
-    return Place(new PictureWidget(parent, [resource] { return QImage(resource); }), name, left, top, width, height);
+    const QString resource = ":/assets/" + Text(layout.picture);
+    return new PictureWidget(parent, [resource] { return QImage(resource); });
 }
 
-template <typename Control>
-Control* Regular(Control* control)
+QScrollBar* Slider(QWidget* parent)
 {
-    control->setFont(RegularFont());
-    return control;
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(induktar::MinMagnetPosition, induktar::MaxMagnetPosition);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(induktar::DefaultMagnetPosition);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(new ArrowKeysAlongTheBar(bar));
+    return bar;
+}
+
+template <typename Button>
+Button* Checkable(QWidget* parent, const ControlLayout& layout)
+{
+    auto* button = new Button(Caption(layout), parent);
+    button->setChecked(layout.checked);
+    return button;
+}
+
+QWidget* Control(QWidget* parent, const ControlLayout& layout)
+{
+    switch (layout.kind) {
+    case ControlKind::Picture:
+        return Picture(parent, layout);
+    case ControlKind::Shape:
+        return Shape(parent, layout);
+    case ControlKind::Label:
+        return Label(parent, layout);
+    case ControlKind::PaintBox:
+        return new DrawingArea(parent);
+    case ControlKind::Panel:
+        return Panel(parent, layout);
+    case ControlKind::Button:
+        return new QPushButton(Caption(layout), parent);
+    case ControlKind::RadioButton:
+        return Checkable<QRadioButton>(parent, layout);
+    case ControlKind::CheckBox:
+        return Checkable<QCheckBox>(parent, layout);
+    case ControlKind::Slider:
+        return Slider(parent);
+    }
+    return nullptr;
+}
+
+void SetFace(QWidget* control, induktar::CaptionFace face)
+{
+    if (face == induktar::CaptionFace::Regular) {
+        control->setFont(RegularFont());
+    } else if (face == induktar::CaptionFace::Pole) {
+        control->setFont(PoleFont());
+    }
+}
+
+template <typename Typed>
+void Bind(const QWidget* form, Typed*& member, const char* name)
+{
+    member = form->findChild<Typed*>(QString::fromLatin1(name));
 }
 
 } // namespace
 
 void TForm1::CreateControls()
 {
-    CreateScene();
-    CreateStartPanel();
-    CreateBottomPanel();
-    CreateSwitchingPanels();
-    CreatePicturePanel();
-    CreateInfoPanel();
+    QHash<QString, QWidget*> parents{{Text(induktar::WindowName), this}};
+    for (const ControlLayout& layout : induktar::WindowControls()) {
+        QWidget* control = Control(parents.value(Text(layout.parent)), layout);
+        control->setObjectName(Text(layout.name));
+        control->setGeometry(layout.bounds.left, layout.bounds.top, layout.bounds.width, layout.bounds.height);
+        SetFace(control, layout.face);
+        if (!layout.visible) {
+            control->hide();
+        }
+        parents.insert(control->objectName(), control);
+    }
+    BindControls();
     GroupRadioButtons();
     SetTabOrder();
+}
+
+void TForm1::BindControls()
+{
+    Bind(this, Image6, "Image6");
+    Bind(this, Image1, "Image1");
+    Bind(this, Shape1, "Shape1");
+    Bind(this, Label1, "Label1");
+    Bind(this, Label2, "Label2");
+    Bind(this, Label3, "Label3");
+    Bind(this, Shape3, "Shape3");
+    Bind(this, Shape2, "Shape2");
+    Bind(this, Image2, "Image2");
+    Bind(this, Image3, "Image3");
+    Bind(this, Image4, "Image4");
+    Bind(this, Image5, "Image5");
+    Bind(this, PaintBox1, "PaintBox1");
+    Bind(this, Panel4, "Panel4");
+    Bind(this, Label4, "Label4");
+    Bind(this, RadioButton3, "RadioButton3");
+    Bind(this, RadioButton8, "RadioButton8");
+    Bind(this, Panel6, "Panel6");
+    Bind(this, CheckBox1, "CheckBox1");
+    Bind(this, Panel5, "Panel5");
+    Bind(this, Label8, "Label8");
+    Bind(this, Button2, "Button2");
+    Bind(this, Button6, "Button6");
+    Bind(this, ScrollBar1, "ScrollBar1");
+    Bind(this, Panel8, "Panel8");
+    Bind(this, Panel7, "Panel7");
+    Bind(this, Label7, "Label7");
+    Bind(this, RadioButton1, "RadioButton1");
+    Bind(this, RadioButton2, "RadioButton2");
+    Bind(this, CheckBox2, "CheckBox2");
+    Bind(this, Panel3, "Panel3");
+    Bind(this, Label6, "Label6");
+    Bind(this, RadioButton6, "RadioButton6");
+    Bind(this, RadioButton7, "RadioButton7");
+    Bind(this, Panel2, "Panel2");
+    Bind(this, Label5, "Label5");
+    Bind(this, Button1, "Button1");
+    Bind(this, Button3, "Button3");
+    Bind(this, Button4, "Button4");
+    Bind(this, RadioButton4, "RadioButton4");
+    Bind(this, RadioButton5, "RadioButton5");
+    Bind(this, RadioButton9, "RadioButton9");
+    Bind(this, CheckBox3, "CheckBox3");
+    Bind(this, Button7, "Button7");
+    Bind(this, Panel9, "Panel9");
+    Bind(this, Image7, "Image7");
+    Bind(this, Button5, "Button5");
 }
 
 void TForm1::GroupRadioButtons()
 {
     // Explicit groups: left to its parent, a radio button would also count the
     // buttons of nested panels as its own (the dB/dt pair within Panel7).
-    const std::initializer_list<QRadioButton*> groups[] = {
-        {RadioButton3, RadioButton8},
-        {RadioButton1, RadioButton2},
-        {RadioButton6, RadioButton7},
-        {RadioButton4, RadioButton5, RadioButton9},
-    };
-    for (const auto& members : groups) {
+    for (const auto& members : induktar::RadioGroups()) {
         auto* group = new QButtonGroup(this);
-        for (QRadioButton* button : members) {
-            group->addButton(button);
+        for (const std::string_view name : members) {
+            group->addButton(findChild<QRadioButton*>(Text(name)));
         }
     }
 }
 
-void TForm1::CreateScene()
-{
-    using induktar::AreaHeight;
-    using induktar::AreaWidth;
-    Image6 = Picture(this, "Image6", ":/assets/scene-black.png", 8, 8, AreaWidth, AreaHeight);
-    Image6->hide();
-    Image1 = Picture(this, "Image1", ":/assets/scene-white.png", 8, 8, AreaWidth, AreaHeight);
-    Shape1 = Place(new ShapeWidget(this, CoreColor, Qt::black), "Shape1", 386, 276, 383, 104);
-    Label1 = PoleLabel(this, "Label1", "N", 416, 312, 26, 37);
-    Label2 = PoleLabel(this, "Label2", "S", 720, 312, 23, 37);
-    Label3 = Regular(Caption(this, "Label3", "Elektromagnet", 416, 360, 87, 16));
-    Label3->setAutoFillBackground(true);
-    Paint(Label3, QPalette::Window, CoreColor);
-    Shape3 = Place(new ShapeWidget(this, CoilColor, Qt::black), "Shape3", 520, 256, 129, 144);
-    Shape2 = Place(new ShapeWidget(this, QBrush(Qt::black, Qt::VerPattern), Qt::black), "Shape2", 520, 256, 129, 144);
-    Image2 = Picture(this, "Image2", ":/assets/marker-dot.png", 244, 121, 29, 14);
-    Image3 = Picture(this, "Image3", ":/assets/marker-cross.png", 244, 522, 29, 14);
-    Image4 = Picture(this, "Image4", ":/assets/marker-dot.png", 244, 522, 29, 14);
-    Image5 = Picture(this, "Image5", ":/assets/marker-cross.png", 244, 121, 29, 14);
-    for (PictureWidget* marker : {Image2, Image3, Image4, Image5}) {
-        marker->hide();
-    }
-    PaintBox1 = Place(new DrawingArea(this), "PaintBox1", 8, 8, AreaWidth, AreaHeight);
-}
-
-void TForm1::CreateStartPanel()
-{
-    Panel4 = Panel(this, "Panel4", 792, 8, 225, 121);
-    Label4 = Caption(Panel4, "Label4", "Start der Feldlinien", 16, 8, 132, 16);
-    RadioButton3 = Place(new QRadioButton("Elektromagnet", Panel4), "RadioButton3", 96, 40, 121, 17);
-    RadioButton3->setChecked(true);
-    RadioButton8 = Place(new QRadioButton("Ring ", Panel4), "RadioButton8", 24, 40, 57, 17);
-    Panel6 = Panel(Panel4, "Panel6", 0, 72, 225, 49);
-    CheckBox1 = Place(new QCheckBox("Felder addieren", Panel6), "CheckBox1", 24, 16, 137, 17);
-}
-
-void TForm1::CreateBottomPanel()
-{
-    Panel5 = Panel(this, "Panel5", 8, 652, 1009, 65);
-    Label8 = Caption(Panel5, "Label8", "Elektromagneten verschieben", 136, 24, 207, 16);
-    Button2 = Place(new QPushButton("Ende", Panel5), "Button2", 904, 16, 73, 25);
-    Button6 = Place(new QPushButton("Info", Panel5), "Button6", 816, 16, 73, 25);
-    ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, Panel5), "ScrollBar1", 368, 24, 321, 17);
-    ScrollBar1->setRange(induktar::MinMagnetPosition, induktar::MaxMagnetPosition);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(1);
-    ScrollBar1->setValue(induktar::DefaultMagnetPosition);
-    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
-    ScrollBar1->installEventFilter(new ArrowKeysAlongTheBar(ScrollBar1));
-}
-
-void TForm1::CreateSwitchingPanels()
-{
-    Panel8 = Panel(this, "Panel8", 792, 132, 225, 201);
-    Panel7 = Panel(this, "Panel7", 792, 132, 225, 201);
-    Panel7->hide();
-    Label7 = Caption(Panel7, "Label7", "Elektromagnet", 56, 8, 101, 16);
-    RadioButton1 = Place(new QRadioButton("einschalten", Panel7), "RadioButton1", 24, 32, 113, 17);
-    RadioButton1->setChecked(true);
-    RadioButton2 = Place(new QRadioButton("ausschalten", Panel7), "RadioButton2", 24, 56, 113, 17);
-    CheckBox2 = Place(new QCheckBox(" umpolen", Panel7), "CheckBox2", 24, 80, 161, 17);
-    Panel3 = Panel(Panel7, "Panel3", 0, 112, 225, 89);
-    Label6 =
-        Regular(Caption(Panel3, "Label6", "Magentfeldänderung dB/dt  beim Ein- und Ausschalten ", 24, 16, 165, 32));
-    Label6->setWordWrap(true);
-    RadioButton6 = Regular(Place(new QRadioButton("groß", Panel3), "RadioButton6", 32, 56, 57, 17));
-    RadioButton6->setChecked(true);
-    RadioButton7 = Regular(Place(new QRadioButton("klein", Panel3), "RadioButton7", 96, 56, 65, 17));
-}
-
-void TForm1::CreatePicturePanel()
-{
-    Panel2 = Panel(this, "Panel2", 792, 336, 225, 313);
-    Label5 = Caption(Panel2, "Label5", "Feldlinienbild", 56, 8, 95, 16);
-    Button1 = Place(new QPushButton("Zeichnen", Panel2), "Button1", 40, 160, 145, 25);
-    Button3 = Place(new QPushButton("Löschen", Panel2), "Button3", 40, 232, 145, 25);
-    Button4 = Place(new QPushButton("Abbrechen", Panel2), "Button4", 40, 196, 145, 25);
-    RadioButton4 = Regular(Place(new QRadioButton("einfarbig", Panel2), "RadioButton4", 40, 40, 113, 17));
-    RadioButton5 = Regular(Place(new QRadioButton("Graustufen", Panel2), "RadioButton5", 40, 64, 113, 17));
-    RadioButton5->setChecked(true);
-    RadioButton9 = Regular(Place(new QRadioButton("zweifarbig", Panel2), "RadioButton9", 40, 88, 113, 17));
-    CheckBox3 = Regular(Place(new QCheckBox("schwarzer Hintergrund", Panel2), "CheckBox3", 40, 120, 169, 17));
-    Button7 = Place(new QPushButton("Zwischenablager", Panel2), "Button7", 40, 268, 145, 25);
-}
-
-void TForm1::CreateInfoPanel()
-{
-    Panel9 = Panel(this, "Panel9", 8, 8, 780, 709);
-    Panel9->hide();
-    Image7 = Place(new PictureWidget(Panel9, LoadInfoPicture), "Image7", 40, 32, 699, 550);
-    Button5 = Place(new QPushButton("zum Programm", Panel9), "Button5", 312, 624, 161, 41);
-}
-
 void TForm1::SetTabOrder()
 {
-    // Panels in the order Panel2, Panel4, Panel5, Panel7, Panel8, Panel9; within
-    // Panel7 the dB/dt panel comes before " umpolen".
-    QWidget* const chain[] = {
-        Button1,      Button3,      Button4,      RadioButton4, RadioButton5, RadioButton9, CheckBox3,
-        Button7,      RadioButton3, RadioButton8, CheckBox1,    Button2,      Button6,      ScrollBar1,
-        RadioButton1, RadioButton2, RadioButton6, RadioButton7, CheckBox2,    Button5,
-    };
-    for (std::size_t i = 1; i < std::size(chain); ++i) {
-        setTabOrder(chain[i - 1], chain[i]);
+    const std::span<const std::string_view> chain = induktar::TabOrder();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(findChild<QWidget*>(Text(chain[i - 1])), findChild<QWidget*>(Text(chain[i])));
     }
 }
 

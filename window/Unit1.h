@@ -153,12 +153,7 @@ private:
     void FinishRun();
 
     void CreateControls();
-    void CreateScene();
-    void CreateStartPanel();
-    void CreateBottomPanel();
-    void CreateSwitchingPanels();
-    void CreatePicturePanel();
-    void CreateInfoPanel();
+    void BindControls();
     void GroupRadioButtons();
     void SetTabOrder();
     void ConnectHandlers();

@@ -6,7 +6,7 @@ namespace {
 
 QFont FaceAt(int pixels, bool bold)
 {
-    QFont font("Liberation Sans");
+    QFont font(QString::fromUtf8(induktar::FontFamily.data(), static_cast<qsizetype>(induktar::FontFamily.size())));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -17,15 +17,15 @@ QFont FaceAt(int pixels, bool bold)
 
 QFont FormFont()
 {
-    return FaceAt(FormFontPixels, true);
+    return FaceAt(induktar::FormFontPixels, true);
 }
 
 QFont RegularFont()
 {
-    return FaceAt(FormFontPixels, false);
+    return FaceAt(induktar::FormFontPixels, false);
 }
 
 QFont PoleFont()
 {
-    return FaceAt(PoleFontPixels, true);
+    return FaceAt(induktar::PoleFontPixels, true);
 }

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "drawing/WindowLayout.h"
+
+#include "model/SceneGeometry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace induktar {
+
+namespace {
+
+using enum ControlKind;
+constexpr std::string_view Window = WindowName;
+
+// The captions are used exactly as the designer typed them, trailing and
+// double blanks and the typo in "Magentfeldänderung" included.
+constexpr std::array Controls = {
+    ControlLayout{.name = "Image6",
+                  .kind = Picture,
+                  .parent = Window,
+                  .bounds = {8, 8, AreaWidth, AreaHeight},
+                  .picture = "scene-black.png",
+                  .visible = false},
+    ControlLayout{.name = "Image1",
+                  .kind = Picture,
+                  .parent = Window,
+                  .bounds = {8, 8, AreaWidth, AreaHeight},
+                  .picture = "scene-white.png"},
+    ControlLayout{.name = "Shape1",
+                  .kind = Shape,
+                  .parent = Window,
+                  .bounds = {386, 276, 383, 104},
+                  .background = CoreColor,
+                  .outline = Black,
+                  .followsMagnet = true},
+    ControlLayout{.name = "Label1",
+                  .kind = Label,
+                  .parent = Window,
+                  .bounds = {416, 312, 26, 37},
+                  .caption = "N",
+                  .face = CaptionFace::Pole,
+                  .background = FormColor,
+                  .followsMagnet = true},
+    ControlLayout{.name = "Label2",
+                  .kind = Label,
+                  .parent = Window,
+                  .bounds = {720, 312, 23, 37},
+                  .caption = "S",
+                  .face = CaptionFace::Pole,
+                  .background = FormColor,
+                  .followsMagnet = true},
+    ControlLayout{.name = "Label3",
+                  .kind = Label,
+                  .parent = Window,
+                  .bounds = {416, 360, 87, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Elektromagnet"),
+                  .face = CaptionFace::Regular,
+                  .background = CoreColor,
+                  .followsMagnet = true},
+    ControlLayout{.name = "Shape3",
+                  .kind = Shape,
+                  .parent = Window,
+                  .bounds = {520, 256, 129, 144},
+                  .background = CoilColor,
+                  .outline = Black,
+                  .followsMagnet = true},
+    ControlLayout{.name = "Shape2",
+                  .kind = Shape,
+                  .parent = Window,
+                  .bounds = {520, 256, 129, 144},
+                  .outline = Black,
+                  .hatched = true,
+                  .followsMagnet = true},
+    // The markers lie exactly on the fill of the ring's caps.
+    ControlLayout{.name = "Image2",
+                  .kind = Picture,
+                  .parent = Window,
+                  .bounds = {244, 121, 29, 14},
+                  .picture = "marker-dot.png",
+                  .visible = false},
+    ControlLayout{.name = "Image3",
+                  .kind = Picture,
+                  .parent = Window,
+                  .bounds = {244, 522, 29, 14},
+                  .picture = "marker-cross.png",
+                  .visible = false},
+    ControlLayout{.name = "Image4",
+                  .kind = Picture,
+                  .parent = Window,
+                  .bounds = {244, 522, 29, 14},
+                  .picture = "marker-dot.png",
+                  .visible = false},
+    ControlLayout{.name = "Image5",
+                  .kind = Picture,
+                  .parent = Window,
+                  .bounds = {244, 121, 29, 14},
+                  .picture = "marker-cross.png",
+                  .visible = false},
+    ControlLayout{.name = "PaintBox1", .kind = PaintBox, .parent = Window, .bounds = {8, 8, AreaWidth, AreaHeight}},
+    ControlLayout{
+        .name = "Panel4", .kind = Panel, .parent = Window, .bounds = {792, 8, 225, 121}, .background = PanelColor},
+    ControlLayout{.name = "Label4",
+                  .kind = Label,
+                  .parent = "Panel4",
+                  .bounds = {16, 8, 132, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Start der Feldlinien")},
+    ControlLayout{.name = "RadioButton3",
+                  .kind = RadioButton,
+                  .parent = "Panel4",
+                  .bounds = {96, 40, 121, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Elektromagnet"),
+                  .checked = true},
+    ControlLayout{.name = "RadioButton8",
+                  .kind = RadioButton,
+                  .parent = "Panel4",
+                  .bounds = {24, 40, 57, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Ring ")},
+    ControlLayout{
+        .name = "Panel6", .kind = Panel, .parent = "Panel4", .bounds = {0, 72, 225, 49}, .background = PanelColor},
+    ControlLayout{.name = "CheckBox1",
+                  .kind = CheckBox,
+                  .parent = "Panel6",
+                  .bounds = {24, 16, 137, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Felder addieren")},
+    ControlLayout{
+        .name = "Panel5", .kind = Panel, .parent = Window, .bounds = {8, 652, 1009, 65}, .background = PanelColor},
+    ControlLayout{.name = "Label8",
+                  .kind = Label,
+                  .parent = "Panel5",
+                  .bounds = {136, 24, 207, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Elektromagneten verschieben")},
+    ControlLayout{.name = "Button2",
+                  .kind = Button,
+                  .parent = "Panel5",
+                  .bounds = {904, 16, 73, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Ende")},
+    ControlLayout{.name = "Button6",
+                  .kind = Button,
+                  .parent = "Panel5",
+                  .bounds = {816, 16, 73, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Info")},
+    ControlLayout{.name = "ScrollBar1", .kind = Slider, .parent = "Panel5", .bounds = {368, 24, 321, 17}},
+    // The empty panel shows while the switching panel above it is hidden.
+    ControlLayout{
+        .name = "Panel8", .kind = Panel, .parent = Window, .bounds = {792, 132, 225, 201}, .background = PanelColor},
+    ControlLayout{.name = "Panel7",
+                  .kind = Panel,
+                  .parent = Window,
+                  .bounds = {792, 132, 225, 201},
+                  .background = PanelColor,
+                  .visible = false},
+    ControlLayout{.name = "Label7",
+                  .kind = Label,
+                  .parent = "Panel7",
+                  .bounds = {56, 8, 101, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Elektromagnet")},
+    ControlLayout{.name = "RadioButton1",
+                  .kind = RadioButton,
+                  .parent = "Panel7",
+                  .bounds = {24, 32, 113, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "einschalten"),
+                  .checked = true},
+    ControlLayout{.name = "RadioButton2",
+                  .kind = RadioButton,
+                  .parent = "Panel7",
+                  .bounds = {24, 56, 113, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "ausschalten")},
+    ControlLayout{.name = "CheckBox2",
+                  .kind = CheckBox,
+                  .parent = "Panel7",
+                  .bounds = {24, 80, 161, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", " umpolen")},
+    ControlLayout{
+        .name = "Panel3", .kind = Panel, .parent = "Panel7", .bounds = {0, 112, 225, 89}, .background = PanelColor},
+    ControlLayout{.name = "Label6",
+                  .kind = Label,
+                  .parent = "Panel3",
+                  .bounds = {24, 16, 165, 32},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Magentfeldänderung dB/dt  beim Ein- und Ausschalten "),
+                  .face = CaptionFace::Regular,
+                  .wordWrap = true},
+    ControlLayout{.name = "RadioButton6",
+                  .kind = RadioButton,
+                  .parent = "Panel3",
+                  .bounds = {32, 56, 57, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "groß"),
+                  .face = CaptionFace::Regular,
+                  .checked = true},
+    ControlLayout{.name = "RadioButton7",
+                  .kind = RadioButton,
+                  .parent = "Panel3",
+                  .bounds = {96, 56, 65, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "klein"),
+                  .face = CaptionFace::Regular},
+    ControlLayout{
+        .name = "Panel2", .kind = Panel, .parent = Window, .bounds = {792, 336, 225, 313}, .background = PanelColor},
+    ControlLayout{.name = "Label5",
+                  .kind = Label,
+                  .parent = "Panel2",
+                  .bounds = {56, 8, 95, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Feldlinienbild")},
+    ControlLayout{.name = "Button1",
+                  .kind = Button,
+                  .parent = "Panel2",
+                  .bounds = {40, 160, 145, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zeichnen")},
+    ControlLayout{.name = "Button3",
+                  .kind = Button,
+                  .parent = "Panel2",
+                  .bounds = {40, 232, 145, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Löschen")},
+    ControlLayout{.name = "Button4",
+                  .kind = Button,
+                  .parent = "Panel2",
+                  .bounds = {40, 196, 145, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Abbrechen")},
+    ControlLayout{.name = "RadioButton4",
+                  .kind = RadioButton,
+                  .parent = "Panel2",
+                  .bounds = {40, 40, 113, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "einfarbig"),
+                  .face = CaptionFace::Regular},
+    ControlLayout{.name = "RadioButton5",
+                  .kind = RadioButton,
+                  .parent = "Panel2",
+                  .bounds = {40, 64, 113, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Graustufen"),
+                  .face = CaptionFace::Regular,
+                  .checked = true},
+    ControlLayout{.name = "RadioButton9",
+                  .kind = RadioButton,
+                  .parent = "Panel2",
+                  .bounds = {40, 88, 113, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "zweifarbig"),
+                  .face = CaptionFace::Regular},
+    ControlLayout{.name = "CheckBox3",
+                  .kind = CheckBox,
+                  .parent = "Panel2",
+                  .bounds = {40, 120, 169, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "schwarzer Hintergrund"),
+                  .face = CaptionFace::Regular},
+    ControlLayout{.name = "Button7",
+                  .kind = Button,
+                  .parent = "Panel2",
+                  .bounds = {40, 268, 145, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zwischenablager")},
+    // The info page, above everything else.
+    ControlLayout{.name = "Panel9",
+                  .kind = Panel,
+                  .parent = Window,
+                  .bounds = {8, 8, 780, 709},
+                  .background = PanelColor,
+                  .visible = false},
+    ControlLayout{
+        .name = "Image7", .kind = Picture, .parent = "Panel9", .bounds = {40, 32, 699, 550}, .picture = "info.jpg"},
+    ControlLayout{.name = "Button5",
+                  .kind = Button,
+                  .parent = "Panel9",
+                  .bounds = {312, 624, 161, 41},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "zum Programm")},
+};
+
+constexpr std::array<std::string_view, 2> StartSetGroup{"RadioButton3", "RadioButton8"};
+constexpr std::array<std::string_view, 2> SwitchingGroup{"RadioButton1", "RadioButton2"};
+constexpr std::array<std::string_view, 2> DbDtGroup{"RadioButton6", "RadioButton7"};
+constexpr std::array<std::string_view, 3> ColouringGroup{"RadioButton4", "RadioButton5", "RadioButton9"};
+constexpr std::array<std::span<const std::string_view>, 4> Groups{StartSetGroup, SwitchingGroup, DbDtGroup,
+                                                                  ColouringGroup};
+
+// Panels in the order Panel2, Panel4, Panel5, Panel7, Panel8, Panel9; within
+// Panel7 the dB/dt panel comes before " umpolen".
+constexpr std::array<std::string_view, 20> KeyboardOrder{
+    "Button1",      "Button3",      "Button4",      "RadioButton4", "RadioButton5", "RadioButton9", "CheckBox3",
+    "Button7",      "RadioButton3", "RadioButton8", "CheckBox1",    "Button2",      "Button6",      "ScrollBar1",
+    "RadioButton1", "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
+};
+
+} // namespace
+
+std::span<const ControlLayout> WindowControls()
+{
+    return Controls;
+}
+
+const ControlLayout* FindControl(std::string_view name)
+{
+    const auto* found =
+        std::find_if(Controls.begin(), Controls.end(), [name](const ControlLayout& c) { return c.name == name; });
+    return found != Controls.end() ? found : nullptr;
+}
+
+std::span<const std::span<const std::string_view>> RadioGroups()
+{
+    return Groups;
+}
+
+std::span<const std::string_view> TabOrder()
+{
+    return KeyboardOrder;
+}
+
+int LeftAt(const ControlLayout& control, int magnetPosition)
+{
+    return control.followsMagnet ? MagnetLeft(control.bounds.left, magnetPosition) : control.bounds.left;
+}
+
+} // namespace induktar

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "drawing/Color.h"
+#include "drawing/Translatable.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace induktar {
+
+// The window as the designer laid it out, for every front end that shows it:
+// the Qt window builds its widgets from this table and the web page its elements.
+
+inline constexpr std::string_view WindowName = "Form1";
+inline constexpr std::string_view TranslationContext = "TForm1";
+inline constexpr std::string_view WindowCaption = QT_TRANSLATE_NOOP("TForm1", "Induktar von Varnoll");
+
+// The controls with their 8-pixel margin: what a front end has to show.
+inline constexpr int ContentWidth = 1025;
+inline constexpr int ContentHeight = 725;
+
+inline constexpr Color FormColor = 0x4E4E4E;
+inline constexpr Color PanelColor = 0x404040;
+inline constexpr Color CoreColor = MidGrey;
+inline constexpr Color CoilColor = 0xC0C0C0; // silver
+inline constexpr Color BevelLight = White;
+inline constexpr Color BevelShadow = 0xA0A0A0;
+inline constexpr Color CaptionColor = White;
+
+// The original face was "MS Sans Serif"; Liberation Sans is the free face with
+// the closest metrics.
+inline constexpr std::string_view FontFamily = "Liberation Sans";
+inline constexpr int FormFontPixels = 13;
+inline constexpr int PoleFontPixels = 32;
+
+enum class ControlKind { Picture, Shape, Label, PaintBox, Panel, Button, RadioButton, CheckBox, Slider };
+
+// Every caption is white and bold unless its control says otherwise.
+enum class CaptionFace {
+    Bold,    // the window's font
+    Regular, // the same face and size, not bold
+    Pole,    // the big "N" and "S" on the electromagnet
+};
+
+struct Bounds {
+    int left;
+    int top;
+    int width;
+    int height;
+    bool operator==(const Bounds&) const = default;
+};
+
+struct ControlLayout {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent; // WindowName or a panel
+    Bounds bounds;           // relative to the parent, as stored
+    std::string_view caption = {};
+    CaptionFace face = CaptionFace::Bold;
+    std::string_view picture = {};        // file name of the picture in assets/
+    std::optional<Color> background = {}; // panels, labels that fill their box, shape fill
+    std::optional<Color> outline = {};    // shapes: one-pixel outline
+    bool hatched = false;                 // shapes: black vertical lines, transparent between them
+    bool wordWrap = false;
+    bool visible = true;
+    bool checked = false;
+    // The electromagnet's parts: bounds.left is the base of MagnetLeft, and
+    // the part follows the slider.
+    bool followsMagnet = false;
+};
+
+// In creation order: a later control of the same parent lies above an earlier
+// one, and the panels lie above the pictures, shapes and labels of the window.
+std::span<const ControlLayout> WindowControls();
+
+// nullptr when no control has this name.
+const ControlLayout* FindControl(std::string_view name);
+
+// Radio buttons that exclude one another. Left to their parents, the dB/dt pair
+// would join the switching pair of the panel it lies in.
+std::span<const std::span<const std::string_view>> RadioGroups();
+
+// The keyboard order of every control that takes the focus.
+std::span<const std::string_view> TabOrder();
+
+// The window column of a control's left edge at this slider position.
+int LeftAt(const ControlLayout& control, int magnetPosition);
+
+} // namespace induktar

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+// The layout table that every front end builds its window from: consistent in
+// itself, and the electromagnet's parts following the slider.
+#include "drawing/WindowLayout.h"
+#include "model/SceneGeometry.h"
+#include "model/SceneSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace induktar {
+namespace {
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::Button || kind == ControlKind::RadioButton || kind == ControlKind::CheckBox ||
+           kind == ControlKind::Slider;
+}
+
+// A front end creates the controls in table order, so a parent must come first.
+TEST(WindowLayout, NamesAreUniqueAndParentsComeFirst)
+{
+    std::set<std::string_view> seen{WindowName};
+    for (const ControlLayout& control : WindowControls()) {
+        EXPECT_TRUE(seen.contains(control.parent)) << control.name << " comes before its parent " << control.parent;
+        EXPECT_TRUE(seen.insert(control.name).second) << control.name << " twice";
+        const ControlLayout* parent = FindControl(control.parent);
+        EXPECT_TRUE(control.parent == WindowName || (parent != nullptr && parent->kind == ControlKind::Panel))
+            << control.name;
+        EXPECT_EQ(FindControl(control.name), &control);
+    }
+    EXPECT_EQ(FindControl("Button8"), nullptr);
+}
+
+// Every control lies within its parent, and the window's controls within the content.
+TEST(WindowLayout, ControlsLieWithinTheirParents)
+{
+    for (const ControlLayout& control : WindowControls()) {
+        const ControlLayout* parent = FindControl(control.parent);
+        const int width = parent != nullptr ? parent->bounds.width : ContentWidth;
+        const int height = parent != nullptr ? parent->bounds.height : ContentHeight;
+        for (const int position : {MinMagnetPosition, MaxMagnetPosition}) {
+            const int left = LeftAt(control, position);
+            EXPECT_GE(left, 0) << control.name;
+            EXPECT_GE(control.bounds.top, 0) << control.name;
+            EXPECT_LE(control.bounds.top + control.bounds.height, height) << control.name;
+            // The electromagnet runs off the drawing area's right edge beyond the
+            // scene, as in the original; only its left edge is bounded.
+            if (!control.followsMagnet) {
+                EXPECT_LE(left + control.bounds.width, width) << control.name;
+            }
+        }
+    }
+}
+
+TEST(WindowLayout, RadioGroupsAndTabOrderNameTheRightControls)
+{
+    std::set<std::string_view> grouped;
+    for (const auto& group : RadioGroups()) {
+        EXPECT_GE(group.size(), 2U);
+        int checked = 0;
+        for (const std::string_view name : group) {
+            const ControlLayout* button = FindControl(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->kind, ControlKind::RadioButton) << name;
+            EXPECT_TRUE(grouped.insert(name).second) << name << " in two groups";
+            checked += button->checked ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1) << "one selected button per group";
+    }
+
+    std::set<std::string_view> focusable;
+    for (const ControlLayout& control : WindowControls()) {
+        if (TakesFocus(control.kind)) {
+            focusable.insert(control.name);
+        }
+        if (control.kind == ControlKind::RadioButton) {
+            EXPECT_TRUE(grouped.contains(control.name)) << control.name << " in no group";
+        }
+    }
+    const std::set<std::string_view> ordered(TabOrder().begin(), TabOrder().end());
+    EXPECT_EQ(ordered.size(), TabOrder().size()) << "a control twice in the keyboard order";
+    EXPECT_EQ(ordered, focusable);
+}
+
+// The parts are drawn relative to the core's face: at the start position the
+// core's left edge minus the area's margin is the face column.
+TEST(WindowLayout, ElectromagnetFollowsTheSlider)
+{
+    const ControlLayout* core = FindControl("Shape1");
+    ASSERT_NE(core, nullptr);
+    for (const int position : {0, 1, 40, 99, 100}) {
+        EXPECT_EQ(LeftAt(*core, position) - 8, MagnetFaceColumn(position)) << position;
+    }
+    std::set<std::string> followers;
+    for (const ControlLayout& control : WindowControls()) {
+        if (control.followsMagnet) {
+            followers.insert(std::string(control.name));
+            EXPECT_EQ(LeftAt(control, 40) - LeftAt(control, 0), 160) << control.name;
+        } else {
+            EXPECT_EQ(LeftAt(control, 0), control.bounds.left) << control.name;
+        }
+    }
+    EXPECT_EQ(followers, (std::set<std::string>{"Shape1", "Shape2", "Shape3", "Label1", "Label2", "Label3"}));
+}
+
+} // namespace
+} // namespace induktar
