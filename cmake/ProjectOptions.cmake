@@ -25,3 +25,5 @@ if(INDUKTAR_SANITIZE)
 endif()
 
 option(INDUKTAR_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+
+option(INDUKTAR_WEB_TESTS "Test the page of scripts/build-web.sh in headless Chromium (label web)" ON)

@@ -49,7 +49,7 @@ class Form1 {
     }
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (run) => this.RunFinished(run));
-    worker.addEventListener('message', (event) => event.data.type === 'failed' && this.Failed(event.data.message));
+    worker.addEventListener('message', (event) => this.Progress(event.data));
     this.menu = new ContextMenu(this.form, [
       { caption: 'Bild speichern …', shortcut: 'Strg+S', action: () => this.SavePicture() },
       { caption: 'Bild kopieren', action: () => this.Button7Click() },
@@ -161,6 +161,15 @@ class Form1 {
     this.PaintBox1.dataset.run = 'done';
   }
 
+  // The steps the current run has taken, for whoever watches the page.
+  Progress(message) {
+    if (message.type === 'failed') {
+      this.Failed(message.message);
+    } else if (message.run === this.run.current?.id) {
+      this.PaintBox1.dataset.steps = message.steps;
+    }
+  }
+
   Failed(message) {
     console.error(message);
     showMessage(this.form, 'ErrorMessage', 'Beim Zeichnen ist ein Fehler aufgetreten. Bitte laden Sie die Seite neu.');
@@ -173,6 +182,7 @@ class Form1 {
     this.UpdateCurrentMarkers();
     this.run.start(this.CurrentSettings(), this.StepsPerSecond());
     this.PaintBox1.dataset.run = 'running';
+    this.PaintBox1.dataset.steps = 0;
   }
 
   Button2Click() {
