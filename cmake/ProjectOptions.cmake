@@ -5,7 +5,12 @@ add_library(induktar_warnings INTERFACE)
 target_compile_options(induktar_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+# GCC warns when a float is widened; clang also when a double is, and the core
+# adds its double terms into long double sums on purpose.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(induktar_warnings INTERFACE -Wdouble-promotion)
+endif()
 
 # CI turns every warning into a build failure, so that none creeps in unseen.
 option(INDUKTAR_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
@@ -20,3 +25,5 @@ if(INDUKTAR_SANITIZE)
 endif()
 
 option(INDUKTAR_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+
+option(INDUKTAR_WEB_TESTS "Test the page of scripts/build-web.sh in headless Chromium (label web)" ON)

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 #include <thread>
+#endif
 
 namespace induktar {
 
@@ -42,6 +44,11 @@ RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsig
             TraceLine(setup, n, traced[static_cast<std::size_t>(n)]);
         }
     };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // WebAssembly without shared memory has no second thread to start.
+    static_cast<void>(threads);
+    worker();
+#else
     {
         std::vector<std::jthread> pool;
         const unsigned helpers = std::clamp(threads, 1U, static_cast<unsigned>(lineCount)) - 1;
@@ -50,6 +57,7 @@ RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsig
         }
         worker();
     }
+#endif
 
     RunSummary summary;
     summary.lines = lineCount;

@@ -6,11 +6,11 @@
 
 namespace induktar {
 
-long RoundHalfEven(long double value)
+std::int64_t RoundHalfEven(long double value)
 {
     const long double floorValue = std::floor(value);
     const long double fraction = value - floorValue;
-    auto result = static_cast<long>(floorValue);
+    auto result = static_cast<std::int64_t>(floorValue);
     if (fraction > 0.5L || (fraction == 0.5L && (result % 2 != 0))) {
         ++result;
     }

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include <cstdint>
+
 namespace induktar {
 
 // Every conversion from model values to pixels, line counts and grey levels
 // rounds to the nearest integer with ties to even (banker's rounding), so that
 // the pictures do not depend on the rounding mode a caller happens to set.
-long RoundHalfEven(long double value);
+// 64 bits wide on every platform: long has only 32 on WebAssembly and Windows.
+std::int64_t RoundHalfEven(long double value);
 
 } // namespace induktar

@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xclip
   desktop-file-utils appstream dpkg-dev
   clang-format
+  emscripten nodejs node-acorn chromium chromium-driver python3-selenium
 )
 
 missing=()

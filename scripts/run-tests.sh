@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
 # Builds the project and runs every test: the layout check, the Qt-free core on
-# its own, the normal build, and everything once more built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Used by CI and by the README.
+# its own, the web page, the normal build, and everything but the page once
+# more built with AddressSanitizer and UndefinedBehaviorSanitizer. Used by CI
+# and by the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,12 @@ cmake --preset core-only
 cmake --build --preset core-only -j "$jobs"
 # The geometry sweep is the same code in every build; the normal build runs it.
 ctest --preset core-only -j "$jobs" -LE sweep
+
+echo "== web page"
+# The page and the core's tests in WebAssembly; the normal build's web tests
+# open this page in headless Chromium.
+./scripts/build-web.sh
+ctest --test-dir build-web -j "$jobs"
 
 echo "== normal build"
 cmake --preset dev

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "CaseName.h"
+#include "EllipticIntegrals.h"
 
 #include "model/MagneticField.h"
 #include "model/SceneGeometry.h"
@@ -33,8 +34,7 @@ FieldVector ExactLoopField(long double x, long double y, long double z, long dou
     const long double q = (a + rho) * (a + rho) + zeta * zeta;
     const long double d = (a - rho) * (a - rho) + zeta * zeta;
     const long double k = std::sqrt(4 * a * rho / q);
-    const long double kk = std::comp_ellint_1(k);
-    const long double ee = std::comp_ellint_2(k);
+    const auto [kk, ee] = test::CompleteEllipticIntegrals(k);
     const long double scale = 2 / a / std::sqrt(q);
     const long double axial = scale * (kk + (a * a - rho * rho - zeta * zeta) / d * ee);
     // On the axis the field is purely axial.

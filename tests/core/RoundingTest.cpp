@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace induktar {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 struct RoundingCase {
     const char* name;
     long double value;
-    long expected;
+    std::int64_t expected;
 };
 
 class RoundHalfEvenCases : public testing::TestWithParam<RoundingCase> {};

@@ -1,0 +1,178 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
+"""The page in a real headless Chromium, driven through Selenium.
+
+Every page is the built file copied alone into an empty temporary folder and
+opened from file://, as a teacher would open it from a USB stick.
+
+Environment: INDUKTAR_PAGE (the built page), INDUKTAR_WINDOW_GEOMETRY (the
+desktop window's geometry dump), INDUKTAR_PLAIN_RUN (the plain reference run).
+"""
+import array
+import base64
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+WIDTH, HEIGHT = 780, 640
+CHROMIUM_ARGUMENTS = [
+    "--headless=new",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--no-first-run",
+]
+
+
+class Page:
+    def __init__(self, width=1025, height=725):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="induktar-page-"))
+        self.downloads = self.folder / "downloads"
+        self.downloads.mkdir()
+        page = self.folder / "site" / "induktar.html"
+        page.parent.mkdir()
+        shutil.copy(os.environ["INDUKTAR_PAGE"], page)
+        options = webdriver.ChromeOptions()
+        for argument in CHROMIUM_ARGUMENTS + [f"--user-data-dir={self.folder / 'profile'}"]:
+            options.add_argument(argument)
+        options.binary_location = "/usr/bin/chromium"
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
+        )
+        self.driver.execute_cdp_cmd(
+            "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(self.downloads)}
+        )
+        self.url = page.as_uri()
+        started = time.monotonic()
+        self.driver.get(self.url)
+        self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
+        self.load_seconds = time.monotonic() - started
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def element(self, name):
+        return self.driver.find_element("id", name)
+
+    def click(self, name):
+        self.element(name).click()
+
+    def checked(self, name):
+        return self.js("return document.querySelector('#' + arguments[0] + ' input').checked", name)
+
+    def hidden(self, name):
+        return self.js("return document.getElementById(arguments[0]).hidden", name)
+
+    def run_state(self):
+        return self.js("return document.getElementById('PaintBox1')?.dataset.run")
+
+    def steps(self):
+        return int(self.js("return document.getElementById('PaintBox1').dataset.steps ?? 0"))
+
+    def set_pace(self, steps_per_second):
+        self.js("document.getElementById('PaintBox1').dataset.stepsPerSecond = arguments[0]", steps_per_second)
+
+    def set_slider(self, position):
+        self.js(
+            "const s = document.getElementById('ScrollBar1'); s.value = arguments[0];"
+            "s.dispatchEvent(new Event('input'));",
+            position,
+        )
+
+    def wait_for(self, condition, seconds, message):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(message)
+            time.sleep(0.02)
+
+    def draw(self, seconds=120):
+        """Presses "Zeichnen" and waits until the run's picture is taken."""
+        self.click("Button1")
+        self.wait_for(lambda: self.run_state() == "done", seconds, "the run did not end")
+
+    def layer(self):
+        """The drawing area's layer: one word 0xAABBGGRR per pixel, row by row."""
+        text = self.js(
+            "const c = document.getElementById('PaintBox1');"
+            "const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            "let s = ''; for (let i = 0; i < bytes.length; i += 0x8000)"
+            "  s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));"
+            "return btoa(s);"
+        )
+        words = array.array("I")
+        words.frombytes(base64.b64decode(text))
+        return words
+
+    def plotted(self):
+        """Pixels of the layer that hold a colour, counted in the page."""
+        return self.js(
+            "const c = document.getElementById('PaintBox1');"
+            "const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            "let n = 0; for (let i = 3; i < bytes.length; i += 4) n += bytes[i] !== 0; return n;"
+        )
+
+    def left(self, name):
+        return self.js("return document.getElementById(arguments[0]).offsetLeft", name)
+
+    def console_errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+class PageTest(unittest.TestCase):
+    """A fresh page for every test."""
+
+    viewport = (1025, 725)
+
+    def setUp(self):
+        self.page = Page(*self.viewport)
+        self.addCleanup(self.page.close)
+
+    def assertNoConsoleError(self):
+        self.assertEqual(self.page.console_errors(), [])
+
+
+class PlainRun:
+    """The plain reference run, started at once: its plotted pixels {(px, py): colour 0x00BBGGRR}."""
+
+    def __init__(self, settings, folder):
+        self.output = pathlib.Path(folder) / "plain.bin"
+        self.process = subprocess.Popen([
+            os.environ["INDUKTAR_PLAIN_RUN"],
+            f"start={'ring' if settings['ring'] else 'magnet'}",
+            f"add={int(settings['addFields'])}",
+            f"switch={'on' if settings['switchOn'] else 'off'}",
+            f"dbdt={'large' if settings['largeDbDt'] else 'small'}",
+            f"colour={settings['colorMode']}",
+            f"black={int(settings['black'])}",
+            f"reverse={int(settings['reversed'])}",
+            f"position={settings['position']}",
+            f"output={self.output}",
+        ])
+
+    def pixels(self):
+        if self.process.wait() != 0:
+            raise AssertionError("the plain reference run failed")
+        words = array.array("I")
+        words.frombytes(self.output.read_bytes())
+        return {(i % WIDTH, i // WIDTH): word & 0xFFFFFF for i, word in enumerate(words) if word}
+
+
+def page_pixels(layer):
+    return {(i % WIDTH, i // WIDTH): word & 0xFFFFFF for i, word in enumerate(layer) if word >> 24}

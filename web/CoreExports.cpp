@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+// What the page asks of the core, as plain C functions of the WebAssembly
+// module. Numbers cross as int and double; texts and plotted pixels stay in the
+// module's memory, and the page reads them from there.
+#include "web/LayoutJson.h"
+
+#include "drawing/FieldLineTracer.h"
+#include "drawing/RunPace.h"
+#include "model/CurrentMarkers.h"
+#include "model/SceneGeometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#define INDUKTAR_EXPORT extern "C" __attribute__((used, visibility("default")))
+
+namespace {
+
+using induktar::SceneSettings;
+
+// Collects what a slice of the run plots, two words a pixel: px | py << 16,
+// then the colour 0x00BBGGRR.
+class PlottedPixels final : public induktar::DrawingSurface {
+public:
+    void SetPixel(int px, int py, induktar::Color color) override
+    {
+        words_.push_back(static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16));
+        words_.push_back(color);
+    }
+    void Clear() { words_.clear(); }
+    const std::uint32_t* Data() const { return words_.data(); }
+    int Count() const { return static_cast<int>(words_.size() / 2); }
+
+private:
+    std::vector<std::uint32_t> words_;
+};
+
+induktar::FieldLineTracer tracer;
+PlottedPixels plotted;
+
+SceneSettings SettingsOf(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode, int black,
+                         int position)
+{
+    SceneSettings settings;
+    settings.StartSet = ring != 0 ? induktar::StartPoints::Ring : induktar::StartPoints::Electromagnet;
+    settings.AddFields = add != 0;
+    settings.SwitchOn = switchOn != 0;
+    settings.Reversed = reversed != 0;
+    settings.LargeDbDt = largeDbDt != 0;
+    settings.ColorMode = static_cast<induktar::ColorScheme>(colorMode);
+    settings.BlackBackground = black != 0;
+    settings.MagnetPosition = position;
+    return settings;
+}
+
+} // namespace
+
+INDUKTAR_EXPORT const char* induktar_layout_json()
+{
+    static const std::string json = induktar::web::LayoutJson();
+    return json.c_str();
+}
+
+INDUKTAR_EXPORT int induktar_magnet_left(int base, int position)
+{
+    return induktar::MagnetLeft(base, position);
+}
+
+// 0: none, 1: cross on top, 2: dot on top.
+INDUKTAR_EXPORT int induktar_markers(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode,
+                                     int black, int position)
+{
+    return static_cast<int>(
+        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position)));
+}
+
+INDUKTAR_EXPORT int induktar_default_steps_per_second()
+{
+    return induktar::DefaultStepsPerSecond;
+}
+
+// Doubles carry the 64-bit counts across, exactly up to 2^53.
+INDUKTAR_EXPORT double induktar_steps_due(double elapsedNanoseconds, int stepsPerSecond, double stepsDrawn)
+{
+    return static_cast<double>(induktar::StepsDue(static_cast<std::int64_t>(elapsedNanoseconds), stepsPerSecond,
+                                                  static_cast<long>(stepsDrawn)));
+}
+
+INDUKTAR_EXPORT void induktar_start(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode,
+                                    int black, int position)
+{
+    plotted.Clear();
+    tracer.Start(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position));
+}
+
+// Takes at most maxSteps steps and returns how many pixels they plotted; the
+// pixels stand at induktar_plotted() until the next call.
+INDUKTAR_EXPORT int induktar_advance(double maxSteps)
+{
+    // long has 32 bits here; anything beyond it means the whole rest of the run.
+    const long steps = maxSteps < static_cast<double>(induktar::UnlimitedSteps) ? static_cast<long>(maxSteps)
+                                                                                : induktar::UnlimitedSteps;
+    plotted.Clear();
+    tracer.Advance(steps, plotted);
+    return plotted.Count();
+}
+
+INDUKTAR_EXPORT const std::uint32_t* induktar_plotted()
+{
+    return plotted.Data();
+}
+
+INDUKTAR_EXPORT void induktar_cancel()
+{
+    tracer.RequestCancel();
+}
+
+INDUKTAR_EXPORT int induktar_running()
+{
+    return tracer.Running() ? 1 : 0;
+}
+
+INDUKTAR_EXPORT double induktar_steps_taken()
+{
+    return static_cast<double>(tracer.StepsTaken());
+}

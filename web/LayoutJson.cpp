@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "web/LayoutJson.h"
+
+#include "drawing/WindowLayout.h"
+#include "model/SceneSettings.h"
+
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace induktar::web {
+
+namespace {
+
+void Quoted(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c; // UTF-8 passes through
+        }
+    }
+    out += '"';
+}
+
+// "#rrggbb" from the core's 0x00BBGGRR.
+void Colour(std::string& out, Color color)
+{
+    char css[16];
+    std::snprintf(css, sizeof css, "\"#%02x%02x%02x\"", RedOf(color), GreenOf(color), BlueOf(color));
+    out += css;
+}
+
+void Key(std::string& out, std::string_view key)
+{
+    Quoted(out, key);
+    out += ':';
+}
+
+std::string_view KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Picture:
+        return "picture";
+    case ControlKind::Shape:
+        return "shape";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::PaintBox:
+        return "paintbox";
+    case ControlKind::Panel:
+        return "panel";
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::RadioButton:
+        return "radio";
+    case ControlKind::CheckBox:
+        return "checkbox";
+    case ControlKind::Slider:
+        return "slider";
+    }
+    return "";
+}
+
+std::string_view FaceName(CaptionFace face)
+{
+    switch (face) {
+    case CaptionFace::Bold:
+        return "bold";
+    case CaptionFace::Regular:
+        return "regular";
+    case CaptionFace::Pole:
+        return "pole";
+    }
+    return "";
+}
+
+void Names(std::string& out, std::span<const std::string_view> names)
+{
+    out += '[';
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        out += i > 0 ? "," : "";
+        Quoted(out, names[i]);
+    }
+    out += ']';
+}
+
+void Control(std::string& out, const ControlLayout& c)
+{
+    out += '{';
+    Key(out, "name");
+    Quoted(out, c.name);
+    out += ',';
+    Key(out, "kind");
+    Quoted(out, KindName(c.kind));
+    out += ',';
+    Key(out, "parent");
+    Quoted(out, c.parent);
+    out += ",\"bounds\":[" + std::to_string(c.bounds.left) + "," + std::to_string(c.bounds.top) + "," +
+           std::to_string(c.bounds.width) + "," + std::to_string(c.bounds.height) + "],";
+    Key(out, "caption");
+    Quoted(out, c.caption);
+    out += ',';
+    Key(out, "face");
+    Quoted(out, FaceName(c.face));
+    out += ',';
+    Key(out, "picture");
+    Quoted(out, c.picture);
+    if (c.background) {
+        out += ',';
+        Key(out, "background");
+        Colour(out, *c.background);
+    }
+    if (c.outline) {
+        out += ',';
+        Key(out, "outline");
+        Colour(out, *c.outline);
+    }
+    out += std::string(",\"hatched\":") + (c.hatched ? "true" : "false");
+    out += std::string(",\"wordWrap\":") + (c.wordWrap ? "true" : "false");
+    out += std::string(",\"visible\":") + (c.visible ? "true" : "false");
+    out += std::string(",\"checked\":") + (c.checked ? "true" : "false");
+    out += std::string(",\"followsMagnet\":") + (c.followsMagnet ? "true" : "false");
+    out += '}';
+}
+
+} // namespace
+
+std::string LayoutJson()
+{
+    std::string out = "{";
+    Key(out, "name");
+    Quoted(out, WindowName);
+    out += ',';
+    Key(out, "caption");
+    Quoted(out, WindowCaption);
+    out += ",\"width\":" + std::to_string(ContentWidth) + ",\"height\":" + std::to_string(ContentHeight) + ",";
+    Key(out, "formColor");
+    Colour(out, FormColor);
+    out += ',';
+    Key(out, "captionColor");
+    Colour(out, CaptionColor);
+    out += ',';
+    Key(out, "bevelLight");
+    Colour(out, BevelLight);
+    out += ',';
+    Key(out, "bevelShadow");
+    Colour(out, BevelShadow);
+    out += ',';
+    Key(out, "fontFamily");
+    Quoted(out, FontFamily);
+    out += ",\"fontPixels\":" + std::to_string(FormFontPixels) + ",\"polePixels\":" + std::to_string(PoleFontPixels);
+    out += ",\"slider\":{\"min\":" + std::to_string(MinMagnetPosition) +
+           ",\"max\":" + std::to_string(MaxMagnetPosition) + ",\"value\":" + std::to_string(DefaultMagnetPosition) +
+           "}";
+    out += ",\"controls\":[";
+    bool first = true;
+    for (const ControlLayout& c : WindowControls()) {
+        out += first ? "" : ",";
+        first = false;
+        Control(out, c);
+    }
+    out += "],\"radioGroups\":[";
+    first = true;
+    for (const auto& group : RadioGroups()) {
+        out += first ? "" : ",";
+        first = false;
+        Names(out, group);
+    }
+    out += "],\"tabOrder\":";
+    Names(out, TabOrder());
+    out += '}';
+    return out;
+}
+
+} // namespace induktar::web

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include <string>
+
+namespace induktar::web {
+
+// The core's window layout as one JSON object, for the page to build its
+// elements from: the window's caption, size, colours and fonts, every control
+// in creation order, the radio groups, the keyboard order and the slider's range.
+std::string LayoutJson();
+
+} // namespace induktar::web

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+// The C++ core as the page sees it: the WebAssembly module's exports behind a
+// few plain functions. Both the page and the worker instantiate the same
+// compiled module; the page asks it about the layout, the electromagnet's
+// place and the markers, the worker traces with it.
+
+// The module links a small C library that may name system calls (output,
+// exit) on paths the page never takes. Each such import fails loudly instead
+// of doing something quietly wrong.
+function importsFor(module) {
+  const imports = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    if (kind !== 'function') {
+      throw new Error(`Induktar: unerwarteter Import ${from}.${name}`);
+    }
+    imports[from] ??= {};
+    imports[from][name] = (...args) => {
+      throw new Error(`Induktar: ${from}.${name}(${args.join(', ')}) ist im Browser nicht vorhanden`);
+    };
+  }
+  // Growing the memory needs nothing from the page; the views are made afresh on every read.
+  if (imports.env?.emscripten_notify_memory_growth) {
+    imports.env.emscripten_notify_memory_growth = () => {};
+  }
+  return imports;
+}
+
+export function decodeBase64(text) {
+  const binary = atob(text.replace(/\s+/g, ''));
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  return bytes;
+}
+
+// The settings cross into the module as eight integers, in this order.
+const ColorModes = { single: 0, grey: 1, two: 2 };
+
+function settingsArguments(s) {
+  return [
+    s.ring ? 1 : 0,
+    s.addFields ? 1 : 0,
+    s.switchOn ? 1 : 0,
+    s.reversed ? 1 : 0,
+    s.largeDbDt ? 1 : 0,
+    ColorModes[s.colorMode],
+    s.black ? 1 : 0,
+    s.position,
+  ];
+}
+
+export const MarkerPairs = ['none', 'crossOnTop', 'dotOnTop'];
+
+export class Core {
+  constructor(instance) {
+    this.exports = instance.exports;
+    this.exports._initialize?.();
+  }
+
+  static async load(module) {
+    return new Core(await WebAssembly.instantiate(module, importsFor(module)));
+  }
+
+  text(pointer) {
+    const bytes = new Uint8Array(this.exports.memory.buffer, pointer);
+    return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+  }
+
+  layout() {
+    return JSON.parse(this.text(this.exports.induktar_layout_json()));
+  }
+
+  magnetLeft(base, position) {
+    return this.exports.induktar_magnet_left(base, position);
+  }
+
+  markers(settings) {
+    return MarkerPairs[this.exports.induktar_markers(...settingsArguments(settings))];
+  }
+
+  defaultStepsPerSecond() {
+    return this.exports.induktar_default_steps_per_second();
+  }
+
+  stepsDue(elapsedMilliseconds, stepsPerSecond, stepsDrawn) {
+    return this.exports.induktar_steps_due(Math.floor(elapsedMilliseconds * 1e6), stepsPerSecond, stepsDrawn);
+  }
+
+  start(settings) {
+    this.exports.induktar_start(...settingsArguments(settings));
+  }
+
+  // Takes at most maxSteps steps; returns the plotted pixels as a copy, two
+  // words a pixel (px | py << 16, colour 0x00BBGGRR).
+  advance(maxSteps) {
+    const count = this.exports.induktar_advance(maxSteps);
+    const words = new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count);
+    return words.slice();
+  }
+
+  cancel() {
+    this.exports.induktar_cancel();
+  }
+
+  running() {
+    return this.exports.induktar_running() !== 0;
+  }
+
+  stepsTaken() {
+    return this.exports.induktar_steps_taken();
+  }
+}

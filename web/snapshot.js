@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+// The drawing area as shown: the scene, the electromagnet, the labels, the
+// visible markers, the drawn lines and whatever lies over the area (the info
+// page), painted from the window's elements into a canvas of the area's size.
+
+const Black = '#000000';
+
+function box(element) {
+  return { left: element.offsetLeft, top: element.offsetTop, width: element.offsetWidth, height: element.offsetHeight };
+}
+
+function shown(element) {
+  return !element.hidden;
+}
+
+function overlaps(a, b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// Text as the element sets it: its font, its line box, its colour.
+function text(context, element, b, align) {
+  const style = getComputedStyle(element);
+  context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  context.fillStyle = style.color;
+  context.textBaseline = 'alphabetic';
+  const metrics = context.measureText(element.textContent);
+  const ascent = metrics.fontBoundingBoxAscent;
+  const descent = metrics.fontBoundingBoxDescent;
+  const lineHeight = parseFloat(style.lineHeight) || ascent + descent;
+  if (align === 'center') {
+    context.textAlign = 'center';
+    const baseline = b.top + (b.height - (ascent + descent)) / 2 + ascent;
+    context.fillText(element.textContent, b.left + b.width / 2, baseline);
+    return;
+  }
+  context.textAlign = 'left';
+  const baseline = b.top + (lineHeight - (ascent + descent)) / 2 + ascent;
+  context.fillText(element.textContent, b.left, baseline);
+}
+
+const painters = {
+  picture(context, element, b) {
+    context.drawImage(element, b.left, b.top);
+  },
+  shape(context, element, b) {
+    const style = getComputedStyle(element);
+    if (element.classList.contains('hatched')) {
+      context.fillStyle = Black;
+      for (let x = b.left + 3; x < b.left + b.width; x += 8) {
+        context.fillRect(x, b.top, 1, b.height);
+      }
+    } else {
+      context.fillStyle = style.backgroundColor;
+      context.fillRect(b.left, b.top, b.width, b.height);
+    }
+    context.strokeStyle = style.borderTopColor;
+    context.lineWidth = 1;
+    context.strokeRect(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1);
+  },
+  label(context, element, b) {
+    const style = getComputedStyle(element);
+    if (style.backgroundColor !== 'rgba(0, 0, 0, 0)') {
+      context.fillStyle = style.backgroundColor;
+      context.fillRect(b.left, b.top, b.width, b.height);
+    }
+    context.save();
+    context.beginPath();
+    context.rect(b.left, b.top, b.width, b.height);
+    context.clip();
+    text(context, element, b, 'left');
+    context.restore();
+  },
+  paintbox(context, element, b) {
+    context.drawImage(element, b.left, b.top);
+  },
+  panel(context, element, b) {
+    const style = getComputedStyle(element);
+    context.fillStyle = style.backgroundColor;
+    context.fillRect(b.left, b.top, b.width, b.height);
+    const form = element.closest('#Form1');
+    context.fillStyle = getComputedStyle(form).getPropertyValue('--bevel-light');
+    context.fillRect(b.left, b.top, b.width, 1);
+    context.fillRect(b.left, b.top, 1, b.height);
+    context.fillStyle = getComputedStyle(form).getPropertyValue('--bevel-shadow');
+    context.fillRect(b.left, b.top + b.height - 1, b.width, 1);
+    context.fillRect(b.left + b.width - 1, b.top, 1, b.height);
+    context.save();
+    context.translate(b.left, b.top);
+    paintChildren(context, element, { left: 0, top: 0, width: b.width, height: b.height });
+    context.restore();
+  },
+  button(context, element, b) {
+    const style = getComputedStyle(element);
+    context.fillStyle = '#efefef';
+    context.fillRect(b.left, b.top, b.width, b.height);
+    context.strokeStyle = style.borderTopColor;
+    context.strokeRect(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1);
+    text(context, element, b, 'center');
+  },
+};
+
+function kindOf(element) {
+  return Object.keys(painters).find((kind) => element.classList.contains(kind));
+}
+
+function paintChildren(context, parent, area) {
+  for (const element of parent.children) {
+    const kind = kindOf(element);
+    const b = box(element);
+    if (kind && shown(element) && overlaps(b, area)) {
+      painters[kind](context, element, b);
+    }
+  }
+}
+
+// A canvas of the drawing area's size holding what the area shows. With
+// `framed`, the black frame "Zwischenablager" draws is added where it would
+// show: in the drawing area's layer, beneath anything lying over the area.
+export function snapshot(form, paintBox, { framed = false } = {}) {
+  const canvas = document.createElement('canvas');
+  canvas.width = paintBox.width;
+  canvas.height = paintBox.height;
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  const area = box(paintBox);
+  context.fillStyle = getComputedStyle(form).backgroundColor;
+  context.fillRect(0, 0, area.width, area.height);
+  context.translate(-area.left, -area.top);
+  for (const element of form.children) {
+    const kind = kindOf(element);
+    const b = box(element);
+    if (!kind || !shown(element) || !overlaps(b, area)) {
+      continue;
+    }
+    painters[kind](context, element, b);
+    if (element === paintBox && framed) {
+      context.strokeStyle = Black;
+      context.lineWidth = 1;
+      context.strokeRect(area.left + 0.5, area.top + 0.5, area.width - 1, area.height - 1);
+    }
+  }
+  return canvas;
+}
