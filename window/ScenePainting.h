@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "drawing/SceneShapes.h"
+#include "drawing/TracedLines.h"
+
+#include <QPainter>
+
+#include <vector>
+
+// The core's description of the scene and its traced lines on a Qt painter, in
+// picture units under the painter's transform: for PDF files, printing, large
+// pictures, HiDPI screens and the pictures the program is built with.
+
+// Without antialiasing at one device pixel per unit, every pixel whose centre
+// lies in a shape takes its colour: the window's own pixels.
+void PaintShapes(QPainter& painter, const induktar::Shapes& shapes);
+
+// Every polyline and its mirror image, one unit wide with round ends.
+void PaintLines(QPainter& painter, const std::vector<induktar::Polyline>& lines);
+
+// The shapes as a picture of `width` x `height` units at `scale` pixels per
+// unit: at scale 1 without antialiasing, pixel for pixel as the window shows
+// them; larger, with smooth edges.
+QImage ShapesPicture(int width, int height, const induktar::Shapes& shapes, double scale);
