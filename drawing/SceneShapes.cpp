@@ -62,12 +62,10 @@ Shapes Boxes(const std::vector<FilledBox>& boxes)
 }
 
 // A rectangle with a one-pixel black outline, as the window's shapes draw it.
-void OutlinedBox(Shapes& shapes, Box box, const Color* fill)
+void OutlinedBox(Shapes& shapes, Box box, Color fill)
 {
     shapes.push_back(FilledBox{box, Black});
-    if (fill != nullptr) {
-        shapes.push_back(FilledBox{{box.left + 1, box.top + 1, box.width - 2, box.height - 2}, *fill});
-    }
+    shapes.push_back(FilledBox{{box.left + 1, box.top + 1, box.width - 2, box.height - 2}, fill});
 }
 
 // The coil's windings: one-pixel black lines every 8 pixels inside the outline,
@@ -149,15 +147,15 @@ Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts)
     constexpr int PoleSize = 32;
     constexpr int CaptionSize = 13;
     Shapes shapes;
-    OutlinedBox(shapes, {PartLeft(386, magnetPosition), PartsTop, 383, 104}, &CoreGrey);
+    OutlinedBox(shapes, {PartLeft(386, magnetPosition), PartsTop, 383, 104}, CoreGrey);
     const std::string& left = reversed ? texts.south : texts.north;
     const std::string& right = reversed ? texts.north : texts.south;
     Caption(shapes, {PartLeft(416, magnetPosition), 304, 26, 37}, FormGrey, left, PoleSize, true);
     Caption(shapes, {PartLeft(720, magnetPosition), 304, 23, 37}, FormGrey, right, PoleSize, true);
     Caption(shapes, {PartLeft(416, magnetPosition), 352, 87, 16}, CoreGrey, texts.electromagnet, CaptionSize, false);
     const Box coil{PartLeft(520, magnetPosition), 248, 129, 144};
-    OutlinedBox(shapes, coil, &CoilSilver);
-    OutlinedBox(shapes, coil, nullptr);
+    // The windings lie over the coil within the same outline.
+    OutlinedBox(shapes, coil, CoilSilver);
     Windings(shapes, coil);
     return shapes;
 }

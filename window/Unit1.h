@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "drawing/SceneShapes.h"
 #include "model/SceneSettings.h"
 
 #include <QImage>
@@ -104,6 +105,12 @@ public:
     induktar::SceneSettings CurrentSettings() const;
     // Sets the controls as a user would, so that their handlers run.
     void ApplySettings(const induktar::SceneSettings& settings);
+
+    // The scene beneath the drawing area's lines as shapes: background,
+    // electromagnet with its labels, and the markers that show.
+    induktar::SceneView CurrentSceneView() const;
+    induktar::SceneTexts CurrentSceneTexts() const;
+    induktar::Shapes CurrentScene() const;
 
     // The drawing area as shown, with whatever lies over it, 780 x 640 pixels.
     QImage SnapshotDrawingArea();
