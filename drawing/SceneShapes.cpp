@@ -171,6 +171,14 @@ Shapes Marker(MarkerSymbol symbol, double left, double top)
     return shapes;
 }
 
+Shapes Frame(Color color)
+{
+    constexpr int Right = AreaWidth - 1;
+    constexpr int Bottom = AreaHeight - 1;
+    return Boxes({Pixels(0, Right, 0, 0, color), Pixels(0, Right, Bottom, Bottom, color),
+                  Pixels(0, 0, 0, Bottom, color), Pixels(Right, Right, 0, Bottom, color)});
+}
+
 Shapes Scene(const SceneView& view, const SceneTexts& texts)
 {
     // The markers lie exactly on the fill of the caps.

@@ -101,6 +101,9 @@ inline constexpr int MarkerHeight = 14;
 // (away from the viewer).
 Shapes Marker(MarkerSymbol symbol, double left, double top);
 
+// The one-pixel frame round the edge of the drawing area.
+Shapes Frame(Color color);
+
 // Everything beneath the lines, in the order the window stacks it.
 Shapes Scene(const SceneView& view, const SceneTexts& texts);
 

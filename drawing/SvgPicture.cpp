@@ -130,7 +130,7 @@ void AppendPolyline(std::string& out, const Polyline& line)
 
 } // namespace
 
-std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines)
+std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, const Shapes& over)
 {
     const std::string width = std::to_string(AreaWidth);
     const std::string height = std::to_string(AreaHeight);
@@ -152,6 +152,9 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines)
         }
         out += "</g>\n<use xlink:href=\"#lines\" transform=\"matrix(1 0 0 -1 0 " + std::to_string(AreaHeight + 1) +
                ")\"/>\n";
+    }
+    for (const Shape& shape : over) {
+        std::visit(ShapeWriter{out}, shape);
     }
     out += "</svg>\n";
     return out;

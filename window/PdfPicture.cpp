@@ -10,7 +10,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines)
+QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines,
+                      const induktar::Shapes& over)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -33,6 +34,7 @@ QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar:
         painter.setRenderHint(QPainter::Antialiasing);
         PaintShapes(painter, scene);
         PaintLines(painter, lines);
+        PaintShapes(painter, over);
         painter.end();
     }
     return pdf;

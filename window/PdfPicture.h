@@ -11,5 +11,7 @@
 
 // The picture as a PDF of one 780 x 640 pt page, one point per pixel: the
 // scene's shapes, its words as text in Liberation Sans, and every traced line
-// with its mirror image as vectors. Empty when the PDF cannot be made.
-QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines);
+// with its mirror image as vectors, then the shapes over the lines (a frame).
+// Empty when the PDF cannot be made.
+QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines,
+                      const induktar::Shapes& over = {});

@@ -37,3 +37,15 @@ induktar::Shapes TForm1::CurrentScene() const
 {
     return induktar::Scene(CurrentSceneView(), CurrentSceneTexts());
 }
+
+void TForm1::SharpenScenePictures()
+{
+    Image1->SetShapes(induktar::Backdrop(false));
+    Image6->SetShapes(induktar::Backdrop(true));
+    for (PictureWidget* dot : {Image2, Image4}) {
+        dot->SetShapes(induktar::Marker(induktar::MarkerSymbol::Dot, 0, 0));
+    }
+    for (PictureWidget* cross : {Image3, Image5}) {
+        cross->SetShapes(induktar::Marker(induktar::MarkerSymbol::Cross, 0, 0));
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "window/QtColor.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -120,4 +121,11 @@ QImage ShapesPicture(int width, int height, const Shapes& shapes, double scale)
     painter.scale(scale, scale);
     PaintShapes(painter, shapes);
     return image;
+}
+
+double DevicePixelsPerPixel(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    return (device != nullptr ? device : painter.device())->devicePixelRatioF();
 }

@@ -24,3 +24,8 @@ void PaintLines(QPainter& painter, const std::vector<induktar::Polyline>& lines)
 // unit: at scale 1 without antialiasing, pixel for pixel as the window shows
 // them; larger, with smooth edges.
 QImage ShapesPicture(int width, int height, const induktar::Shapes& shapes, double scale);
+
+// Device pixels per pixel of what the painter really paints on. A widget's
+// painter names the widget as its device, which keeps the screen's ratio even
+// while the widget renders itself into a snapshot of one pixel per pixel.
+double DevicePixelsPerPixel(const QPainter& painter);

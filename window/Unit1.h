@@ -15,6 +15,8 @@ class ShapeWidget;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QPainter;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -118,9 +120,18 @@ public:
     // The picture "Zwischenablager" hands on: the snapshot with the black frame
     // wherever the frame would show on screen. Leaves the screen as it is.
     QImage FramedSnapshot();
-    // Writes FramedSnapshot() to the file; on failure leaves no file behind
-    // and says why in `error`.
+    // Writes the framed picture to the file: FramedSnapshot() for raster
+    // types, the scene, the lines and the frame as vectors for SVG and PDF. On
+    // failure leaves no file behind and says why in `error`.
     bool SavePictureTo(const QString& path, QString* error);
+    // The framed picture as vectors in picture units: the scene as it shows,
+    // every line traced since the area was last cleared, and the frame.
+    void PaintFramedPicture(QPainter& painter) const;
+    // Prints the framed picture as vectors on one page, as large as the page
+    // allows with its proportions kept. False when the printer cannot start.
+    bool PrintPictureTo(QPrinter& printer) const;
+    // The framed picture as an SVG or PDF file's bytes, by the suffix.
+    QByteArray VectorPicture(const QString& suffix) const;
 
     bool RunActive() const;
     const DrawingRun& Run() const { return *run_; }
@@ -147,8 +158,11 @@ public slots:
     void CheckBox2Click();
     void CheckBox3Click();
     void ScrollBar1Change();
-    // "Bild speichern …": asks for a file and saves FramedSnapshot() there.
+    // "Bild speichern …": asks for a file and saves the framed picture there.
     void SavePicture();
+    // "Drucken …" and "Druckvorschau …": the framed picture through Qt's dialogs.
+    void PrintPicture();
+    void PreviewPrint();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -170,6 +184,8 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void CreatePictureActions();
+    // The scene's pictures drawn from their shapes on HiDPI screens.
+    void SharpenScenePictures();
 
     void CancelRun();
     void ClearDrawingArea();
