@@ -36,7 +36,11 @@ void ShapeWidget::paintEvent(QPaintEvent* /*event*/)
     } else {
         painter.fillRect(inside, fill_);
     }
-    painter.setPen(QPen(outline_, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // One pixel of the window wide, so that a HiDPI screen draws it as wide as
+    // the printed picture does, where a cosmetic pen would keep one device pixel.
+    const QRect r = rect();
+    for (const QRect& edge : {QRect(0, 0, r.width(), 1), QRect(0, r.height() - 1, r.width(), 1),
+                              QRect(0, 0, 1, r.height()), QRect(r.width() - 1, 0, 1, r.height())}) {
+        painter.fillRect(edge, outline_);
+    }
 }
