@@ -64,7 +64,8 @@ void ScaledLines::StepTraced(const TracedStep& step)
 }
 
 // Bresenham's line from `from` (already set) to `to`: every device pixel on the
-// way, eight-connected, so consecutive points never leave a gap.
+// way, eight-connected, so consecutive points never leave a gap. `to` takes the
+// colour even when the step stayed on the same pixel, as the run's own pixels do.
 void ScaledLines::Join(Pixel from, Pixel to, Color color)
 {
     const int dx = std::abs(to.px - from.px);
@@ -72,6 +73,10 @@ void ScaledLines::Join(Pixel from, Pixel to, Color color)
     const int stepX = from.px < to.px ? 1 : -1;
     const int stepY = from.py < to.py ? 1 : -1;
     int error = dx + dy;
+    if (from == to) {
+        Set(to, color);
+        return;
+    }
     Pixel at = from;
     while (at != to) {
         const int twice = 2 * error;
