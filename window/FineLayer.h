@@ -20,7 +20,7 @@ public:
     const QImage& Image() const { return image_; }
 
     void StepTraced(const induktar::TracedStep& step) { lines_.StepTraced(step); }
-    // Covers the area's pixels in `rect` with `picture` (of the area's size), scaled up.
+    // Covers the whole layer with `picture`, a picture of the area's size, each pixel a block.
     void DrawPicture(const QImage& picture);
     void Fill(const QRect& pixels, QRgb color);
 
