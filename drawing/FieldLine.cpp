@@ -61,6 +61,8 @@ bool FieldLine::Step(bool cancelRequested, DrawingSurface& surface)
         lineColor_ = PointColor(setup_->settings, setup_->params, ring, magnet);
         Plot(surface, pixel, lineColor_);
     }
+    surface.StepTraced({static_cast<double>(x_), static_cast<double>(y_), pixel, lineColor_, !inside, firstStep_});
+    firstStep_ = false;
     ++stepCount_;
 
     end_ = EndAfterStep(pixel, inside, CrossedRingPlane(prevX), cancelRequested);

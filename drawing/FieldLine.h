@@ -61,6 +61,7 @@ private:
     long double y_;
     int direction_;
     int stepCount_ = 0;
+    bool firstStep_ = true;
     Color lineColor_;
     LineEnd end_ = LineEnd::Running;
 };

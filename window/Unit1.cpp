@@ -31,6 +31,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setFont(FormFont());
 
     CreateControls();
+    SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
     ConnectHandlers();
