@@ -44,6 +44,8 @@ public:
         y_ = y_ + Real(direction_ * sy);
 
         StepOutcome step;
+        step.x = ToDouble(x_);
+        step.y = ToDouble(y_);
         step.pixel = PixelOf<Real>(x_, y_);
         step.inside = InsideMagnet(step.pixel.px, step.pixel.py, settings_.MagnetPosition);
         if (!step.inside) {

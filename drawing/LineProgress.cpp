@@ -35,6 +35,8 @@ bool LineProgress::Apply(const StepOutcome& step, bool cancelRequested, DrawingS
         lineColor_ = step.color;
         Plot(surface, step.pixel, lineColor_);
     }
+    surface.StepTraced({step.x, step.y, step.pixel, lineColor_, !step.inside, firstStep_});
+    firstStep_ = false;
     ++stepCount_;
     end_ = EndAfterStep(step, cancelRequested);
     return end_ == LineEnd::Running;

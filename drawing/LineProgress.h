@@ -23,6 +23,8 @@ enum class LineEnd {
 
 // What one step of a line found, in whatever arithmetic it was taken.
 struct StepOutcome {
+    double x = 0; // the point after the step, rounded to double
+    double y = 0;
     Pixel pixel{0, 0};   // where the step arrived
     Color color = 0;     // of the field before the step; not set inside the body
     bool inside = false; // the body test at the pixel
@@ -31,8 +33,9 @@ struct StepOutcome {
 };
 
 // The rules that follow from the steps' outcomes, the same in every
-// arithmetic: each point and its mirror about the axis are plotted, the steps
-// counted, and the line ended where a rule says so.
+// arithmetic: each point and its mirror about the axis are plotted, every
+// step is told to the surface, the steps counted, and the line ended where a
+// rule says so.
 class LineProgress {
 public:
     explicit LineProgress(Color startColor) : lineColor_(startColor) {}
@@ -49,6 +52,7 @@ private:
     LineEnd EndAfterStep(const StepOutcome& step, bool cancelled) const;
 
     int stepCount_ = 0;
+    bool firstStep_ = true;
     Color lineColor_;
     LineEnd end_ = LineEnd::Running;
 };

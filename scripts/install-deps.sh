@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin poppler-utils
   fonts-liberation2 qt6-translations-l10n
   xvfb xauth xclip
   desktop-file-utils appstream dpkg-dev

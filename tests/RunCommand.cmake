@@ -6,11 +6,16 @@
 #   -DEXPECT_STDERR=regex     optional: stderr is exactly one line, and it matches
 #   -DFORBID_STDERR=regex     optional: nothing on stderr may match
 #   -DEXPECT_STDOUT=regex     optional: what stdout must match
-#   -DEXPECT_PNG=file         optional: a 780 x 640 PNG that must exist afterwards
+#   -DEXPECT_PNG=file         optional: a PNG that must exist afterwards, 780 x 640 unless
+#   -DEXPECT_SIZE=WxH         says otherwise
+#   -DEXPECT_FILE=file        optional: a file that must exist afterwards and begin with
+#   -DEXPECT_START=text       this text
 #   -DEXPECT_ABSENT=file      optional: a file that must not exist afterwards
-if(DEFINED EXPECT_PNG)
-  file(REMOVE "${EXPECT_PNG}")
-endif()
+foreach(made EXPECT_PNG EXPECT_FILE)
+  if(DEFINED ${made})
+    file(REMOVE "${${made}}")
+  endif()
+endforeach()
 string(REPLACE "^^" ";" command "${COMMAND}")
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "${EXPECT_EXIT}")
@@ -34,11 +39,32 @@ if(DEFINED EXPECT_PNG)
   if(NOT EXISTS "${EXPECT_PNG}")
     message(FATAL_ERROR "${EXPECT_PNG} was not written")
   endif()
+  if(NOT DEFINED EXPECT_SIZE)
+    set(EXPECT_SIZE 780x640)
+  endif()
+  string(REPLACE "x" ";" wh "${EXPECT_SIZE}")
+  list(GET wh 0 w)
+  list(GET wh 1 h)
   # Width and height stand big-endian in the IHDR chunk, bytes 16..23.
   file(READ "${EXPECT_PNG}" header LIMIT 24 HEX)
-  string(SUBSTRING "${header}" 32 16 size)
-  if(NOT size STREQUAL "0000030c00000280")
-    message(FATAL_ERROR "${EXPECT_PNG} is not 780 x 640 (IHDR size ${size})")
+  string(SUBSTRING "${header}" 32 8 wx)
+  string(SUBSTRING "${header}" 40 8 hx)
+  math(EXPR width "0x${wx}")
+  math(EXPR height "0x${hx}")
+  if(NOT width EQUAL w OR NOT height EQUAL h)
+    message(FATAL_ERROR "${EXPECT_PNG} is ${width} x ${height}, not ${w} x ${h}")
+  endif()
+endif()
+if(DEFINED EXPECT_FILE)
+  if(NOT EXISTS "${EXPECT_FILE}")
+    message(FATAL_ERROR "${EXPECT_FILE} was not written")
+  endif()
+  # Compared as hex: the text may hold characters that CMake's strings treat specially.
+  string(HEX "${EXPECT_START}" expected)
+  string(LENGTH "${EXPECT_START}" length)
+  file(READ "${EXPECT_FILE}" start LIMIT ${length} HEX)
+  if(NOT start STREQUAL expected)
+    message(FATAL_ERROR "${EXPECT_FILE} does not begin with '${EXPECT_START}' (but with hex ${start})")
   endif()
 endif()
 if(DEFINED EXPECT_ABSENT AND EXISTS "${EXPECT_ABSENT}")

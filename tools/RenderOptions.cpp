@@ -3,6 +3,7 @@
 #include "tools/RenderOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <functional>
@@ -22,8 +23,9 @@ struct ParserSetup {
     QCommandLineOption black{"black", "Draw on the black background."};
     QCommandLineOption reverse{"reverse", "Reverse the electromagnet's polarity."};
     QCommandLineOption position{"position", "Position of the electromagnet, 0 to 100 (default 40).", "0..100"};
-    QCommandLineOption linesOnly{"lines-only", "Write only the plotted pixels, everything else transparent."};
-    QCommandLineOption output{"output", "The PNG file to write (required).", "FILE"};
+    QCommandLineOption linesOnly{"lines-only", "Only the lines: everything else transparent, no scene."};
+    QCommandLineOption scale{"scale", "A PNG at N times the size, 1 to 8 (default 1).", "1..8"};
+    QCommandLineOption output{"output", "The picture to write, .png, .svg or .pdf (required).", "FILE"};
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
     QCommandLineOption version{QStringList{"v", "version"}, "Show the version."};
 
@@ -31,9 +33,10 @@ struct ParserSetup {
 
     ParserSetup()
     {
-        parser.setApplicationDescription("Draws the field lines of the induction-ring experiment into a PNG file.");
+        parser.setApplicationDescription(
+            "Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file.");
         parser.addOptions(
-            {start, add, switching, dbdt, colour, black, reverse, position, linesOnly, output, help, version});
+            {start, add, switching, dbdt, colour, black, reverse, position, linesOnly, scale, output, help, version});
     }
 };
 
@@ -63,12 +66,23 @@ QString ExplainParseError(const ParserSetup& setup)
 {
     const QString error = setup.parser.errorText();
     for (const QCommandLineOption* option :
-         {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.output}) {
+         {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.scale, &setup.output}) {
         if (error.contains(QString("'--%1'").arg(option->names().constLast()))) {
             return QString("%1 %2").arg(error, Accepts(*option));
         }
     }
     return error + " (see --help)";
+}
+
+// A whole number from `low` to `high`, written plainly.
+bool Whole(const QString& word, int low, int high, int& target)
+{
+    static const QRegularExpression digits("^[0-9]{1,3}$");
+    if (!digits.match(word).hasMatch() || word.toInt() < low || word.toInt() > high) {
+        return false;
+    }
+    target = word.toInt();
+    return true;
 }
 
 template <typename T>
@@ -83,10 +97,24 @@ bool Choose(const QString& word, std::initializer_list<std::pair<const char*, T>
     return false;
 }
 
+bool FormatOf(const QString& path, PictureFormat& format)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return Choose(suffix, {{"png", PictureFormat::Png}, {"svg", PictureFormat::Svg}, {"pdf", PictureFormat::Pdf}},
+                  format);
+}
+
 } // namespace
 
 RenderRequest ParseRenderArguments(const QStringList& arguments)
 {
+    // Every option here has a long name; a word like -platform or -reverse is
+    // an option of Qt's or another program's, not a bundle of one-letter options.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.size() > 2 && argument.startsWith(u'-') && !argument.startsWith(QStringLiteral("--"))) {
+            return Failure(QString("Unknown option '%1' (see --help)").arg(argument));
+        }
+    }
     ParserSetup setup;
     QCommandLineParser& parser = setup.parser;
     if (!parser.parse(arguments)) {
@@ -113,6 +141,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     struct Valued {
         const QCommandLineOption& option;
         std::function<bool(const QString&)> apply;
+        QString accepts = {};
     };
     const Valued valued[] = {
         {setup.start,
@@ -136,18 +165,15 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
          }},
         {setup.position,
          [&](const QString& w) {
-             static const QRegularExpression digits("^[0-9]{1,3}$");
-             if (!digits.match(w).hasMatch() || w.toInt() > induktar::MaxMagnetPosition) {
-                 return false;
-             }
-             s.MagnetPosition = w.toInt();
-             return true;
+             return Whole(w, induktar::MinMagnetPosition, induktar::MaxMagnetPosition, s.MagnetPosition);
          }},
+        {setup.scale, [&](const QString& w) { return Whole(w, 1, MaxScale, request.options.scale); }},
         {setup.output,
          [&](const QString& w) {
              request.options.output = w;
-             return !w.isEmpty();
-         }},
+             return FormatOf(w, request.options.format);
+         },
+         "--output accepts a file ending in .png, .svg or .pdf"},
     };
     for (const Valued& v : valued) {
         const auto value = SingleValue(parser, v.option);
@@ -156,11 +182,15 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         }
         const QString& word = std::get<0>(value);
         if (parser.isSet(v.option) && !v.apply(word)) {
-            return Failure(QString("bad value '%1': %2").arg(word, Accepts(v.option)));
+            return Failure(
+                QString("bad value '%1': %2").arg(word, v.accepts.isEmpty() ? Accepts(v.option) : v.accepts));
         }
     }
     if (!parser.isSet(setup.output)) {
         return Failure("--output FILE is required (see --help)");
+    }
+    if (request.options.scale != 1 && request.options.format != PictureFormat::Png) {
+        return Failure("--scale is for PNG pictures: SVG and PDF are sharp at any size");
     }
     s.AddFields = parser.isSet(setup.add);
     s.BlackBackground = parser.isSet(setup.black);

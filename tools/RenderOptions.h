@@ -9,9 +9,16 @@
 
 #include <variant>
 
+// The output's extension picks the format.
+enum class PictureFormat { Png, Svg, Pdf };
+
+inline constexpr int MaxScale = 8;
+
 struct RenderOptions {
     induktar::SceneSettings settings;
     bool linesOnly = false;
+    int scale = 1; // device pixels per pixel of a PNG
+    PictureFormat format = PictureFormat::Png;
     QString output;
 };
 
@@ -23,4 +30,6 @@ struct RenderRequest {
     QString text; // the help text, the version, or the one-line error
 };
 
+// The whole command line, the program's name first. Qt never parses it: every
+// option of Qt's own (-platform, -style, -reverse, ...) is unknown here.
 RenderRequest ParseRenderArguments(const QStringList& arguments);

@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderOutput.h"
 
-#include "tools/PngEncoder.h"
 #include "window/AtomicFile.h"
 
-QString WritePng(const QImage& image, const QString& path)
+QString WriteOutput(const QByteArray& encoded, const QString& path)
 {
-    const QByteArray png = EncodePng(image);
-    if (png.isEmpty()) {
+    if (encoded.isEmpty()) {
         return QString("cannot encode the picture for '%1'").arg(path);
     }
-    if (const auto failure = WriteFileAtomically(path, png)) {
+    if (const auto failure = WriteFileAtomically(path, encoded)) {
         return QString("cannot write '%1': %2").arg(path, failure->reason);
     }
     return {};

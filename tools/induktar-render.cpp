@@ -1,31 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderOutput.h"
-#include "window/DrawingAreaPicture.h"
+#include "tools/RenderPicture.h"
 #include "window/OffscreenPlatform.h"
-#include "window/RasterImage.h"
 
 #include <QApplication>
 #include <QTextStream>
 
-#include <thread>
-
 namespace {
-
-QImage RenderPicture(const RenderOptions& options)
-{
-    const induktar::SceneSettings& settings = options.settings;
-    if (!options.linesOnly) {
-        // The window itself draws the picture, so that the two never disagree.
-        return RenderDrawingArea(settings);
-    }
-    induktar::Raster raster(settings.BlackBackground ? induktar::Black : induktar::White);
-    induktar::DrawRun(settings, raster, std::max(1U, std::thread::hardware_concurrency()));
-    return LinesLayerImage(raster);
-}
 
 QtMessageHandler startupHandler = nullptr;
 
@@ -43,14 +26,22 @@ void KeepSeriousMessages(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Qt sees only the program's name: left to it, it would take options such
+    // as -platform, -style or -reverse for its own, and abort on some of them.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
     PreferOffscreenPlatform();
     startupHandler = qInstallMessageHandler(KeepSeriousMessages);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(startupHandler);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const RenderRequest request = ParseRenderArguments(app.arguments());
+    const RenderRequest request = ParseRenderArguments(arguments);
     switch (request.kind) {
     case RenderRequest::Kind::Help:
     case RenderRequest::Kind::Version:
@@ -63,7 +54,7 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const QString failure = WritePng(RenderPicture(request.options), request.options.output);
+    const QString failure = WriteOutput(RenderPicture(request.options), request.options.output);
     if (!failure.isEmpty()) {
         err << "induktar-render: " << failure << Qt::endl;
         return 1;

@@ -3,7 +3,9 @@
 #include "window/DrawingArea.h"
 
 #include "model/SceneGeometry.h"
+#include "window/FineLayer.h"
 #include "window/QtColor.h"
+#include "window/ScenePainting.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,10 +19,31 @@ DrawingArea::DrawingArea(QWidget* parent)
     layer_.fill(Qt::transparent);
 }
 
+DrawingArea::~DrawingArea() = default;
+
+FineLayer* DrawingArea::Fine()
+{
+    const double scale = devicePixelRatioF();
+    if (scale <= 1.0) {
+        fine_.reset();
+    } else if (!fine_ || fine_->Scale() != scale) {
+        fine_ = std::make_unique<FineLayer>(scale, layer_);
+    }
+    return fine_.get();
+}
+
 void DrawingArea::SetPixel(int px, int py, induktar::Color color)
 {
     reinterpret_cast<QRgb*>(layer_.scanLine(py))[px] = ToQRgb(color);
     dirty_ |= QRect(px, py, 1, 1);
+}
+
+void DrawingArea::StepTraced(const induktar::TracedStep& step)
+{
+    lines_.StepTraced(step);
+    if (FineLayer* fine = Fine()) {
+        fine->StepTraced(step);
+    }
 }
 
 void DrawingArea::FlushUpdates()
@@ -34,6 +57,8 @@ void DrawingArea::FlushUpdates()
 void DrawingArea::Clear()
 {
     layer_.fill(Qt::transparent);
+    lines_.Clear();
+    fine_.reset();
     dirty_ = QRect();
     update();
 }
@@ -43,6 +68,9 @@ void DrawingArea::DrawPicture(const QImage& picture)
     QPainter painter(&layer_);
     painter.drawImage(0, 0, picture);
     painter.end();
+    if (FineLayer* fine = Fine()) {
+        fine->DrawPicture(picture);
+    }
     update();
 }
 
@@ -58,11 +86,25 @@ void DrawingArea::DrawFrame(induktar::Color color)
         SetPixel(0, py, color);
         SetPixel(right, py, color);
     }
+    if (FineLayer* fine = Fine()) {
+        for (const QRect& edge : {QRect(0, 0, AreaWidth, 1), QRect(0, bottom, AreaWidth, 1), QRect(0, 0, 1, AreaHeight),
+                                  QRect(right, 0, 1, AreaHeight)}) {
+            fine->Fill(edge, ToQRgb(color));
+        }
+    }
     FlushUpdates();
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), layer_, event->rect());
+    const QRect area = event->rect();
+    // Snapshots render the area at one device pixel per pixel, the screen at its own resolution.
+    if (fine_ && DevicePixelsPerPixel(painter) == fine_->Scale()) {
+        const double scale = fine_->Scale();
+        painter.drawImage(QRectF(area), fine_->Image(),
+                          QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
+        return;
+    }
+    painter.drawImage(area, layer_, area);
 }

@@ -3,24 +3,36 @@
 #pragma once
 
 #include "drawing/DrawingSurface.h"
+#include "drawing/TracedLines.h"
 
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
+class FineLayer;
+
 // The drawing area (PaintBox1): a transparent layer of 780 x 640 pixels over
 // the scene. Plotted lines stay in the layer, so they survive the window being
 // covered or resized, until the area is cleared; clearing empties the layer and
 // lets the scene, the electromagnet and the markers beneath show again.
+//
+// On a screen with more than one device pixel per pixel the area shows a
+// second layer of the same content at the device's resolution, where the lines
+// are traced one device pixel wide; snapshots and saved pictures keep using
+// the 780 x 640 layer.
 class DrawingArea : public QWidget, public induktar::DrawingSurface {
     Q_OBJECT
 
 public:
     explicit DrawingArea(QWidget* parent);
+    ~DrawingArea() override;
 
     // Plots into the layer; the screen catches up at the next FlushUpdates,
     // so a run repaints at screen rate and not once per step.
     void SetPixel(int px, int py, induktar::Color color) override;
+    void StepTraced(const induktar::TracedStep& step) override;
     void FlushUpdates();
 
     void Clear();
@@ -29,11 +41,19 @@ public:
     void DrawFrame(induktar::Color color);
 
     const QImage& Layer() const { return layer_; }
+    // Every line traced since the area was last cleared, for pictures that
+    // stay sharp at any size.
+    const std::vector<induktar::Polyline>& Lines() const { return lines_.Lines(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The layer at the screen's resolution, made when it is first needed.
+    FineLayer* Fine();
+
     QImage layer_;
     QRect dirty_;
+    induktar::TracedLines lines_;
+    std::unique_ptr<FineLayer> fine_;
 };

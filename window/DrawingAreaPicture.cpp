@@ -18,3 +18,11 @@ QImage RenderDrawingArea(const induktar::SceneSettings& settings)
     FormProbe(form).FinishRun();
     return FormProbe(form).PictureBuffer();
 }
+
+induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings)
+{
+    TForm1 form;
+    form.ApplySettings(settings);
+    form.UpdateCurrentMarkers();
+    return form.CurrentScene();
+}

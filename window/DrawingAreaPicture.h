@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "drawing/SceneShapes.h"
 #include "model/SceneSettings.h"
 
 #include <QImage>
@@ -10,3 +11,7 @@
 // these settings: scene, electromagnet, pole labels, markers and lines, made by
 // the window itself (never shown on screen). Needs a QApplication.
 QImage RenderDrawingArea(const induktar::SceneSettings& settings);
+
+// The scene beneath the lines as the window shows it after "Zeichnen" with these
+// settings, as shapes: the same scene as RenderDrawingArea's, at any size.
+induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings);

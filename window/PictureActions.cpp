@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -37,16 +38,27 @@ void TForm1::CreatePictureActions()
     auto* copy = new QAction(QStringLiteral("Bild kopieren"), this);
     copy->setObjectName("CopyPictureAction");
     connect(copy, &QAction::triggered, this, &TForm1::Button7Click);
+    auto* print = new QAction(QStringLiteral("Drucken …"), this);
+    print->setObjectName("PrintPictureAction");
+    print->setShortcuts(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &TForm1::PrintPicture);
+    auto* preview = new QAction(QStringLiteral("Druckvorschau …"), this);
+    preview->setObjectName("PreviewPrintAction");
+    connect(preview, &QAction::triggered, this, &TForm1::PreviewPrint);
 
-    // The window takes the shortcut wherever the focus is; the drawing area
-    // lists both in its context menu.
-    addAction(save);
-    PaintBox1->addActions({save, copy});
+    // The window takes the shortcuts wherever the focus is; the drawing area
+    // lists every action in its context menu.
+    addActions({save, print});
+    PaintBox1->addActions({save, copy, print, preview});
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 bool TForm1::SavePictureTo(const QString& path, QString* error)
 {
+    const QString suffix = QFileInfo(path).suffix();
+    if (IsVectorSuffix(suffix)) {
+        return WriteEncodedPicture(VectorPicture(suffix), path, error);
+    }
     return WritePicture(FramedSnapshot(), path, error);
 }
 

@@ -52,9 +52,9 @@ bool Fail(QString* error, const QString& reason)
 QStringList PictureFileFilters()
 {
     return {
-        QStringLiteral("PNG-Bild (*.png)"),
-        QStringLiteral("JPEG-Bild (*.jpg *.jpeg)"),
-        QStringLiteral("BMP-Bild (*.bmp)"),
+        QStringLiteral("PNG-Bild (*.png)"),     QStringLiteral("JPEG-Bild (*.jpg *.jpeg)"),
+        QStringLiteral("BMP-Bild (*.bmp)"),     QStringLiteral("SVG-Bild (*.svg)"),
+        QStringLiteral("PDF-Dokument (*.pdf)"),
     };
 }
 
@@ -78,11 +78,17 @@ QString WithPictureSuffix(const QString& path, const QString& suffix)
     return path.endsWith(u'.') ? path + suffix : path + u'.' + suffix;
 }
 
+bool IsVectorSuffix(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    return lower == QStringLiteral("svg") || lower == QStringLiteral("pdf");
+}
+
 bool WritePicture(const QImage& picture, const QString& path, QString* error)
 {
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo target(path);
-    if (!IsPictureSuffix(target.suffix())) {
+    if (!IsPictureSuffix(target.suffix()) || IsVectorSuffix(target.suffix())) {
         return Fail(error, QStringLiteral("„%1“ endet nicht auf .png, .jpg, .jpeg oder .bmp.").arg(name));
     }
     if (target.isDir()) {
@@ -100,6 +106,18 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
     }
     if (!writer.write(picture)) {
         return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, writer.errorString()));
+    }
+    return WriteEncodedPicture(encoded, path, error);
+}
+
+bool WriteEncodedPicture(const QByteArray& encoded, const QString& path, QString* error)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir()) {
+        return Fail(error, QStringLiteral("„%1“ ist ein Ordner.").arg(name));
+    }
+    if (encoded.isEmpty()) {
+        return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben.").arg(name));
     }
     if (const auto failure = WriteFileAtomically(path, encoded)) {
         const QString text = failure->stage == FileWriteFailure::Stage::Create

@@ -8,7 +8,7 @@
 
 // Putting the picture of the drawing area into a file for a worksheet.
 
-// The file types the save dialog offers, PNG first.
+// The file types the save dialog offers, PNG first, SVG and PDF last.
 QStringList PictureFileFilters();
 
 // The suffix a name typed without one gets under this filter: "png" for
@@ -23,7 +23,13 @@ QString PictureFolder();
 // otherwise with `suffix` appended ("Versuch 1.2" becomes "Versuch 1.2.png").
 QString WithPictureSuffix(const QString& path, const QString& suffix);
 
+// True for the suffixes of the pictures that stay sharp at any size: svg and pdf.
+bool IsVectorSuffix(const QString& suffix);
+
 // Writes the picture in the file type its suffix names. The file appears only
 // once it is complete; on failure an existing file keeps its old content, no
 // partial file is left, and `error` says why in German.
 bool WritePicture(const QImage& picture, const QString& path, QString* error);
+
+// The same for a picture already encoded in the type its suffix names (SVG, PDF).
+bool WriteEncodedPicture(const QByteArray& encoded, const QString& path, QString* error);

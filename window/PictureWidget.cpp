@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/PictureWidget.h"
 
+#include "window/ScenePainting.h"
+
 #include <QPainter>
 
 #include <utility>
@@ -36,11 +38,21 @@ const QImage& PictureWidget::Picture() const
     return *picture_;
 }
 
+void PictureWidget::SetShapes(induktar::Shapes shapes)
+{
+    shapes_ = std::move(shapes);
+    update();
+}
+
 void PictureWidget::paintEvent(QPaintEvent* /*event*/)
 {
-    if (Picture().isNull()) {
+    QPainter painter(this);
+    if (!shapes_.empty() && DevicePixelsPerPixel(painter) > 1.0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintShapes(painter, shapes_);
         return;
     }
-    QPainter painter(this);
-    painter.drawImage(0, 0, Picture());
+    if (!Picture().isNull()) {
+        painter.drawImage(0, 0, Picture());
+    }
 }

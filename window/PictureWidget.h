@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "drawing/SceneShapes.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -26,10 +28,15 @@ public:
     void SetPicture(const QImage& picture);
     const QImage& Picture() const;
 
+    // What the picture shows, as shapes: drawn in its place where the screen
+    // has more than one device pixel per pixel, so that it stays sharp.
+    void SetShapes(induktar::Shapes shapes);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Source source_;
     mutable std::optional<QImage> picture_;
+    induktar::Shapes shapes_;
 };

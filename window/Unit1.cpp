@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
 
+#include "drawing/WindowLayout.h"
+
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/PictureWidget.h"
@@ -29,6 +31,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setFont(FormFont());
 
     CreateControls();
+    SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
     ConnectHandlers();
@@ -80,15 +83,12 @@ void TForm1::FormCreate()
 void TForm1::PlaceElectromagnet()
 {
     const int position = ScrollBar1->value();
-    const auto moveTo = [position](QWidget* part, int base) {
-        part->move(induktar::MagnetLeft(base, position), part->y());
-    };
-    moveTo(Shape1, 386);
-    moveTo(Shape2, 520);
-    moveTo(Shape3, 520);
-    moveTo(Label1, 416);
-    moveTo(Label3, 416);
-    moveTo(Label2, 720);
+    for (const induktar::ControlLayout& control : induktar::WindowControls()) {
+        if (control.followsMagnet) {
+            QWidget* part = findChild<QWidget*>(QString::fromLatin1(control.name.data(), control.name.size()));
+            part->move(induktar::LeftAt(control, position), part->y());
+        }
+    }
 }
 
 bool TForm1::RunActive() const

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "drawing/SceneShapes.h"
 #include "model/SceneSettings.h"
 
 #include <QImage>
@@ -14,6 +15,8 @@ class ShapeWidget;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QPainter;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -105,15 +108,30 @@ public:
     // Sets the controls as a user would, so that their handlers run.
     void ApplySettings(const induktar::SceneSettings& settings);
 
+    // The scene beneath the drawing area's lines as shapes: background,
+    // electromagnet with its labels, and the markers that show.
+    induktar::SceneView CurrentSceneView() const;
+    induktar::SceneTexts CurrentSceneTexts() const;
+    induktar::Shapes CurrentScene() const;
+
     // The drawing area as shown, with whatever lies over it, 780 x 640 pixels.
     QImage SnapshotDrawingArea();
     void SnapshotInto(QImage& target);
     // The picture "Zwischenablager" hands on: the snapshot with the black frame
     // wherever the frame would show on screen. Leaves the screen as it is.
     QImage FramedSnapshot();
-    // Writes FramedSnapshot() to the file; on failure leaves no file behind
-    // and says why in `error`.
+    // Writes the framed picture to the file: FramedSnapshot() for raster
+    // types, the scene, the lines and the frame as vectors for SVG and PDF. On
+    // failure leaves no file behind and says why in `error`.
     bool SavePictureTo(const QString& path, QString* error);
+    // The framed picture as vectors in picture units: the scene as it shows,
+    // every line traced since the area was last cleared, and the frame.
+    void PaintFramedPicture(QPainter& painter) const;
+    // Prints the framed picture as vectors on one page, as large as the page
+    // allows with its proportions kept. False when the printer cannot start.
+    bool PrintPictureTo(QPrinter& printer) const;
+    // The framed picture as an SVG or PDF file's bytes, by the suffix.
+    QByteArray VectorPicture(const QString& suffix) const;
 
     bool RunActive() const;
     const DrawingRun& Run() const { return *run_; }
@@ -140,8 +158,11 @@ public slots:
     void CheckBox2Click();
     void CheckBox3Click();
     void ScrollBar1Change();
-    // "Bild speichern …": asks for a file and saves FramedSnapshot() there.
+    // "Bild speichern …": asks for a file and saves the framed picture there.
     void SavePicture();
+    // "Drucken …" and "Druckvorschau …": the framed picture through Qt's dialogs.
+    void PrintPicture();
+    void PreviewPrint();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -158,6 +179,8 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void CreatePictureActions();
+    // The scene's pictures drawn from their shapes on HiDPI screens.
+    void SharpenScenePictures();
 
     void CancelRun();
     void ClearDrawingArea();

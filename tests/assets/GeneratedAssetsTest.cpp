@@ -17,7 +17,7 @@ namespace {
 struct GeneratedPicture {
     const char* name;
     const char* path;
-    QImage (*draw)();
+    QImage (*draw)(double scale);
 };
 
 void PrintTo(const GeneratedPicture& picture, std::ostream* out)
@@ -31,7 +31,8 @@ TEST_P(CommittedPicture, MatchesTheGenerator)
 {
     const QImage committed(QString::fromUtf8(GetParam().path));
     ASSERT_FALSE(committed.isNull());
-    EXPECT_EQ(committed.convertToFormat(QImage::Format_RGB32), GetParam().draw().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(committed.convertToFormat(QImage::Format_RGB32),
+              GetParam().draw(1).convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, CommittedPicture,

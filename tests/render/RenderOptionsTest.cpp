@@ -114,7 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
     RenderOptions, RejectedArguments,
     testing::Values(
         RejectedCase{"no_arguments", {}, "--output FILE is required"},
-        RejectedCase{"empty_output", {"--output", ""}, "--output accepts FILE"},
+        RejectedCase{"empty_output", {"--output", ""}, "--output accepts a file ending in .png, .svg or .pdf"},
+        RejectedCase{"output_of_another_type", {"--output", "o.jpg"}, "--output accepts a file ending in .png, .svg"},
+        RejectedCase{"output_without_extension", {"--output", "picture"}, "--output accepts a file ending in .png"},
+        RejectedCase{"scale_zero", {"--scale", "0", "--output", "o.png"}, "--scale accepts 1..8"},
+        RejectedCase{"scale_nine", {"--scale", "9", "--output", "o.png"}, "--scale accepts 1..8"},
+        RejectedCase{"scale_fraction", {"--scale", "1.5", "--output", "o.png"}, "--scale accepts 1..8"},
+        RejectedCase{"scale_of_a_vector_picture", {"--scale", "2", "--output", "o.svg"}, "--scale is for PNG"},
+        RejectedCase{"repeated_scale", {"--scale", "2", "--scale", "2", "--output", "o.png"}, "--scale given more"},
+        RejectedCase{"repeated_reverse", {"--reverse", "--reverse", "--output", "o.png"}, "--reverse given more"},
+        // Qt's own options, which the renderer never hands on to Qt.
+        RejectedCase{"qt_platform", {"-platform", "xcb", "--output", "o.png"}, "Unknown option '-platform'"},
+        RejectedCase{"qt_platform_long", {"--platform", "offscreen", "--output", "o.png"}, "platform"},
+        RejectedCase{"qt_style", {"-style", "fusion", "--output", "o.png"}, "Unknown option '-style'"},
+        RejectedCase{"qt_style_joined", {"-style=fusion", "--output", "o.png"}, "Unknown option '-style=fusion'"},
+        RejectedCase{"qt_reverse", {"-reverse", "--output", "o.png"}, "Unknown option '-reverse'"},
+        RejectedCase{"qt_window_geometry",
+                     {"-qwindowgeometry", "100x100+0+0", "--output", "o.png"},
+                     "Unknown option '-qwindowgeometry'"},
+        RejectedCase{"qt_style_sheet", {"-stylesheet", "a.qss", "--output", "o.png"}, "Unknown option '-stylesheet'"},
         RejectedCase{"output_without_value", {"--output"}, "--output accepts FILE"},
         RejectedCase{"start_without_value", {"--output", "o.png", "--start"}, "--start accepts magnet|ring"},
         RejectedCase{"start_unknown_word", {"--start", "coil", "--output", "o.png"}, "--start accepts magnet|ring"},
@@ -141,6 +159,41 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"flag_with_value", {"--black=yes", "--output", "o.png"}, "black"},
         RejectedCase{"stray_word", {"ring", "--output", "o.png"}, "unexpected word 'ring'"}),
     [](const testing::TestParamInfo<RejectedCase>& row) { return std::string(row.param.name); });
+
+struct OutputCase {
+    const char* name;
+    std::vector<std::string> words;
+    PictureFormat format;
+    int scale;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OutputArguments : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(OutputArguments, PickFormatAndScale)
+{
+    const OutputCase& c = GetParam();
+    const RenderRequest request = Parse(c.words);
+    ASSERT_EQ(request.kind, RenderRequest::Kind::Render) << request.text.toStdString();
+    EXPECT_EQ(request.options.format, c.format);
+    EXPECT_EQ(request.options.scale, c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderOptions, OutputArguments,
+    testing::Values(OutputCase{"png", {"--output", "a.png"}, PictureFormat::Png, 1},
+                    OutputCase{"svg", {"--output", "a.svg"}, PictureFormat::Svg, 1},
+                    OutputCase{"pdf_in_capitals", {"--output", "Bild.PDF"}, PictureFormat::Pdf, 1},
+                    OutputCase{"lines_only_svg", {"--lines-only", "--output", "a.svg"}, PictureFormat::Svg, 1},
+                    OutputCase{"scale_one_svg", {"--scale", "1", "--output", "a.svg"}, PictureFormat::Svg, 1},
+                    OutputCase{"scale_four", {"--scale", "4", "--output", "a.png"}, PictureFormat::Png, 4},
+                    OutputCase{"scale_eight", {"--scale=8", "--output", "a.png"}, PictureFormat::Png, 8},
+                    OutputCase{"folder_with_dots", {"--output", "v1.2/a.svg"}, PictureFormat::Svg, 1}),
+    [](const testing::TestParamInfo<OutputCase>& row) { return std::string(row.param.name); });
 
 TEST(RenderOptions, HelpAndVersionNeedNoOutput)
 {

@@ -5,6 +5,7 @@
 #include "FormTesting.h"
 
 #include "window/DrawingAreaPicture.h"
+#include "window/ScenePainting.h"
 
 #include <QPainter>
 #include <QTest>
@@ -62,6 +63,17 @@ private slots:
         QImage expected = Beneath(settings);
         QPainter(&expected).drawImage(0, 0, LinesLayerImage(lines));
         QCOMPARE(picture, expected);
+    }
+
+    // The shapes that SVG, PDF, print and large pictures are drawn from are
+    // the window's scene, pixel for pixel at one pixel per unit.
+    void sceneShapesAreTheWindowsPixels_data() { pictureIsTheSceneWithTheCoreLines_data(); }
+
+    void sceneShapesAreTheWindowsPixels()
+    {
+        QFETCH(SceneSettings, settings);
+        const QImage shapes = ShapesPicture(780, 640, DrawingAreaScene(settings), 1);
+        QCOMPARE(shapes.convertToFormat(QImage::Format_RGB32), Beneath(settings).convertToFormat(QImage::Format_RGB32));
     }
 };
 

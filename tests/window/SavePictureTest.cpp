@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,8 +258,8 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QString("Bild speichern"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->directory().absolutePath(), expectedFolder);
-        QCOMPARE(dialog->nameFilters(),
-                 QStringList({"PNG-Bild (*.png)", "JPEG-Bild (*.jpg *.jpeg)", "BMP-Bild (*.bmp)"}));
+        QCOMPARE(dialog->nameFilters(), QStringList({"PNG-Bild (*.png)", "JPEG-Bild (*.jpg *.jpeg)", "BMP-Bild (*.bmp)",
+                                                     "SVG-Bild (*.svg)", "PDF-Dokument (*.pdf)"}));
         QCOMPARE(dialog->selectedNameFilter(), QString("PNG-Bild (*.png)"));
         QCOMPARE(dialog->selectedFiles(), QStringList{QDir(expectedFolder).filePath("Feldlinien.png")});
 
@@ -334,6 +336,104 @@ private slots:
             }
         }
         QVERIFY2(difference < 780L * 640 * 2, qPrintable(QString::number(difference)));
+    }
+
+    // SVG and PDF hold the framed picture as vectors: drawn by librsvg and
+    // poppler at one pixel per unit they show what the saved PNG shows, the
+    // lines antialiased rather than pixel for pixel.
+    void vectorFilesShowTheFramedPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("svg") << "bild.svg"
+                             << "rsvg-convert" << QStringList{"-o", "OUT.png", "IN"};
+        QTest::newRow("pdf") << "bild.pdf"
+                             << "pdftoppm" << QStringList{"-r", "72", "-png", "-singlefile", "IN", "OUT"};
+    }
+
+    void vectorFilesShowTheFramedPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        auto form = ShownForm();
+        QVERIFY(form);
+        UserClick(Control(*form, "RadioButton9"));
+        UserClick(Control(*form, "RadioButton8"));
+        QVERIFY(DrawThroughEventLoop(*form));
+        const QImage framed = Rgb(form->FramedSnapshot());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QString error;
+        QVERIFY2(form->SavePictureTo(path, &error), qPrintable(error));
+        QProcess process;
+        process.start(program, arguments.replaceInStrings("IN", path).replaceInStrings("OUT", path));
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QImage drawn = Rgb(QImage(path + ".png"));
+        QCOMPARE(drawn.size(), framed.size());
+
+        long unlike = 0;
+        long redInPng = 0;
+        long redDrawn = 0;
+        const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 128 && qBlue(p) < 128; };
+        for (int y = 0; y < framed.height(); ++y) {
+            for (int x = 0; x < framed.width(); ++x) {
+                const QRgb a = framed.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                unlike +=
+                    std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))}) > 96;
+                redInPng += red(a);
+                redDrawn += red(b);
+            }
+        }
+        QVERIFY2(unlike < 780L * 640 / 30, qPrintable(QString::number(unlike)));
+        QVERIFY2(redDrawn > redInPng * 8 / 10, qPrintable(QString("%1 of %2").arg(redDrawn).arg(redInPng)));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(779, 0), QPoint(0, 639), QPoint(779, 639)}) {
+            QCOMPARE(drawn.pixel(corner) & 0xFFFFFF, QRgb(0));
+        }
+    }
+
+    // "Drucken …" as a PDF printer gets it: one page, the picture as vectors
+    // (no image in it), as wide as the page allows and centred, proportions kept.
+    void printsTheFramedPictureOnThePage()
+    {
+        auto form = ShownForm();
+        QVERIFY(form);
+        QVERIFY(DrawThroughEventLoop(*form));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("druck.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(form->PrintPictureTo(printer));
+
+        QProcess images;
+        images.start("pdfimages", {"-list", path});
+        QVERIFY(images.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().count('\n'), 1); // the header alone
+        QProcess page;
+        page.start("pdftoppm", {"-r", "72", "-png", "-singlefile", path, path});
+        QVERIFY(page.waitForFinished(60000));
+        const QImage printed = Rgb(QImage(path + ".png"));
+        QCOMPARE(printed.size(), QSize(595, 842));
+        // The frame's black edges bound the picture.
+        QRect picture;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                if (qGray(printed.pixel(x, y)) < 60) {
+                    picture |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+        QVERIFY2(qAbs(picture.width() - printable.width()) <= 2, qPrintable(QString::number(picture.width())));
+        QVERIFY2(qAbs(picture.width() * 640.0 / 780.0 - picture.height()) <= 2,
+                 qPrintable(QString("%1 x %2").arg(picture.width()).arg(picture.height())));
+        QVERIFY(qAbs(picture.center().y() - printable.center().y()) <= 2);
     }
 
     void failedSaveLeavesNoFile_data()
@@ -442,7 +542,7 @@ private slots:
             }
             QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(copy).center());
         });
-        QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren"}));
+        QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren", "Drucken …", "Druckvorschau …"}));
         QCOMPARE(Rgb(clipboard->image()), Rgb(framed));
         QCOMPARE(FormProbe(*form).PictureBuffer(), framed);
         QCOMPARE(form->SnapshotDrawingArea(), framed);

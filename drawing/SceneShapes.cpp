@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "drawing/SceneShapes.h"
+
+#include "model/SceneGeometry.h"
+
+// GCC 12 takes the string of a label moved along with its shapes, when the
+// vector grows, for uninitialised (a known false alarm with std::variant).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+namespace induktar {
+
+namespace {
+
+// Caps and body are separated by a dark line; on white it is the caps' outline.
+const Color NearBlack = GreyLevel(16);
+const Color CapFill = GreyLevel(184);
+const Color FormGrey = GreyLevel(78);    // the window's colour, behind the pole labels
+const Color CoreGrey = GreyLevel(128);   // 0x808080
+const Color CoilSilver = GreyLevel(192); // 0xC0C0C0
+
+constexpr int BarLeft = 235;
+constexpr int BarRight = 265;
+
+// The window places the drawing area 8 pixels into the window, and the
+// electromagnet's parts by window columns.
+constexpr int AreaInWindow = 8;
+
+// Inclusive on all four sides, like the rows and columns the artwork is described by.
+FilledBox Pixels(int left, int right, int top, int bottom, Color color)
+{
+    return {{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
+             static_cast<double>(bottom - top + 1)},
+            color};
+}
+
+FilledBox FullWidth(int top, int bottom, Color color)
+{
+    return Pixels(BarLeft, BarRight, top, bottom, color);
+}
+
+FilledBox Inside(int top, int bottom, Color color)
+{
+    return Pixels(BarLeft + 1, BarRight - 1, top, bottom, color);
+}
+
+FilledBox Background(Color color)
+{
+    return Pixels(0, AreaWidth - 1, 0, AreaHeight - 1, color);
+}
+
+void Append(Shapes& to, const Shapes& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+Shapes Boxes(const std::vector<FilledBox>& boxes)
+{
+    return {boxes.begin(), boxes.end()};
+}
+
+// A rectangle with a one-pixel black outline, as the window's shapes draw it.
+void OutlinedBox(Shapes& shapes, Box box, Color fill)
+{
+    shapes.push_back(FilledBox{box, Black});
+    shapes.push_back(FilledBox{{box.left + 1, box.top + 1, box.width - 2, box.height - 2}, fill});
+}
+
+// The coil's windings: one-pixel black lines every 8 pixels inside the outline,
+// the first 4 pixels in from the coil's left edge.
+void Windings(Shapes& shapes, Box coil)
+{
+    constexpr int Spacing = 8;
+    constexpr int FirstColumn = 4;
+    for (int column = FirstColumn; column < coil.width - 1; column += Spacing) {
+        shapes.push_back(FilledBox{{coil.left + column, coil.top + 1, 1, coil.height - 2}, Black});
+    }
+}
+
+// Left edge in the drawing area of a part whose stored window column is `base`.
+double PartLeft(int base, int magnetPosition)
+{
+    return MagnetLeft(base, magnetPosition) - AreaInWindow;
+}
+
+void Caption(Shapes& shapes, Box box, Color background, const std::string& text, int pixelSize, bool bold)
+{
+    shapes.push_back(FilledBox{box, background});
+    shapes.push_back(Label{box, text, pixelSize, bold, White});
+}
+
+// One circle of a marker in a 12-pixel cell. The radii and the cross's width are
+// those whose pixel centres give the hand-drawn 12-pixel symbols exactly.
+void MarkerCell(Shapes& shapes, MarkerSymbol symbol, double left, double top)
+{
+    constexpr double Half = 6.0;
+    constexpr double CircleMiddle = 5.45;
+    constexpr double CircleInner = 5.05;
+    constexpr double CircleOuter = 5.85;
+    constexpr double DotRadius = 1.85;
+    constexpr double CrossReach = 4.0;
+    const double cx = left + Half;
+    const double cy = top + Half;
+    if (symbol == MarkerSymbol::Cross) {
+        shapes.push_back(Disc{cx, cy, CircleMiddle, White});
+        shapes.push_back(Bar{cx - CrossReach, cy - CrossReach, cx + CrossReach, cy + CrossReach, 1.0, Red});
+        shapes.push_back(Bar{cx + CrossReach, cy - CrossReach, cx - CrossReach, cy + CrossReach, 1.0, Red});
+    } else {
+        shapes.push_back(Disc{cx, cy, DotRadius, Red});
+    }
+    shapes.push_back(Ring{cx, cy, CircleInner, CircleOuter, Red});
+}
+
+} // namespace
+
+Shapes Backdrop(bool blackBackground)
+{
+    if (blackBackground) {
+        // Row 112 stays black here: on black the outline starts one row lower than on white.
+        const Color outline = GreyLevel(217);
+        return Boxes({
+            Background(Black),
+            FullWidth(113, 528, outline),
+            Inside(114, 126, CapFill),
+            Inside(127, 127, NearBlack),
+            Inside(128, 512, GreyLevel(121)),
+            Inside(513, 513, NearBlack),
+            Inside(514, 527, CapFill),
+        });
+    }
+    return Boxes({
+        Background(White),
+        FullWidth(112, 127, NearBlack),
+        Inside(113, 126, CapFill),
+        FullWidth(128, 512, GreyLevel(132)),
+        Inside(128, 512, GreyLevel(232)),
+        FullWidth(513, 528, NearBlack),
+        Inside(514, 527, CapFill),
+    });
+}
+
+Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts)
+{
+    constexpr int PartsTop = 268; // the core's top edge in the area
+    constexpr int PoleSize = 32;
+    constexpr int CaptionSize = 13;
+    Shapes shapes;
+    OutlinedBox(shapes, {PartLeft(386, magnetPosition), PartsTop, 383, 104}, CoreGrey);
+    const std::string& left = reversed ? texts.south : texts.north;
+    const std::string& right = reversed ? texts.north : texts.south;
+    Caption(shapes, {PartLeft(416, magnetPosition), 304, 26, 37}, FormGrey, left, PoleSize, true);
+    Caption(shapes, {PartLeft(720, magnetPosition), 304, 23, 37}, FormGrey, right, PoleSize, true);
+    Caption(shapes, {PartLeft(416, magnetPosition), 352, 87, 16}, CoreGrey, texts.electromagnet, CaptionSize, false);
+    const Box coil{PartLeft(520, magnetPosition), 248, 129, 144};
+    // The windings lie over the coil within the same outline.
+    OutlinedBox(shapes, coil, CoilSilver);
+    Windings(shapes, coil);
+    return shapes;
+}
+
+Shapes Marker(MarkerSymbol symbol, double left, double top)
+{
+    constexpr double CellTop = 1;
+    Shapes shapes;
+    shapes.push_back(FilledBox{{left, top, MarkerWidth, MarkerHeight}, CapFill});
+    for (const double cellLeft : {1.0, 16.0}) {
+        MarkerCell(shapes, symbol, left + cellLeft, top + CellTop);
+    }
+    return shapes;
+}
+
+Shapes Frame(Color color)
+{
+    constexpr int Right = AreaWidth - 1;
+    constexpr int Bottom = AreaHeight - 1;
+    return Boxes({Pixels(0, Right, 0, 0, color), Pixels(0, Right, Bottom, Bottom, color),
+                  Pixels(0, 0, 0, Bottom, color), Pixels(Right, Right, 0, Bottom, color)});
+}
+
+Shapes Scene(const SceneView& view, const SceneTexts& texts)
+{
+    // The markers lie exactly on the fill of the caps.
+    constexpr double MarkerLeft = 236;
+    constexpr double TopMarker = 113;
+    constexpr double BottomMarker = 514;
+    Shapes shapes = Backdrop(view.blackBackground);
+    Append(shapes, Electromagnet(view.magnetPosition, view.reversed, texts));
+    if (view.markers != Markers::None) {
+        const bool topCross = view.markers == Markers::TopCross;
+        Append(shapes, Marker(topCross ? MarkerSymbol::Cross : MarkerSymbol::Dot, MarkerLeft, TopMarker));
+        Append(shapes, Marker(topCross ? MarkerSymbol::Dot : MarkerSymbol::Cross, MarkerLeft, BottomMarker));
+    }
+    return shapes;
+}
+
+} // namespace induktar

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "drawing/Color.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace induktar {
+
+// The scene beneath the field lines as shapes in picture units (the drawing
+// area's pixels, x to the right, y downwards, pixel (px, py) covering
+// [px, px + 1] x [py, py + 1]), so that every picture of it, from the window's
+// pixels to a printed page, is drawn from one description. Filled where a
+// pixel's centre lies inside, the shapes give the window's pixels exactly.
+
+struct Box {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+struct FilledBox {
+    Box box;
+    Color color;
+};
+
+struct Disc {
+    double cx;
+    double cy;
+    double radius;
+    Color color;
+};
+
+// A circle's outline: everything between the two radii.
+struct Ring {
+    double cx;
+    double cy;
+    double inner;
+    double outer;
+    Color color;
+};
+
+// A straight stroke with flat ends.
+struct Bar {
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+    double width;
+    Color color;
+};
+
+// Text set in SceneFontFamily from the top-left corner of its box.
+struct Label {
+    Box box;
+    std::string text; // UTF-8
+    int pixelSize;
+    bool bold;
+    Color color;
+};
+
+using Shape = std::variant<FilledBox, Disc, Ring, Bar, Label>;
+using Shapes = std::vector<Shape>;
+
+inline constexpr const char* SceneFontFamily = "Liberation Sans";
+
+enum class Markers { None, TopCross, TopDot };
+
+// What the scene shows: the drawing area's side of the window's state.
+struct SceneView {
+    bool blackBackground = false;
+    int magnetPosition = 40;
+    bool reversed = false;
+    Markers markers = Markers::None;
+};
+
+// The words on the electromagnet, given by the caller so that they can be translated.
+struct SceneTexts {
+    std::string north = "N";
+    std::string south = "S";
+    std::string electromagnet = "Elektromagnet";
+};
+
+// The backdrop: the background and the ring seen side-on as a vertical bar.
+Shapes Backdrop(bool blackBackground);
+
+// Core, pole labels, caption and coil with its windings, placed by the slider
+// position; reversed polarity swaps the pole labels.
+Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts);
+
+enum class MarkerSymbol { Dot, Cross };
+inline constexpr int MarkerWidth = 29;
+inline constexpr int MarkerHeight = 14;
+
+// One 29 x 14 marker with its top-left corner at (left, top): two circles on
+// the caps' grey, each with a dot (electrons towards the viewer) or a cross
+// (away from the viewer).
+Shapes Marker(MarkerSymbol symbol, double left, double top);
+
+// The one-pixel frame round the edge of the drawing area.
+Shapes Frame(Color color);
+
+// Everything beneath the lines, in the order the window stacks it.
+Shapes Scene(const SceneView& view, const SceneTexts& texts);
+
+} // namespace induktar

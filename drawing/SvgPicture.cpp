@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "drawing/SvgPicture.h"
+
+#include "model/SceneGeometry.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace induktar {
+
+namespace {
+
+// Liberation Sans rises 0.905 of its size above the baseline; text is placed
+// from the top of its box, as the window's labels place it.
+constexpr double FontAscent = 0.905;
+
+// Fixed-point with at most two decimals and no locale: a hundredth of a pixel
+// is finer than any rendering shows, and a German locale must not turn the
+// decimal point into a comma.
+void AppendNumber(std::string& out, double value)
+{
+    std::array<char, 32> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    if (error != std::errc()) {
+        text = "0";
+    }
+    while (text.ends_with('0') && text.find('.') != std::string_view::npos) {
+        text.remove_suffix(1);
+    }
+    if (text.ends_with('.')) {
+        text.remove_suffix(1);
+    }
+    out += text == "-0" ? "0" : text;
+}
+
+std::string Number(double value)
+{
+    std::string out;
+    AppendNumber(out, value);
+    return out;
+}
+
+std::string Hex(Color color)
+{
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::string out = "#";
+    for (const int channel : {RedOf(color), GreenOf(color), BlueOf(color)}) {
+        out += Digits[static_cast<std::size_t>(channel / 16)];
+        out += Digits[static_cast<std::size_t>(channel % 16)];
+    }
+    return out;
+}
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct ShapeWriter {
+    std::string& out;
+
+    void operator()(const FilledBox& s) const
+    {
+        out += "<rect x=\"" + Number(s.box.left) + "\" y=\"" + Number(s.box.top) + "\" width=\"" + Number(s.box.width) +
+               "\" height=\"" + Number(s.box.height) + "\" fill=\"" + Hex(s.color) + "\"/>\n";
+    }
+    void operator()(const Disc& s) const
+    {
+        out += "<circle cx=\"" + Number(s.cx) + "\" cy=\"" + Number(s.cy) + "\" r=\"" + Number(s.radius) +
+               "\" fill=\"" + Hex(s.color) + "\"/>\n";
+    }
+    void operator()(const Ring& s) const
+    {
+        out += "<circle cx=\"" + Number(s.cx) + "\" cy=\"" + Number(s.cy) + "\" r=\"" +
+               Number((s.inner + s.outer) / 2) + "\" fill=\"none\" stroke=\"" + Hex(s.color) + "\" stroke-width=\"" +
+               Number(s.outer - s.inner) + "\"/>\n";
+    }
+    void operator()(const Bar& s) const
+    {
+        out += "<line x1=\"" + Number(s.x1) + "\" y1=\"" + Number(s.y1) + "\" x2=\"" + Number(s.x2) + "\" y2=\"" +
+               Number(s.y2) + "\" stroke=\"" + Hex(s.color) + "\" stroke-width=\"" + Number(s.width) + "\"/>\n";
+    }
+    void operator()(const Label& s) const
+    {
+        const double baseline = s.box.top + std::round(FontAscent * s.pixelSize);
+        out += "<text x=\"" + Number(s.box.left) + "\" y=\"" + Number(baseline) + "\" font-family=\"" +
+               SceneFontFamily + "\" font-size=\"" + Number(s.pixelSize) + "\" font-weight=\"" +
+               (s.bold ? "bold" : "normal") + "\" fill=\"" + Hex(s.color) + "\">" + Escaped(s.text) + "</text>\n";
+    }
+};
+
+void AppendPolyline(std::string& out, const Polyline& line)
+{
+    out += "<polyline stroke=\"" + Hex(line.color) + "\" points=\"";
+    bool first = true;
+    for (const PicturePoint& p : line.points) {
+        if (!first) {
+            out += ' ';
+        }
+        first = false;
+        AppendNumber(out, p.x);
+        out += ',';
+        AppendNumber(out, p.y);
+    }
+    out += "\"/>\n";
+}
+
+} // namespace
+
+std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, const Shapes& over)
+{
+    const std::string width = std::to_string(AreaWidth);
+    const std::string height = std::to_string(AreaHeight);
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "version=\"1.1\" width=\"" +
+                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
+    for (const Shape& shape : scene) {
+        std::visit(ShapeWriter{out}, shape);
+    }
+    if (!lines.empty()) {
+        // Picture units put the point that rounds to pixel k at k, and pixel k
+        // spans [k, k + 1] here: half a unit across and down. The mirror image
+        // turns row v into 640 - v, that is k + 0.5 into 641 - (k + 0.5).
+        out += "<g id=\"lines\" transform=\"translate(0.5 0.5)\" fill=\"none\" stroke-width=\"1\" "
+               "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+        for (const Polyline& line : lines) {
+            AppendPolyline(out, line);
+        }
+        out += "</g>\n<use xlink:href=\"#lines\" transform=\"matrix(1 0 0 -1 0 " + std::to_string(AreaHeight + 1) +
+               ")\"/>\n";
+    }
+    for (const Shape& shape : over) {
+        std::visit(ShapeWriter{out}, shape);
+    }
+    out += "</svg>\n";
+    return out;
+}
+
+} // namespace induktar

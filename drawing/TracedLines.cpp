@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "drawing/TracedLines.h"
+
+namespace induktar {
+
+PicturePoint PicturePointOf(double x, double y)
+{
+    return {PixelsPerMetre * x + OriginColumn, PixelsPerMetre * y + AxisRow};
+}
+
+PicturePoint Mirrored(PicturePoint point)
+{
+    return {point.x, AreaHeight - point.y};
+}
+
+void TracedLines::StepTraced(const TracedStep& step)
+{
+    if (step.firstStep) {
+        continues_ = false;
+    }
+    if (!step.plotted) {
+        continues_ = false;
+        return;
+    }
+    const PicturePoint point = PicturePointOf(step.x, step.y);
+    if (!continues_) {
+        lines_.push_back({step.color, {point}});
+    } else if (lines_.back().color != step.color) {
+        const PicturePoint joint = lines_.back().points.back();
+        lines_.push_back({step.color, {joint, point}});
+    } else {
+        lines_.back().points.push_back(point);
+    }
+    continues_ = true;
+}
+
+void TracedLines::Clear()
+{
+    lines_.clear();
+    continues_ = false;
+}
+
+} // namespace induktar

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "drawing/SceneShapes.h"
+#include "drawing/TracedLines.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// The picture as a PDF of one 780 x 640 pt page, one point per pixel: the
+// scene's shapes, its words as text in Liberation Sans, and every traced line
+// with its mirror image as vectors, then the shapes over the lines (a frame).
+// Empty when the PDF cannot be made.
+QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines,
+                      const induktar::Shapes& over = {});
