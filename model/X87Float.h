@@ -491,7 +491,10 @@ inline X87Float X87Float::FromLongDouble(long double value)
     const long double scaled = std::ldexp(std::fabs(std::frexp(value, &exponent)), 64); // in [2^63, 2^64)
     const long double whole = std::floor(scaled);
     const long double rest = scaled - whole;
-    return X87Float::Rounded(value<0, exponent - 1, static_cast<std::uint64_t>(whole), rest >= 0.5L, rest> 0.5L);
+    const bool negative = value < 0;
+    const bool roundBit = rest >= 0.5L;
+    const bool sticky = rest > 0.5L;
+    return X87Float::Rounded(negative, exponent - 1, static_cast<std::uint64_t>(whole), roundBit, sticky);
 }
 
 inline long double ToLongDouble(X87Float a)
