@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace induktar {
 
@@ -22,12 +23,22 @@ constexpr double FontAscent = 0.905;
 void AppendNumber(std::string& out, double value)
 {
     std::array<char, 32> buffer{};
+#if defined(__EMSCRIPTEN__)
+    // Emscripten 3.1's C++ library has no floating-point to_chars; its C
+    // library's printf rounds as exactly, and a page never sets a locale.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", value);
+    std::string_view text(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) {
+        text = "0";
+    }
+#else
     const auto [end, error] =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
     std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     if (error != std::errc()) {
         text = "0";
     }
+#endif
     while (text.ends_with('0') && text.find('.') != std::string_view::npos) {
         text.remove_suffix(1);
     }
