@@ -63,8 +63,8 @@ struct Label {
     Color color;
 };
 
-using Shape = std::variant<FilledBox, Disc, Ring, Bar, Label>;
-using Shapes = std::vector<Shape>;
+using SceneShape = std::variant<FilledBox, Disc, Ring, Bar, Label>;
+using Shapes = std::vector<SceneShape>;
 
 inline constexpr const char* SceneFontFamily = "Liberation Sans";
 

@@ -138,7 +138,7 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                       "version=\"1.1\" width=\"" +
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
-    for (const Shape& shape : scene) {
+    for (const SceneShape& shape : scene) {
         std::visit(ShapeWriter{out}, shape);
     }
     if (!lines.empty()) {
@@ -153,7 +153,7 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
         out += "</g>\n<use xlink:href=\"#lines\" transform=\"matrix(1 0 0 -1 0 " + std::to_string(AreaHeight + 1) +
                ")\"/>\n";
     }
-    for (const Shape& shape : over) {
+    for (const SceneShape& shape : over) {
         std::visit(ShapeWriter{out}, shape);
     }
     out += "</svg>\n";
