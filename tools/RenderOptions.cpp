@@ -2,40 +2,86 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderOptions.h"
 
+#include "translations/Translations.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <functional>
 
 using induktar::ColorScheme;
+using induktar::CurrentConvention;
 using induktar::StartPoints;
 
 namespace {
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RenderOptions", text);
+}
+
+// Option names and their words are the same in every language; only the
+// explanations are translated.
 struct ParserSetup {
-    QCommandLineOption start{"start", "Where the field lines start: magnet or ring (default magnet).", "magnet|ring"};
-    QCommandLineOption add{"add", "Add the ring's and the electromagnet's fields."};
-    QCommandLineOption switching{"switch", "Switching the magnet on or off (default on).", "on|off"};
-    QCommandLineOption dbdt{"dbdt", "Rate of change of the magnet's field: large or small (default large).",
-                            "large|small"};
-    QCommandLineOption colour{"colour", "Line colouring: single, grey or two (default grey).", "single|grey|two"};
-    QCommandLineOption black{"black", "Draw on the black background."};
-    QCommandLineOption reverse{"reverse", "Reverse the electromagnet's polarity."};
-    QCommandLineOption position{"position", "Position of the electromagnet, 0 to 100 (default 40).", "0..100"};
-    QCommandLineOption linesOnly{"lines-only", "Write only the plotted pixels, everything else transparent."};
-    QCommandLineOption output{"output", "The PNG file to write (required).", "FILE"};
-    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
-    QCommandLineOption version{QStringList{"v", "version"}, "Show the version."};
+    QCommandLineOption start{
+        "start",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).")),
+        "magnet|ring"};
+    QCommandLineOption add{"add",
+                           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die Felder von Ring und Elektromagnet addieren."))};
+    QCommandLineOption switching{
+        "switch",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Den Magneten ein- oder ausschalten: on oder off (Vorgabe on).")),
+        "on|off"};
+    QCommandLineOption dbdt{
+        "dbdt",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Wie schnell sich das Feld des Magneten ändert: large oder small (Vorgabe large).")),
+        "large|small"};
+    QCommandLineOption colour{
+        "colour", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Färbung der Linien: single, grey oder two (Vorgabe grey).")),
+        "single|grey|two"};
+    QCommandLineOption black{"black", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Auf schwarzem Hintergrund zeichnen."))};
+    QCommandLineOption reverse{"reverse", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Den Elektromagneten umpolen."))};
+    QCommandLineOption position{
+        "position", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Stellung des Elektromagneten, 0 bis 100 (Vorgabe 40).")),
+        "0..100"};
+    QCommandLineOption current{
+        "current",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder "
+                             "conventional, die technische Stromrichtung (Vorgabe electrons).")),
+        "electrons|conventional"};
+    QCommandLineOption language{
+        "language",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Beschriftung (Vorgabe: die Sprache des Systems).")),
+        SpokenLanguages().join(u'|')};
+    QCommandLineOption linesOnly{
+        "lines-only",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))};
+    QCommandLineOption output{"output",
+                              Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die PNG-Datei, die entsteht (Pflicht).")),
+                              Tr(QT_TRANSLATE_NOOP("RenderOptions", "DATEI"))};
+    QCommandLineOption help{QStringList{"h", "help"}, Tr(QT_TRANSLATE_NOOP("RenderOptions", "Diese Hilfe zeigen."))};
+    QCommandLineOption version{QStringList{"v", "version"},
+                               Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die Version zeigen."))};
 
     QCommandLineParser parser;
 
     ParserSetup()
     {
-        parser.setApplicationDescription("Draws the field lines of the induction-ring experiment into a PNG file.");
-        parser.addOptions(
-            {start, add, switching, dbdt, colour, black, reverse, position, linesOnly, output, help, version});
+        parser.setApplicationDescription(
+            Tr(QT_TRANSLATE_NOOP("RenderOptions", "Zeichnet die Feldlinien des Ringversuchs in eine PNG-Datei.")));
+        parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, current, language, linesOnly,
+                           output, help, version});
     }
 };
+
+QString GivenTwice(const QCommandLineOption& option)
+{
+    return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 ist mehrfach angegeben")).arg(option.names().constLast());
+}
 
 RenderRequest Failure(const QString& message)
 {
@@ -47,28 +93,33 @@ std::variant<QString, QString> SingleValue(const QCommandLineParser& parser, con
 {
     const QStringList values = parser.values(option);
     if (values.size() > 1) {
-        return std::variant<QString, QString>(std::in_place_index<1>,
-                                              QString("--%1 given more than once").arg(option.names().constLast()));
+        return std::variant<QString, QString>(std::in_place_index<1>, GivenTwice(option));
     }
     return std::variant<QString, QString>(std::in_place_index<0>, values.value(0));
 }
 
 QString Accepts(const QCommandLineOption& option)
 {
-    return QString("--%1 accepts %2").arg(option.names().constLast(), option.valueName());
+    return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 erlaubt %2"))
+        .arg(option.names().constLast(), option.valueName());
+}
+
+QString SeeHelp(const QString& message)
+{
+    return Tr(QT_TRANSLATE_NOOP("RenderOptions", "%1 (siehe --help)")).arg(message);
 }
 
 // The parser names the option it stumbled on; add what that option accepts.
 QString ExplainParseError(const ParserSetup& setup)
 {
     const QString error = setup.parser.errorText();
-    for (const QCommandLineOption* option :
-         {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.output}) {
+    for (const QCommandLineOption* option : {&setup.start, &setup.switching, &setup.dbdt, &setup.colour,
+                                             &setup.position, &setup.current, &setup.language, &setup.output}) {
         if (error.contains(QString("'--%1'").arg(option->names().constLast()))) {
             return QString("%1 %2").arg(error, Accepts(*option));
         }
     }
-    return error + " (see --help)";
+    return SeeHelp(error);
 }
 
 template <typename T>
@@ -99,12 +150,13 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         return {RenderRequest::Kind::Version, {}, QString("induktar-render %1").arg(INDUKTAR_VERSION)};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Failure(QString("unexpected word '%1': every setting is an option (see --help)")
-                           .arg(parser.positionalArguments().constFirst()));
+        return Failure(
+            SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "unerwartetes Wort „%1“: jede Einstellung ist eine Option"))
+                        .arg(parser.positionalArguments().constFirst())));
     }
     for (const QCommandLineOption* flag : {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly}) {
         if (parser.optionNames().count(flag->names().constLast()) > 1) {
-            return Failure(QString("--%1 given more than once").arg(flag->names().constLast()));
+            return Failure(GivenTwice(*flag));
         }
     }
 
@@ -134,6 +186,13 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
                  {{"single", ColorScheme::Single}, {"grey", ColorScheme::GreyLevels}, {"two", ColorScheme::TwoColors}},
                  s.ColorMode);
          }},
+        {setup.current,
+         [&](const QString& w) {
+             return Choose(
+                 w, {{"electrons", CurrentConvention::ElectronFlow}, {"conventional", CurrentConvention::Conventional}},
+                 request.options.convention);
+         }},
+        {setup.language, [](const QString& w) { return SpokenLanguages().contains(w); }},
         {setup.position,
          [&](const QString& w) {
              static const QRegularExpression digits("^[0-9]{1,3}$");
@@ -156,11 +215,13 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         }
         const QString& word = std::get<0>(value);
         if (parser.isSet(v.option) && !v.apply(word)) {
-            return Failure(QString("bad value '%1': %2").arg(word, Accepts(v.option)));
+            return Failure(
+                Tr(QT_TRANSLATE_NOOP("RenderOptions", "ungültiger Wert „%1“: %2")).arg(word, Accepts(v.option)));
         }
     }
     if (!parser.isSet(setup.output)) {
-        return Failure("--output FILE is required (see --help)");
+        return Failure(
+            SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "--output %1 fehlt")).arg(setup.output.valueName())));
     }
     s.AddFields = parser.isSet(setup.add);
     s.BlackBackground = parser.isSet(setup.black);

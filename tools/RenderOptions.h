@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 struct RenderOptions {
     induktar::SceneSettings settings;
+    induktar::CurrentConvention convention = induktar::CurrentConvention::ElectronFlow;
     bool linesOnly = false;
     QString output;
 };
@@ -23,4 +25,7 @@ struct RenderRequest {
     QString text; // the help text, the version, or the one-line error
 };
 
+// The texts are in the installed language. --language is checked against the
+// languages the program speaks; installing it is the caller's part, before
+// parsing, so that the help and the messages speak it.
 RenderRequest ParseRenderArguments(const QStringList& arguments);

@@ -5,14 +5,17 @@
 #include "tools/PngEncoder.h"
 #include "window/AtomicFile.h"
 
+#include <QCoreApplication>
+
 QString WritePng(const QImage& image, const QString& path)
 {
     const QByteArray png = EncodePng(image);
     if (png.isEmpty()) {
-        return QString("cannot encode the picture for '%1'").arg(path);
+        return QCoreApplication::translate("RenderOutput", "das Bild für „%1“ lässt sich nicht kodieren").arg(path);
     }
     if (const auto failure = WriteFileAtomically(path, png)) {
-        return QString("cannot write '%1': %2").arg(path, failure->reason);
+        return QCoreApplication::translate("RenderOutput", "„%1“ lässt sich nicht schreiben: %2")
+            .arg(path, failure->reason);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "drawing/Raster.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderOutput.h"
+#include "translations/Translations.h"
 #include "window/DrawingAreaPicture.h"
 #include "window/OffscreenPlatform.h"
 #include "window/RasterImage.h"
@@ -20,7 +21,7 @@ QImage RenderPicture(const RenderOptions& options)
     const induktar::SceneSettings& settings = options.settings;
     if (!options.linesOnly) {
         // The window itself draws the picture, so that the two never disagree.
-        return RenderDrawingArea(settings);
+        return RenderDrawingArea(settings, options.convention);
     }
     induktar::Raster raster(settings.BlackBackground ? induktar::Black : induktar::White);
     induktar::DrawRun(settings, raster, std::max(1U, std::thread::hardware_concurrency()));
@@ -50,6 +51,11 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
+    // The help, the messages and the label on the core speak the language
+    // asked for; a language the program does not speak is the parser's to
+    // refuse, in the system's language.
+    const QString chosen = ProgramLanguage(LanguageArgument(app.arguments()));
+    InstallTranslations(chosen.isEmpty() ? ProgramLanguage() : chosen);
     const RenderRequest request = ParseRenderArguments(app.arguments());
     switch (request.kind) {
     case RenderRequest::Kind::Help:

@@ -7,12 +7,13 @@
 
 #include <QPushButton>
 
-QImage RenderDrawingArea(const induktar::SceneSettings& settings)
+QImage RenderDrawingArea(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)
 {
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
     form.ApplySettings(settings);
+    form.SetConvention(convention);
     form.SetStepsPerSecond(0);
     form.Button1->click();
     FormProbe(form).FinishRun();
