@@ -49,6 +49,34 @@
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Feldlinien am Induktionsring</source>
+        <translation>Induction Ring Field Lines</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Magnetfeldlinien des Thomsonschen Ringversuchs (Lenzsche Regel)</source>
+        <translation>Draw the magnetic field lines of the induction-ring experiment (Lenz&apos;s rule)</translation>
+    </message>
+    <message>
+        <source>Physik;Magnet;Induktion;Lenz;Feldlinien;</source>
+        <extracomment>Search words of the desktop entry, each ended by a semicolon.</extracomment>
+        <translation>physics;magnet;induction;Lenz;field lines;</translation>
+    </message>
+    <message>
+        <source>Magnetfeldlinien des Ringversuchs zur Lenzschen Regel</source>
+        <translation>Magnetic field lines of the induction-ring experiment</translation>
+    </message>
+    <message>
+        <source>Induktar zeichnet für den Physikunterricht die Magnetfeldlinien des Ringversuchs. Ein Aluminiumring hängt vor einem Elektromagneten: Beim Einschalten wird der Ring abgestoßen, beim Ausschalten angezogen.</source>
+        <translation>Induktar draws the magnetic field lines of the induction-ring experiment for physics lessons. An aluminium ring hangs in front of an electromagnet: switching the magnet on pushes the ring away, switching it off pulls it in.</translation>
+    </message>
+    <message>
+        <source>Das Programm zeigt das Feld des im Ring induzierten Stroms, das Feld des Elektromagneten oder beide addiert, beim Ein- oder Ausschalten, mit verschiebbarem Magneten, mehreren Färbungen und Zeichen für die Richtung des induzierten Stroms, als Elektronenflussrichtung oder als technische Stromrichtung. Die Bilder lassen sich für Arbeitsblätter kopieren oder speichern. Das Programm spricht Deutsch und Englisch.</source>
+        <translation>The program shows the field of the current induced in the ring, the field of the electromagnet, or both added, for switching on or off, with a movable magnet, several colourings and markers for the direction of the induced current, as the electrons&apos; flow or as the conventional current. Pictures can be copied to the clipboard or saved for worksheets. The program speaks German and English.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDescription</name>
     <message>
         <source>Ring und Elektromagnet im Abstand von %1 mm, Südpol links.</source>
