@@ -55,7 +55,8 @@ struct ParserSetup {
         "electrons|conventional"};
     QCommandLineOption language{
         "language",
-        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Beschriftung (Vorgabe: die Sprache des Systems).")),
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die "
+                                              "Sprache des Systems).")),
         SpokenLanguages().join(u'|')};
     QCommandLineOption linesOnly{
         "lines-only",

@@ -229,8 +229,8 @@
         <translation>What the markers on the ring show: electrons, the electron flow, or conventional, the conventional current (default electrons).</translation>
     </message>
     <message>
-        <source>Sprache der Beschriftung (Vorgabe: die Sprache des Systems).</source>
-        <translation>Language of the labels (default: the system&apos;s language).</translation>
+        <source>Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die Sprache des Systems).</source>
+        <translation>Language of the labels, the help and the messages (default: the system&apos;s language).</translation>
     </message>
     <message>
         <source>Nur die gezeichneten Punkte schreiben, alles andere durchsichtig.</source>
