@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/Color.h"
+#include "model/CurrentMarkers.h"
 
 #include <string>
 #include <variant>
@@ -68,14 +69,12 @@ using Shapes = std::vector<SceneShape>;
 
 inline constexpr const char* SceneFontFamily = "Liberation Sans";
 
-enum class Markers { None, TopCross, TopDot };
-
 // What the scene shows: the drawing area's side of the window's state.
 struct SceneView {
     bool blackBackground = false;
     int magnetPosition = 40;
     bool reversed = false;
-    Markers markers = Markers::None;
+    MarkerPair markers = MarkerPair::None;
 };
 
 // The words on the electromagnet, given by the caller so that they can be translated.

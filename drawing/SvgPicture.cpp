@@ -5,7 +5,6 @@
 #include "model/SceneGeometry.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace induktar {
@@ -18,23 +17,25 @@ constexpr double FontAscent = 0.905;
 
 // Fixed-point with at most two decimals and no locale: a hundredth of a pixel
 // is finer than any rendering shows, and a German locale must not turn the
-// decimal point into a comma.
+// decimal point into a comma. Done in whole hundredths, since not every C++
+// library (WebAssembly's among them) formats floating point with to_chars.
 void AppendNumber(std::string& out, double value)
 {
-    std::array<char, 32> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    if (error != std::errc()) {
-        text = "0";
+    const long long hundredths = std::isfinite(value) ? std::llround(value * 100.0) : 0;
+    if (hundredths < 0) {
+        out += '-';
     }
-    while (text.ends_with('0') && text.find('.') != std::string_view::npos) {
-        text.remove_suffix(1);
+    const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                        : static_cast<unsigned long long>(hundredths);
+    out += std::to_string(magnitude / 100);
+    const unsigned long long fraction = magnitude % 100;
+    if (fraction != 0) {
+        out += '.';
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            out += static_cast<char>('0' + fraction % 10);
+        }
     }
-    if (text.ends_with('.')) {
-        text.remove_suffix(1);
-    }
-    out += text == "-0" ? "0" : text;
 }
 
 std::string Number(double value)

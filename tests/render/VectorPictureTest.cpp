@@ -168,7 +168,7 @@ protected:
 TEST_P(VectorPicture, SvgDrawnByLibrsvgShowsTheTracedPixels)
 {
     const SceneSettings& settings = GetParam().settings;
-    const RenderOptions options{settings, false, 1, PictureFormat::Svg, {}};
+    const RenderOptions options{.settings = settings, .format = PictureFormat::Svg, .output = {}};
     const QImage drawn = Drawn(RenderPicture(options), "lines.svg", "rsvg-convert", {"-o", "OUT", "IN"});
     const QImage beneath = Svg(SvgPicture(DrawingAreaScene(settings), {}), "scene");
     ASSERT_EQ(drawn.size(), QSize(AreaWidth, AreaHeight));
@@ -179,7 +179,7 @@ TEST_P(VectorPicture, SvgDrawnByLibrsvgShowsTheTracedPixels)
 TEST_P(VectorPicture, PdfDrawnByPopplerShowsTheTracedPixels)
 {
     const SceneSettings& settings = GetParam().settings;
-    const RenderOptions options{settings, false, 1, PictureFormat::Pdf, {}};
+    const RenderOptions options{.settings = settings, .format = PictureFormat::Pdf, .output = {}};
     const QImage drawn = Pdf(RenderPicture(options), "lines");
     const QImage beneath = Pdf(PdfPicture(DrawingAreaScene(settings), {}), "scene");
     ASSERT_EQ(drawn.size(), QSize(AreaWidth, AreaHeight));
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 RenderOptions Options(const SceneSettings& settings, PictureFormat format, bool linesOnly = false, int scale = 1)
 {
-    return {settings, linesOnly, scale, format, {}};
+    return {.settings = settings, .linesOnly = linesOnly, .scale = scale, .format = format, .output = {}};
 }
 
 // Every element of the SVG document by name, in order, with the texts; empty when it is not well-formed.
