@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -158,6 +159,7 @@ protected:
 
     static void ExpectFaithful(const Figures& figures)
     {
+        std::cout << GetParam().name << ": covered " << figures.covered << ", spurious " << figures.spurious << '\n';
         EXPECT_GE(figures.covered, 0.97);
         EXPECT_LE(figures.spurious, GetParam().spuriousLimit);
     }
@@ -296,6 +298,7 @@ TEST(ScaledPicture, TracesTheLinesOneDevicePixelWide)
     const QImage four = RenderRaster(Options(settings, PictureFormat::Png, true, 4));
     ASSERT_EQ(four.size(), QSize(3120, 2560));
     const double ratio = static_cast<double>(OpaquePixels(four)) / static_cast<double>(OpaquePixels(one));
+    std::cout << "line pixels at scale 4 per line pixel at scale 1: " << ratio << '\n';
     EXPECT_GE(ratio, 2.5);
     EXPECT_LE(ratio, 6.0);
 }
