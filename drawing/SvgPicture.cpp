@@ -5,9 +5,7 @@
 #include "model/SceneGeometry.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace induktar {
 
@@ -19,33 +17,25 @@ constexpr double FontAscent = 0.905;
 
 // Fixed-point with at most two decimals and no locale: a hundredth of a pixel
 // is finer than any rendering shows, and a German locale must not turn the
-// decimal point into a comma.
+// decimal point into a comma. Done in whole hundredths, since not every C++
+// library (WebAssembly's among them) formats floating point with to_chars.
 void AppendNumber(std::string& out, double value)
 {
-    std::array<char, 32> buffer{};
-#if defined(__EMSCRIPTEN__)
-    // Emscripten 3.1's C++ library has no floating-point to_chars; its C
-    // library's printf rounds as exactly, and a page never sets a locale.
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", value);
-    std::string_view text(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
-    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) {
-        text = "0";
+    const long long hundredths = std::isfinite(value) ? std::llround(value * 100.0) : 0;
+    if (hundredths < 0) {
+        out += '-';
     }
-#else
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    if (error != std::errc()) {
-        text = "0";
+    const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                        : static_cast<unsigned long long>(hundredths);
+    out += std::to_string(magnitude / 100);
+    const unsigned long long fraction = magnitude % 100;
+    if (fraction != 0) {
+        out += '.';
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            out += static_cast<char>('0' + fraction % 10);
+        }
     }
-#endif
-    while (text.ends_with('0') && text.find('.') != std::string_view::npos) {
-        text.remove_suffix(1);
-    }
-    if (text.ends_with('.')) {
-        text.remove_suffix(1);
-    }
-    out += text == "-0" ? "0" : text;
 }
 
 std::string Number(double value)
@@ -149,7 +139,7 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                       "version=\"1.1\" width=\"" +
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
-    for (const Shape& shape : scene) {
+    for (const SceneShape& shape : scene) {
         std::visit(ShapeWriter{out}, shape);
     }
     if (!lines.empty()) {
@@ -164,7 +154,7 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
         out += "</g>\n<use xlink:href=\"#lines\" transform=\"matrix(1 0 0 -1 0 " + std::to_string(AreaHeight + 1) +
                ")\"/>\n";
     }
-    for (const Shape& shape : over) {
+    for (const SceneShape& shape : over) {
         std::visit(ShapeWriter{out}, shape);
     }
     out += "</svg>\n";

@@ -7,6 +7,8 @@
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/RunPace.h"
+#include "drawing/SvgPicture.h"
+#include "drawing/TracedLines.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneGeometry.h"
 
@@ -21,7 +23,8 @@ namespace {
 using induktar::SceneSettings;
 
 // Collects what a slice of the run plots, two words a pixel: px | py << 16,
-// then the colour 0x00BBGGRR.
+// then the colour 0x00BBGGRR. Every step also goes into the lines since the
+// area was last cleared, from which the SVG picture is drawn.
 class PlottedPixels final : public induktar::DrawingSurface {
 public:
     void SetPixel(int px, int py, induktar::Color color) override
@@ -29,12 +32,15 @@ public:
         words_.push_back(static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16));
         words_.push_back(color);
     }
+    void StepTraced(const induktar::TracedStep& step) override { lines_.StepTraced(step); }
     void Clear() { words_.clear(); }
     const std::uint32_t* Data() const { return words_.data(); }
     int Count() const { return static_cast<int>(words_.size() / 2); }
+    induktar::TracedLines& Lines() { return lines_; }
 
 private:
     std::vector<std::uint32_t> words_;
+    induktar::TracedLines lines_;
 };
 
 induktar::FieldLineTracer tracer;
@@ -68,12 +74,19 @@ INDUKTAR_EXPORT int induktar_magnet_left(int base, int position)
     return induktar::MagnetLeft(base, position);
 }
 
-// 0: none, 1: cross on top, 2: dot on top.
+// Marker pairs cross as 0: none, 1: cross on top, 2: dot on top; conventions
+// as 0: the electrons' flow, 1: the conventional current.
 INDUKTAR_EXPORT int induktar_markers(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode,
-                                     int black, int position)
+                                     int black, int position, int convention)
 {
     return static_cast<int>(
-        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position)));
+        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position),
+                             static_cast<induktar::CurrentConvention>(convention)));
+}
+
+INDUKTAR_EXPORT int induktar_other_convention(int markers)
+{
+    return static_cast<int>(induktar::InOtherConvention(static_cast<induktar::MarkerPair>(markers)));
 }
 
 INDUKTAR_EXPORT int induktar_default_steps_per_second()
@@ -110,6 +123,28 @@ INDUKTAR_EXPORT int induktar_advance(double maxSteps)
 INDUKTAR_EXPORT const std::uint32_t* induktar_plotted()
 {
     return plotted.Data();
+}
+
+// The drawing area was cleared: the SVG picture starts again with no lines.
+INDUKTAR_EXPORT void induktar_clear_lines()
+{
+    plotted.Lines().Clear();
+}
+
+// The framed drawing area as an SVG document, as the window saves it: the
+// scene as the page shows it and every line traced since the area was last
+// cleared.
+INDUKTAR_EXPORT const char* induktar_svg(int black, int position, int reversed, int markers)
+{
+    static std::string svg;
+    induktar::SceneView view;
+    view.blackBackground = black != 0;
+    view.magnetPosition = position;
+    view.reversed = reversed != 0;
+    view.markers = static_cast<induktar::MarkerPair>(markers);
+    svg = induktar::SvgPicture(induktar::Scene(view, induktar::SceneTexts{}), plotted.Lines().Lines(),
+                               induktar::Frame(induktar::Black));
+    return svg.c_str();
 }
 
 INDUKTAR_EXPORT void induktar_cancel()

@@ -7,12 +7,31 @@ import { Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
 import { buildWindow } from './layout.js';
 import { showMessage } from './messages.js';
-import { ContextMenu, copyToClipboard, download } from './picture-actions.js';
+import { ContextMenu, copyToClipboard, download, downloadSvg } from './picture-actions.js';
 import { DrawingRun } from './run.js';
 import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
 
 const BlackColor = 0x000000;
+
+// The page's one stored preference, as the window's: what the markers show.
+const ConventionKey = 'induktar.convention';
+
+function storedConvention() {
+  try {
+    return localStorage.getItem(ConventionKey) === 'conventional' ? 'conventional' : 'electronFlow';
+  } catch {
+    return 'electronFlow'; // a browser that keeps nothing for pages opened from a file
+  }
+}
+
+function storeConvention(convention) {
+  try {
+    localStorage.setItem(ConventionKey, convention);
+  } catch {
+    // Remembered for this visit only.
+  }
+}
 
 const assets = {
   url(name) {
@@ -47,12 +66,27 @@ class Form1 {
     for (const [name, element] of controls) {
       this[name] = element;
     }
+    this.worker = worker;
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (run) => this.RunFinished(run));
     worker.addEventListener('message', (event) => this.Progress(event.data));
+    this.convention = storedConvention();
+    this.svgRequests = 0;
     this.menu = new ContextMenu(this.form, [
       { caption: 'Bild speichern …', shortcut: 'Strg+S', action: () => this.SavePicture() },
+      { caption: 'Bild als SVG speichern …', action: () => this.SaveSvgPicture() },
       { caption: 'Bild kopieren', action: () => this.Button7Click() },
+      null,
+      {
+        caption: 'Elektronenflussrichtung',
+        checked: () => this.convention === 'electronFlow',
+        action: () => this.SetConvention('electronFlow'),
+      },
+      {
+        caption: 'technische Stromrichtung',
+        checked: () => this.convention === 'conventional',
+        action: () => this.SetConvention('conventional'),
+      },
     ]);
     this.ConnectHandlers();
     this.FormCreate();
@@ -132,9 +166,30 @@ class Form1 {
     this.ShowMarkers(false, false);
   }
 
-  UpdateCurrentMarkers() {
-    const pair = this.core.markers(this.CurrentSettings());
+  ShowMarkerPair(pair) {
     this.ShowMarkers(pair === 'crossOnTop', pair === 'dotOnTop');
+  }
+
+  ShownMarkers() {
+    if (!this.Image5.hidden) {
+      return 'crossOnTop';
+    }
+    return this.Image2.hidden ? 'none' : 'dotOnTop';
+  }
+
+  UpdateCurrentMarkers() {
+    this.ShowMarkerPair(this.core.markers(this.CurrentSettings(), this.convention));
+  }
+
+  // The markers on show tell of the run that drew the picture; the same
+  // current in the other convention is the other symbol at each place.
+  SetConvention(convention) {
+    if (convention === this.convention) {
+      return;
+    }
+    this.convention = convention;
+    storeConvention(convention);
+    this.ShowMarkerPair(this.core.inOtherConvention(this.ShownMarkers()));
   }
 
   // Tests set data-steps-per-second on the drawing area; 0 draws at full speed.
@@ -149,6 +204,7 @@ class Form1 {
       this.PictureBuffer = snapshot(this.form, this.PaintBox1);
     }
     this.run.abandon();
+    this.worker.postMessage({ type: 'clear' });
     this.area.clear();
     this.PaintBox1.dataset.run = 'idle';
   }
@@ -165,6 +221,10 @@ class Form1 {
   Progress(message) {
     if (message.type === 'failed') {
       this.Failed(message.message);
+    } else if (message.type === 'svg') {
+      if (message.request === this.svgRequests) {
+        downloadSvg(message.text);
+      }
     } else if (message.run === this.run.current?.id) {
       this.PaintBox1.dataset.steps = message.steps;
     }
@@ -224,6 +284,17 @@ class Form1 {
 
   SavePicture() {
     download(snapshot(this.form, this.PaintBox1, { framed: true }));
+  }
+
+  // The worker holds the lines; it answers after the steps already asked of it.
+  SaveSvgPicture() {
+    const view = {
+      black: this.checked('CheckBox3'),
+      position: Number(this.ScrollBar1.value),
+      reversed: this.checked('CheckBox2'),
+      markers: this.ShownMarkers(),
+    };
+    this.worker.postMessage({ type: 'svg', request: ++this.svgRequests, view });
   }
 
   RadioButton1Click() {

@@ -6,9 +6,13 @@
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
+#include "window/InfoPage.h"
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"
 #include "window/WindowLook.h"
+
+#include "drawing/WindowLayout.h"
+#include "translations/Translations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,7 +25,7 @@
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
-    setWindowTitle("Induktar von Varnoll");
+    setWindowTitle(TranslatedText(induktar::TranslationContext, induktar::WindowCaption));
     setGeometry(195, 333, 1111, 1052);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FormColor);
@@ -36,6 +40,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
     ConnectHandlers();
     CreatePictureActions();
+    CreateConventionActions();
+    PaintBox1->setAccessibleName(tr("Feldlinienbild"));
+    Image7->setAccessibleName(InfoPageTitle());
+    Image7->setAccessibleDescription(InfoPageText());
     FormCreate();
 }
 
@@ -89,6 +97,7 @@ void TForm1::PlaceElectromagnet()
             part->move(induktar::LeftAt(control, position), part->y());
         }
     }
+    UpdateDescription();
 }
 
 bool TForm1::RunActive() const
@@ -121,6 +130,8 @@ void TForm1::ClearDrawingArea()
     // A run would otherwise keep drawing into the freshly cleared picture.
     CancelRun();
     PaintBox1->Clear();
+    drawnLines_.clear();
+    UpdateDescription();
 }
 
 void TForm1::RunFinished()
@@ -134,7 +145,9 @@ void TForm1::Button1Click()
         return;
     }
     UpdateCurrentMarkers();
-    run_->Start(CurrentSettings());
+    const induktar::SceneSettings settings = CurrentSettings();
+    NoteLinesDrawn(settings);
+    run_->Start(settings);
 }
 
 void TForm1::Button2Click()
@@ -189,6 +202,8 @@ void TForm1::CheckBox2Click()
     const bool reversed = CheckBox2->isChecked();
     Label1->setText(reversed ? "S" : "N");
     Label2->setText(reversed ? "N" : "S");
+    Label1->setAccessibleName(Label1->text());
+    Label2->setAccessibleName(Label2->text());
     Button3->click();
 }
 

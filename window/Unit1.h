@@ -3,15 +3,20 @@
 #pragma once
 
 #include "drawing/SceneShapes.h"
+#include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
+#include "window/PictureDescription.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
 
 class DrawingArea;
 class DrawingRun;
 class PictureWidget;
 class ShapeWidget;
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -103,6 +108,13 @@ public:
     void ShowTopDotMarkers();
     void UpdateCurrentMarkers();
 
+    // What the markers show: the electrons' flow (the default) or the
+    // conventional current. The drawing area's context menu offers the choice;
+    // changing it turns the markers that show into the other symbols and
+    // leaves the picture as it is.
+    induktar::CurrentConvention Convention() const { return convention_; }
+    void SetConvention(induktar::CurrentConvention convention);
+
     // The selections a drawing run reads, straight from the controls.
     induktar::SceneSettings CurrentSettings() const;
     // Sets the controls as a user would, so that their handlers run.
@@ -164,6 +176,9 @@ public slots:
     void PrintPicture();
     void PreviewPrint();
 
+signals:
+    void ConventionChanged(induktar::CurrentConvention convention);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -181,14 +196,25 @@ private:
     void CreatePictureActions();
     // The scene's pictures drawn from their shapes on HiDPI screens.
     void SharpenScenePictures();
+    void CreateConventionActions();
 
     void CancelRun();
     void ClearDrawingArea();
     void PlaceElectromagnet();
     void ShowMarkers(bool topCross, bool topDot);
+    void ShowMarkerPair(induktar::MarkerPair markers);
+    induktar::MarkerPair ShownMarkers() const;
     void RunFinished();
+    // The drawing area's accessible description follows what it shows.
+    void NoteLinesDrawn(const induktar::SceneSettings& settings);
+    void UpdateDescription();
 
     DrawingRun* run_ = nullptr;
+    induktar::CurrentConvention convention_ = induktar::CurrentConvention::ElectronFlow;
+    QAction* electronFlowAction_ = nullptr;
+    QAction* conventionalCurrentAction_ = nullptr;
+    // The sets of lines drawn since the drawing area was last cleared.
+    std::vector<DrawnLines> drawnLines_;
     // The last snapshot of the drawing area, always 780 x 640.
     QImage PictureBuffer;
 };
