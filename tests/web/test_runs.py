@@ -130,12 +130,16 @@ new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map
   .observe({type: 'longtask'});
 """
 
-# The time from the click on "Abbrechen" until the run's picture is taken.
+# The time from the click on "Abbrechen" until the run's picture is taken, and
+# the steps drawn when the click came (read in the page: through WebDriver the
+# count would be a few hundred milliseconds of the run late).
 MEASURE_CANCEL = """
 const box = document.getElementById('PaintBox1');
 window.cancelLatency = null;
+window.stepsAtCancel = null;
 document.getElementById('Button4').addEventListener('click', () => {
   const clicked = performance.now();
+  window.stepsAtCancel = Number(box.dataset.steps ?? 0);
   new MutationObserver((changes, observer) => {
     if (box.dataset.run === 'done') { window.cancelLatency = performance.now() - clicked; observer.disconnect(); }
   }).observe(box, {attributes: true});
@@ -148,9 +152,9 @@ class Responsiveness(PageTest):
         self.page.js(WATCH_LONG_TASKS)
         self.page.js(MEASURE_CANCEL)
         self.page.click("Button1")
-        time.sleep(3)
+        # The default run lasts 3 s at the designed pace: cancel well inside it.
+        time.sleep(1.5)
         self.assertEqual(self.page.run_state(), "running")
-        steps = self.page.steps()
         self.page.click("Button4")
         self.page.wait_for(lambda: self.page.run_state() == "done", 5, "the cancelled run did not end")
         latency = self.page.js("return window.cancelLatency")
@@ -160,7 +164,7 @@ class Responsiveness(PageTest):
         self.assertEqual(long_tasks, [])
         self.assertLess(latency, 50)
         # The cancel rule: each of the 32 lines takes at most one more step.
-        self.assertLessEqual(self.page.steps() - steps, 32 + 20000 * 0.1)
+        self.assertLessEqual(self.page.steps() - self.page.js("return window.stepsAtCancel"), 32 + 20000 * 0.1)
         self.assertNoConsoleError()
 
 
