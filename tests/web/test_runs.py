@@ -115,15 +115,12 @@ class Pace(PageTest):
         self.assertLessEqual(ratio, 1.15)
 
     def test_a_run_takes_its_designed_time(self):
-        # How fast the core traces here, unpaced, decides whether the designed pace can be held.
+        # Unpaced first, to show how much room the core leaves the designed pace here.
         self.page.set_pace(0)
         started = time.monotonic()
         self.page.draw(300)
         throughput = self.page.steps() / (time.monotonic() - started)
         print(f"the core traces {throughput:.0f} steps/s in the page's worker")
-        if throughput < 1.2 * DESIGNED_PACE:
-            self.skipTest(f"the core traces {throughput:.0f} steps/s in WebAssembly, below the designed "
-                          f"{DESIGNED_PACE}; the pace waits for the faster arithmetic")
         self.page.click("Button3")
         self.page.set_pace(DESIGNED_PACE)
         started = time.monotonic()
