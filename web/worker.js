@@ -4,7 +4,7 @@
 //
 // The page sends:
 //   { type: 'init', module }                      the compiled core, once
-//   { type: 'start', run, settings, stepsPerSecond } a new run; 0 steps a second draws at full speed
+//   { type: 'start', run, controls, stepsPerSecond } a new run from the controls as they stood; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                        the cancel rule: every remaining line takes one more step
 //   { type: 'clear' }                              the area was cleared: the SVG picture has no lines
 //   { type: 'svg', request, view }                 the framed picture as SVG, view: { black, position, reversed, markers }
@@ -66,7 +66,7 @@ function slice() {
 }
 
 function start(message) {
-  core.start(message.settings);
+  core.start(message.controls);
   run = { id: message.run, stepsPerSecond: message.stepsPerSecond, paceStart: performance.now(), timer: 0 };
   slice();
 }

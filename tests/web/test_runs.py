@@ -23,6 +23,13 @@ def random_settings(generator):
                 black=generator.random() < 0.5, position=generator.randint(0, 100))
 
 
+def control_states(s):
+    """The page's controls as the settings put them, by the controls' names."""
+    return dict(RadioButton8=s["ring"], CheckBox1=s["addFields"], RadioButton1=s["switchOn"],
+                CheckBox2=s["reversed"], RadioButton6=s["largeDbDt"], RadioButton4=s["colorMode"] == "single",
+                RadioButton9=s["colorMode"] == "two", CheckBox3=s["black"], ScrollBar1=s["position"])
+
+
 class Agreement(PageTest):
     def apply(self, s):
         """Sets the controls as a user would, from the start state."""
@@ -41,7 +48,7 @@ class Agreement(PageTest):
         # Without added fields the hidden buttons keep their start state.
         if not s["addFields"]:
             s.update(switchOn=True, reversed=False, largeDbDt=True)
-        self.assertEqual(page.js("return induktar.CurrentSettings()"), s)
+        self.assertEqual(page.js("return induktar.CurrentControls()"), control_states(s))
 
     def check_against_reference(self, settings):
         print(f"settings: {settings}", flush=True)
