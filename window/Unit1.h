@@ -87,6 +87,7 @@ public:
     QRadioButton* RadioButton5 = nullptr; // "Graustufen"
     QRadioButton* RadioButton9 = nullptr; // "zweifarbig"
     QCheckBox* CheckBox3 = nullptr;       // "schwarzer Hintergrund"
+    QCheckBox* CheckBox4 = nullptr;       // "Linien mitführen"
     QPushButton* Button7 = nullptr;       // "Zwischenablager"
 
     // Panel9: the info page over the drawing area.
