@@ -16,32 +16,44 @@ namespace {
 
 struct TracedLine {
     RecordingSurface recording;
-    LineEnd end = LineEnd::Running;
-    int steps = 0;
+    LineResult result;
 };
 
-void TraceLine(const RunSetup& setup, int lineNumber, TracedLine& out)
+bool Abandoned(const std::atomic<bool>* abandon)
 {
-    const int linesPerPass = setup.params.LastStartIndex + 1;
-    FieldLine line(setup, 1 + lineNumber / linesPerPass, lineNumber % linesPerPass);
-    while (line.Step(false, out.recording)) {
-    }
-    out.end = line.End();
-    out.steps = line.StepCount();
+    return abandon != nullptr && abandon->load(std::memory_order_relaxed);
 }
 
 } // namespace
 
-RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads)
+LineResult TraceExactLine(const RunSetup& setup, int pass, int startIndex, DrawingSurface& surface,
+                          const std::atomic<bool>* abandon)
+{
+    FieldLine line(setup, pass, startIndex);
+    while (line.Step(false, surface) && !Abandoned(abandon)) {
+    }
+    return {line.End(), line.StepCount()};
+}
+
+RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
+                   const std::atomic<bool>* abandon)
+{
+    return DrawRunWith(TraceExactLine, settings, surface, threads, abandon);
+}
+
+RunSummary DrawRunWith(LineTrace& trace, const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
+                       const std::atomic<bool>* abandon)
 {
     const RunSetup setup{settings, DeriveFieldParameters(settings)};
     const int lineCount = (setup.params.LastStartIndex + 1) * setup.params.PassCount;
     std::vector<TracedLine> traced(static_cast<std::size_t>(lineCount));
 
     std::atomic<int> nextLine{0};
+    const int linesPerPass = setup.params.LastStartIndex + 1;
     auto worker = [&] {
-        for (int n = nextLine++; n < lineCount; n = nextLine++) {
-            TraceLine(setup, n, traced[static_cast<std::size_t>(n)]);
+        for (int n = nextLine++; n < lineCount && !Abandoned(abandon); n = nextLine++) {
+            TracedLine& out = traced[static_cast<std::size_t>(n)];
+            out.result = trace(setup, 1 + n / linesPerPass, n % linesPerPass, out.recording, abandon);
         }
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -61,10 +73,14 @@ RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsig
 
     RunSummary summary;
     summary.lines = lineCount;
+    if (Abandoned(abandon)) {
+        summary.abandoned = true;
+        return summary;
+    }
     for (const TracedLine& line : traced) {
         line.recording.PaintOnto(surface);
-        summary.steps += line.steps;
-        summary.ends.push_back(line.end);
+        summary.steps += line.result.steps;
+        summary.ends.push_back(line.result.end);
     }
     return summary;
 }
