@@ -6,6 +6,8 @@
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
+#include "window/FormProbe.h"
+#include "window/LivePicture.h"
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"
 #include "window/WindowLook.h"
@@ -17,6 +19,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+// How long the selections must stay unchanged before the run's own pixels
+// replace the preview: longer than the pause between two key repeats or two
+// wheel steps, short enough to feel immediate.
+constexpr int SettleMilliseconds = 150;
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -34,6 +46,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
+    live_ = new LivePicture(this);
+    connect(live_, &LivePicture::Drawn, this, &TForm1::ShowLiveFrame);
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(SettleMilliseconds);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (FollowingLines()) {
+            live_->Request(CurrentSettings(), true);
+        }
+    });
     ConnectHandlers();
     CreatePictureActions();
     FormCreate();
@@ -70,6 +92,22 @@ void TForm1::ConnectHandlers()
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
+
+    // Following the lines comes after each control's own handler, so it sees
+    // the selections, the labels and the magnet as the handler left them.
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) {
+        connect(box, &QCheckBox::toggled, this, &TForm1::FollowSettings);
+    }
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+                                 RadioButton7, RadioButton8, RadioButton9}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                FollowSettings();
+            }
+        });
+    }
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::FollowSettings);
 }
 
 void TForm1::FormCreate()
@@ -120,7 +158,44 @@ void TForm1::ClearDrawingArea()
 {
     // A run would otherwise keep drawing into the freshly cleared picture.
     CancelRun();
-    PaintBox1->Clear();
+    // While the lines follow, the next complete picture replaces this one;
+    // clearing first would only make the lines flicker.
+    if (!FollowingLines()) {
+        PaintBox1->Clear();
+    }
+}
+
+bool TForm1::FollowingLines() const
+{
+    return CheckBox4->isChecked();
+}
+
+void TForm1::FollowSettings()
+{
+    if (!FollowingLines()) {
+        return;
+    }
+    CancelRun();
+    UpdateCurrentMarkers();
+    live_->Request(CurrentSettings(), false);
+    settle_->start();
+}
+
+void TForm1::StopFollowing()
+{
+    settle_->stop();
+    live_->Stop();
+}
+
+void TForm1::ShowLiveFrame(const LiveFrame& frame)
+{
+    if (!FollowingLines() || RunActive()) {
+        return;
+    }
+    PaintBox1->ShowPicture(frame.layer, frame.steps);
+    if (frame.exact) {
+        SnapshotInto(PictureBuffer);
+    }
 }
 
 void TForm1::RunFinished()
@@ -132,6 +207,11 @@ void TForm1::Button1Click()
 {
     if (RunActive()) {
         return;
+    }
+    if (FollowingLines()) {
+        // The lesson's growing run, from an empty area.
+        StopFollowing();
+        PaintBox1->Clear();
     }
     UpdateCurrentMarkers();
     run_->Start(CurrentSettings());
@@ -145,7 +225,9 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    ClearDrawingArea();
+    CancelRun();
+    StopFollowing();
+    PaintBox1->Clear();
     HideCurrentMarkers();
 }
 
@@ -210,6 +292,15 @@ void TForm1::CheckBox3Click()
     ClearDrawingArea();
 }
 
+void TForm1::CheckBox4Click()
+{
+    if (FollowingLines()) {
+        FollowSettings();
+    } else {
+        StopFollowing();
+    }
+}
+
 void TForm1::ScrollBar1Change()
 {
     ClearDrawingArea();
@@ -219,5 +310,11 @@ void TForm1::ScrollBar1Change()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     CancelRun();
+    StopFollowing();
     event->accept();
+}
+
+bool FormProbe::LinesSettled() const
+{
+    return !form_.settle_->isActive() && form_.live_->Idle();
 }

@@ -10,6 +10,8 @@
 
 class DrawingArea;
 class DrawingRun;
+class LivePicture;
+struct LiveFrame;
 class PictureWidget;
 class ShapeWidget;
 class QCheckBox;
@@ -20,6 +22,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 // The program's one window: the scene with ring and electromagnet on the left,
 // the controls on the right and along the bottom. The controls keep their
@@ -158,6 +161,7 @@ public slots:
     void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();
+    void CheckBox4Click();
     void ScrollBar1Change();
     // "Bild speichern …": asks for a file and saves the framed picture there.
     void SavePicture();
@@ -185,11 +189,20 @@ private:
 
     void CancelRun();
     void ClearDrawingArea();
+    // "Linien mitführen": the complete picture of the selections after every
+    // change, the preview at once and the run's own pixels once they rest.
+    bool FollowingLines() const;
+    void FollowSettings();
+    void StopFollowing();
+    void ShowLiveFrame(const LiveFrame& frame);
     void PlaceElectromagnet();
     void ShowMarkers(bool topCross, bool topDot);
     void RunFinished();
 
     DrawingRun* run_ = nullptr;
+    LivePicture* live_ = nullptr;
+    // Restarted by every change; when it runs out the selections rest.
+    QTimer* settle_ = nullptr;
     // The last snapshot of the drawing area, always 780 x 640.
     QImage PictureBuffer;
 };
