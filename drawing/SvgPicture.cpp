@@ -21,20 +21,30 @@ constexpr double FontAscent = 0.905;
 // decimal point into a comma.
 void AppendNumber(std::string& out, double value)
 {
-    std::array<char, 32> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    if (error != std::errc()) {
-        text = "0";
+    // Whole hundredths, written with the integer to_chars: WebAssembly's C++
+    // library has no floating-point one.
+    const double scaled = std::nearbyint(value * 100.0);
+    if (!std::isfinite(scaled) || std::abs(scaled) > 9e15) {
+        out += "0";
+        return;
     }
-    while (text.ends_with('0') && text.find('.') != std::string_view::npos) {
-        text.remove_suffix(1);
+    const auto hundredths = static_cast<long long>(scaled);
+    if (hundredths < 0) {
+        out += '-';
     }
-    if (text.ends_with('.')) {
-        text.remove_suffix(1);
+    const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                        : static_cast<unsigned long long>(hundredths);
+    std::array<char, 24> buffer{};
+    const auto whole = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude / 100);
+    out.append(buffer.data(), whole.ptr);
+    const unsigned long long fraction = magnitude % 100;
+    if (fraction != 0) {
+        out += '.';
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            out += static_cast<char>('0' + fraction % 10);
+        }
     }
-    out += text == "-0" ? "0" : text;
 }
 
 std::string Number(double value)

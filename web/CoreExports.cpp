@@ -6,6 +6,7 @@
 #include "web/LayoutJson.h"
 
 #include "drawing/FieldLineTracer.h"
+#include "drawing/PreviewRun.h"
 #include "drawing/RunPace.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneGeometry.h"
@@ -104,6 +105,22 @@ INDUKTAR_EXPORT int induktar_advance(double maxSteps)
                                                                                 : induktar::UnlimitedSteps;
     plotted.Clear();
     tracer.Advance(steps, plotted);
+    return plotted.Count();
+}
+
+// The whole picture of these settings at once, the run's own pixels when exact
+// is 1 and the faster preview otherwise; returns the pixel count, the pixels
+// stand at induktar_plotted() like a slice's.
+INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int switchOn, int reversed, int largeDbDt,
+                                              int colorMode, int black, int position)
+{
+    const SceneSettings settings = SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position);
+    plotted.Clear();
+    if (exact != 0) {
+        induktar::DrawRun(settings, plotted, 1);
+    } else {
+        induktar::DrawPreview(settings, plotted, 1);
+    }
     return plotted.Count();
 }
 

@@ -100,6 +100,14 @@ export class Core {
     return words.slice();
   }
 
+  // The complete picture of these settings, pixels as advance() gives them:
+  // the run's own when exact, the faster preview otherwise.
+  completePicture(settings, exact) {
+    const count = this.exports.induktar_complete_picture(exact ? 1 : 0, ...settingsArguments(settings));
+    const words = new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count);
+    return words.slice();
+  }
+
   cancel() {
     this.exports.induktar_cancel();
   }

@@ -5,6 +5,7 @@
 // core; this is the view.
 import { Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
+import { LiveLines } from './live-lines.js';
 import { buildWindow } from './layout.js';
 import { showMessage } from './messages.js';
 import { ContextMenu, copyToClipboard, download } from './picture-actions.js';
@@ -13,6 +14,9 @@ import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
 
 const BlackColor = 0x000000;
+// How long the selections must stay unchanged before the run's own pixels
+// replace the preview, as in the desktop window.
+const SettleMilliseconds = 150;
 
 const assets = {
   url(name) {
@@ -49,6 +53,8 @@ class Form1 {
     }
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (run) => this.RunFinished(run));
+    this.live = new LiveLines(worker, (pixels, exact) => this.ShowLivePicture(pixels, exact));
+    this.settle = 0;
     worker.addEventListener('message', (event) => this.Progress(event.data));
     this.menu = new ContextMenu(this.form, [
       { caption: 'Bild speichern …', shortcut: 'Strg+S', action: () => this.SavePicture() },
@@ -89,10 +95,17 @@ class Form1 {
     // A radio button's handler runs only when it becomes selected, a check
     // box's on every change; "einfarbig" and "zweifarbig" have none.
     for (const name of ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton5', 'RadioButton6',
-      'RadioButton7', 'RadioButton8', 'CheckBox1', 'CheckBox2', 'CheckBox3']) {
+      'RadioButton7', 'RadioButton8', 'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4']) {
       this[name].querySelector('input').addEventListener('change', () => this[`${name}Click`]());
     }
     this.ScrollBar1.addEventListener('input', () => this.ScrollBar1Change());
+    // Following the lines comes after each control's own handler, so it sees
+    // the selections, the labels and the magnet as the handler left them.
+    for (const name of ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5',
+      'RadioButton6', 'RadioButton7', 'RadioButton8', 'RadioButton9', 'CheckBox1', 'CheckBox2', 'CheckBox3']) {
+      this[name].querySelector('input').addEventListener('change', () => this.FollowSettings());
+    }
+    this.ScrollBar1.addEventListener('input', () => this.FollowSettings());
     this.PaintBox1.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       const frame = this.form.getBoundingClientRect();
@@ -149,8 +162,53 @@ class Form1 {
       this.PictureBuffer = snapshot(this.form, this.PaintBox1);
     }
     this.run.abandon();
-    this.area.clear();
+    // While the lines follow, the next complete picture replaces this one;
+    // clearing first would only make the lines flicker.
+    if (!this.FollowingLines()) {
+      this.area.clear();
+    }
     this.PaintBox1.dataset.run = 'idle';
+  }
+
+  FollowingLines() {
+    return this.checked('CheckBox4');
+  }
+
+  // "Linien mitführen": the preview of the selections at once, the run's own
+  // pixels once they have rested for a moment.
+  FollowSettings() {
+    if (!this.FollowingLines()) {
+      return;
+    }
+    this.run.abandon();
+    this.PaintBox1.dataset.run = 'idle';
+    this.UpdateCurrentMarkers();
+    this.live.request(this.CurrentSettings(), false);
+    this.PaintBox1.dataset.live = 'following';
+    clearTimeout(this.settle);
+    this.settle = setTimeout(() => {
+      this.settle = 0;
+      this.live.request(this.CurrentSettings(), true);
+    }, SettleMilliseconds);
+  }
+
+  StopFollowing() {
+    clearTimeout(this.settle);
+    this.settle = 0;
+    this.live.stop();
+    delete this.PaintBox1.dataset.live;
+  }
+
+  ShowLivePicture(pixels, exact) {
+    if (!this.FollowingLines() || this.run.running()) {
+      return;
+    }
+    this.area.replace(pixels);
+    if (exact) {
+      this.PictureBuffer = snapshot(this.form, this.PaintBox1);
+    }
+    // Tests wait for 'rested': the run's own pixels, nothing more asked for.
+    this.PaintBox1.dataset.live = exact && this.settle === 0 && this.live.idle() ? 'rested' : 'following';
   }
 
   RunFinished(run) {
@@ -165,7 +223,7 @@ class Form1 {
   Progress(message) {
     if (message.type === 'failed') {
       this.Failed(message.message);
-    } else if (message.run === this.run.current?.id) {
+    } else if (message.run !== undefined && message.run === this.run.current?.id) {
       this.PaintBox1.dataset.steps = message.steps;
     }
   }
@@ -178,6 +236,11 @@ class Form1 {
   Button1Click() {
     if (this.run.running()) {
       return;
+    }
+    if (this.FollowingLines()) {
+      // The lesson's growing run, from an empty area.
+      this.StopFollowing();
+      this.area.clear();
     }
     this.UpdateCurrentMarkers();
     this.run.start(this.CurrentSettings(), this.StepsPerSecond());
@@ -197,7 +260,9 @@ class Form1 {
   }
 
   Button3Click() {
+    this.StopFollowing();
     this.ClearDrawingArea();
+    this.area.clear();
     this.HideCurrentMarkers();
   }
 
@@ -266,6 +331,14 @@ class Form1 {
     this.Image6.hidden = !black;
     this.Image1.hidden = black;
     this.ClearDrawingArea();
+  }
+
+  CheckBox4Click() {
+    if (this.FollowingLines()) {
+      this.FollowSettings();
+    } else {
+      this.StopFollowing();
+    }
   }
 
   ScrollBar1Change() {

@@ -6,10 +6,12 @@
 //   { type: 'init', module }                      the compiled core, once
 //   { type: 'start', run, settings, stepsPerSecond } a new run; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                        the cancel rule: every remaining line takes one more step
+//   { type: 'picture', serial, settings, exact }    the complete picture at once, for lines that follow
 // The worker answers:
 //   { type: 'ready' }
 //   { type: 'plotted', run, pixels, steps }        pixels: Uint32Array, px | py << 16 and colour per pixel
 //   { type: 'finished', run, steps, cancelled }    after the run's last pixels
+//   { type: 'picture', serial, pixels, exact }     the complete picture asked for
 //   { type: 'failed', message }
 // Messages are handled in order, so a cancel always ends its run before a later start.
 import { Core } from './core.js';
@@ -78,6 +80,11 @@ function cancel(message) {
   finish(true);
 }
 
+function picture(message) {
+  const pixels = core.completePicture(message.settings, message.exact);
+  post({ type: 'picture', serial: message.serial, pixels, exact: message.exact }, pixels);
+}
+
 const handlers = {
   async init(message) {
     core = await Core.load(message.module);
@@ -85,6 +92,7 @@ const handlers = {
   },
   start,
   cancel,
+  picture,
 };
 
 self.onmessage = async (event) => {

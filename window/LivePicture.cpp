@@ -44,7 +44,9 @@ void LivePicture::Request(const induktar::SceneSettings& settings, bool exact)
 {
     QMutexLocker lock(&mutex_);
     pending_ = Job{settings, exact, ++serial_};
-    abandon_ = true;
+    if (exactInHand_) {
+        abandon_ = true;
+    }
     if (!isRunning()) {
         start();
     }
@@ -55,7 +57,7 @@ void LivePicture::Stop()
 {
     QMutexLocker lock(&mutex_);
     pending_.reset();
-    doneSerial_ = ++serial_;
+    doneSerial_ = shownSerial_ = ++serial_;
     abandon_ = true;
 }
 
@@ -79,6 +81,7 @@ void LivePicture::run()
             }
             job = *pending_;
             pending_.reset();
+            exactInHand_ = job.exact;
             abandon_ = false;
         }
         LiveFrame frame = Draw(job);
@@ -106,16 +109,19 @@ LiveFrame LivePicture::Draw(const Job& job) const
     return frame;
 }
 
-// Runs on the window's thread, where serial_ changes, so the check holds
+// Runs on the window's thread, where Stop() is called, so the check holds
 // until the frame is shown.
 void LivePicture::Deliver(const LiveFrame& frame, quint64 serial)
 {
     {
         QMutexLocker lock(&mutex_);
-        if (serial != serial_) {
+        if (serial <= shownSerial_) {
             return;
         }
-        doneSerial_ = serial;
+        shownSerial_ = serial;
+        if (serial == serial_) {
+            doneSerial_ = serial;
+        }
     }
     emit Drawn(frame);
 }

@@ -22,9 +22,11 @@ struct LiveFrame {
 };
 
 // Draws complete pictures on a thread of its own, so the window keeps
-// answering while a picture takes longer than a frame. Only the latest
-// request counts: a newer one gives up the picture in hand, and a picture
-// that arrives after a newer request or after Stop() is dropped.
+// answering while a picture takes longer than a frame. Requests never queue
+// up: a newer one takes the place of the one still waiting. A preview in hand
+// is finished, so that a slider that keeps moving still gets pictures, while
+// an exact picture in hand is given up for a newer request. A picture older
+// than one already shown, or asked for before Stop(), is dropped.
 class LivePicture : public QThread {
     Q_OBJECT
 
@@ -58,8 +60,10 @@ private:
     mutable QMutex mutex_;
     QWaitCondition wake_;
     std::optional<Job> pending_;
-    quint64 serial_ = 0;     // of the latest request; Stop() counts too
-    quint64 doneSerial_ = 0; // of the latest request handed on or given up
+    quint64 serial_ = 0;      // of the latest request; Stop() counts too
+    quint64 doneSerial_ = 0;  // of the latest request handed on or given up
+    quint64 shownSerial_ = 0; // of the newest picture handed on, or of Stop()
+    bool exactInHand_ = false;
     bool quit_ = false;
     std::atomic<bool> abandon_{false};
 };
