@@ -20,14 +20,15 @@ constexpr unsigned Threads = 2;
 using CompletePicture = induktar::RunSummary (*)(const induktar::SceneSettings&, induktar::DrawingSurface&, unsigned,
                                                  const std::atomic<bool>*);
 
-// The electromagnet's lines with the fields added, switching on, large dB/dt:
-// the most steps over a drag of all settings.
+// The electromagnet's lines with the fields added, switching off, large
+// dB/dt: of all settings the most steps over a drag (6.27 million for the
+// 101 positions).
 induktar::SceneSettings SlowestAt(int position)
 {
     induktar::SceneSettings settings;
     settings.StartSet = induktar::StartPoints::Electromagnet;
     settings.AddFields = true;
-    settings.SwitchOn = true;
+    settings.SwitchOn = false;
     settings.LargeDbDt = true;
     settings.MagnetPosition = position;
     return settings;

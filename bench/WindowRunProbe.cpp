@@ -221,7 +221,7 @@ void MeasureCancel(TForm1& form, const ProbeOptions& options)
 }
 
 // "Linien mitführen" on, the electromagnet's lines with the fields added,
-// switching on, large dB/dt: the settings with the most steps over a drag. The
+// switching off, large dB/dt: the settings with the most steps over a drag. The
 // slider goes from 0 to 100 one position a mouse move; counted are the
 // pictures shown while it moves and the gaps of the event loop, then the time
 // from the last move until the run's own picture is shown.
@@ -229,6 +229,7 @@ bool MeasureDrag(EventTimingApplication& app, TForm1& form)
 {
     induktar::SceneSettings slowest;
     slowest.AddFields = true;
+    slowest.SwitchOn = false;
     form.ApplySettings(slowest);
     form.ScrollBar1->setValue(0);
     form.CheckBox4->setChecked(true);
