@@ -85,11 +85,17 @@ void PreviewAgreement(benchmark::State& state)
     state.counters["identical_pictures"] = identical;
 }
 
-BENCHMARK_CAPTURE(Drag, preview, &induktar::DrawPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The CPU time of every thread beside the wall time: on a machine that other
+// work keeps busy, it says what two free cores would take.
+BENCHMARK_CAPTURE(Drag, preview, &induktar::DrawPreview)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 // Seconds a drag: once is enough. The agreement is a count, not a time, and
 // a second pass would only repeat it.
 BENCHMARK_CAPTURE(Drag, exact, &induktar::DrawRun)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(1);

@@ -253,6 +253,8 @@ def print_target_drag(counters, probe):
           f"   (target >= {DRAG_PICTURES_PER_SECOND}/s: {verdict(rate, DRAG_PICTURES_PER_SECOND)})")
     print(f"  exact pictures (the run's own), 2 threads {exact['pictures_per_second']:6.1f} /s"
           f"   {1000 / exact['pictures_per_second']:7.1f} ms each")
+    for name, entry in (("preview", preview), ("exact", exact)):
+        print(f"  {name}: CPU time of all threads {entry['cpu_time'] / 101:7.1f} ms a picture")
     agreement = counters["PreviewAgreement"]
     print(f"  preview against exact: lowest IoU {agreement['min_iou']:.5f} at position"
           f" {agreement['min_iou_position']:.0f}, {agreement['identical_pictures']:.0f} of 101 pictures identical"
