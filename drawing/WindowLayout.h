@@ -36,7 +36,7 @@ inline constexpr std::string_view FontFamily = "Liberation Sans";
 inline constexpr int FormFontPixels = 13;
 inline constexpr int PoleFontPixels = 32;
 
-enum class ControlKind { Picture, Rectangle, Label, PaintBox, Panel, Button, RadioButton, CheckBox, Slider };
+enum class ControlKind { Picture, Shape, Label, PaintBox, Panel, Button, RadioButton, CheckBox, Slider };
 
 // Every caption is white and bold unless its control says otherwise.
 enum class CaptionFace {

@@ -50,7 +50,7 @@ std::string_view KindName(ControlKind kind)
     switch (kind) {
     case ControlKind::Picture:
         return "picture";
-    case ControlKind::Rectangle:
+    case ControlKind::Shape:
         return "shape";
     case ControlKind::Label:
         return "label";

@@ -160,7 +160,7 @@ QWidget* Control(QWidget* parent, const ControlLayout& layout)
     switch (layout.kind) {
     case ControlKind::Picture:
         return Picture(parent, layout);
-    case ControlKind::Rectangle:
+    case ControlKind::Shape:
         return Shape(parent, layout);
     case ControlKind::Label:
         return Label(parent, layout);
