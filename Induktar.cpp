@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // Induktar: the magnetic field lines of the induction-ring experiment.
+#include "translations/Translations.h"
 #include "window/StartUp.h"
+#include "window/StoredConvention.h"
 #include "window/Unit1.h"
 #include "window/WindowLook.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
-    const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv);
-    LoadTranslations(*app);
+    const QString language = LanguageFromCommandLine(argc, argv);
+    const std::unique_ptr<QTranslator> texts = ProgramTranslator(language);
+    const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv, texts.get());
+    InstallTranslations(language);
     QApplication::setFont(RegularFont());
     TForm1 form;
+    RememberConvention(form);
     KeepOnScreen(form);
     form.showMaximized();
     return QApplication::exec();

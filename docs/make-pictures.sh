@@ -6,9 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 render=${1:-build}/tools/induktar-render
+# The README's pictures carry the German label whatever the machine speaks.
+render() { "$render" --language de "$@"; }
 
-"$render" --output docs/magnet.png
-"$render" --start ring --output docs/ring.png
-"$render" --start ring --add --switch on --output docs/switch-on-added.png
-"$render" --start ring --add --switch off --output docs/switch-off-added.png
-"$render" --add --colour two --black --output docs/magnet-added-black.png
+render --output docs/magnet.png
+render --start ring --output docs/ring.png
+render --start ring --add --switch on --output docs/switch-on-added.png
+render --start ring --add --switch off --output docs/switch-off-added.png
+render --add --colour two --black --output docs/magnet-added-black.png

@@ -187,8 +187,8 @@ Shapes Scene(const SceneView& view, const SceneTexts& texts)
     constexpr double BottomMarker = 514;
     Shapes shapes = Backdrop(view.blackBackground);
     Append(shapes, Electromagnet(view.magnetPosition, view.reversed, texts));
-    if (view.markers != Markers::None) {
-        const bool topCross = view.markers == Markers::TopCross;
+    if (view.markers != MarkerPair::None) {
+        const bool topCross = view.markers == MarkerPair::CrossOnTop;
         Append(shapes, Marker(topCross ? MarkerSymbol::Cross : MarkerSymbol::Dot, MarkerLeft, TopMarker));
         Append(shapes, Marker(topCross ? MarkerSymbol::Dot : MarkerSymbol::Cross, MarkerLeft, BottomMarker));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/Color.h"
+#include "model/CurrentMarkers.h"
 
 #include <string>
 #include <variant>
@@ -63,19 +64,17 @@ struct Label {
     Color color;
 };
 
-using Shape = std::variant<FilledBox, Disc, Ring, Bar, Label>;
-using Shapes = std::vector<Shape>;
+using SceneShape = std::variant<FilledBox, Disc, Ring, Bar, Label>;
+using Shapes = std::vector<SceneShape>;
 
 inline constexpr const char* SceneFontFamily = "Liberation Sans";
-
-enum class Markers { None, TopCross, TopDot };
 
 // What the scene shows: the drawing area's side of the window's state.
 struct SceneView {
     bool blackBackground = false;
     int magnetPosition = 40;
     bool reversed = false;
-    Markers markers = Markers::None;
+    MarkerPair markers = MarkerPair::None;
 };
 
 // The words on the electromagnet, given by the caller so that they can be translated.

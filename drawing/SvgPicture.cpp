@@ -5,7 +5,6 @@
 #include "model/SceneGeometry.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace induktar {
@@ -18,25 +17,17 @@ constexpr double FontAscent = 0.905;
 
 // Fixed-point with at most two decimals and no locale: a hundredth of a pixel
 // is finer than any rendering shows, and a German locale must not turn the
-// decimal point into a comma.
+// decimal point into a comma. Done in whole hundredths, since not every C++
+// library (WebAssembly's among them) formats floating point with to_chars.
 void AppendNumber(std::string& out, double value)
 {
-    // Whole hundredths, written with the integer to_chars: WebAssembly's C++
-    // library has no floating-point one.
-    const double scaled = std::nearbyint(value * 100.0);
-    if (!std::isfinite(scaled) || std::abs(scaled) > 9e15) {
-        out += "0";
-        return;
-    }
-    const auto hundredths = static_cast<long long>(scaled);
+    const long long hundredths = std::isfinite(value) ? std::llround(value * 100.0) : 0;
     if (hundredths < 0) {
         out += '-';
     }
     const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
                                                         : static_cast<unsigned long long>(hundredths);
-    std::array<char, 24> buffer{};
-    const auto whole = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude / 100);
-    out.append(buffer.data(), whole.ptr);
+    out += std::to_string(magnitude / 100);
     const unsigned long long fraction = magnitude % 100;
     if (fraction != 0) {
         out += '.';
@@ -148,7 +139,7 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                       "version=\"1.1\" width=\"" +
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
-    for (const Shape& shape : scene) {
+    for (const SceneShape& shape : scene) {
         std::visit(ShapeWriter{out}, shape);
     }
     if (!lines.empty()) {
@@ -163,7 +154,7 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
         out += "</g>\n<use xlink:href=\"#lines\" transform=\"matrix(1 0 0 -1 0 " + std::to_string(AreaHeight + 1) +
                ")\"/>\n";
     }
-    for (const Shape& shape : over) {
+    for (const SceneShape& shape : over) {
         std::visit(ShapeWriter{out}, shape);
     }
     out += "</svg>\n";

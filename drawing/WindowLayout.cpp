@@ -141,7 +141,8 @@ constexpr std::array Controls = {
                   .parent = "Panel5",
                   .bounds = {816, 16, 73, 25},
                   .caption = QT_TRANSLATE_NOOP("TForm1", "Info")},
-    ControlLayout{.name = "ScrollBar1", .kind = Slider, .parent = "Panel5", .bounds = {368, 24, 321, 17}},
+    ControlLayout{
+        .name = "ScrollBar1", .kind = Slider, .parent = "Panel5", .bounds = {368, 24, 321, 17}, .labelledBy = "Label8"},
     // The empty panel shows while the switching panel above it is hidden.
     ControlLayout{
         .name = "Panel8", .kind = Panel, .parent = Window, .bounds = {792, 132, 225, 201}, .background = PanelColor},

@@ -70,6 +70,9 @@ struct ControlLayout {
     // The electromagnet's parts: bounds.left is the base of MagnetLeft, and
     // the part follows the slider.
     bool followsMagnet = false;
+    // The label whose caption names a control that has none of its own (for
+    // a screen reader).
+    std::string_view labelledBy = {};
 };
 
 // In creation order: a later control of the same parent lies above an earlier

@@ -4,7 +4,9 @@
 
 namespace induktar {
 
-MarkerPair MarkersFor(const SceneSettings& settings)
+namespace {
+
+MarkerPair ElectronFlowMarkers(const SceneSettings& settings)
 {
     if (!settings.AddFields) {
         // Without added fields the switching and polarity buttons are out of
@@ -15,6 +17,27 @@ MarkerPair MarkersFor(const SceneSettings& settings)
     // flow into the drawing plane at the top cap. Reversing the polarity and
     // switching off each turn the induced current round.
     return settings.SwitchOn != settings.Reversed ? MarkerPair::CrossOnTop : MarkerPair::DotOnTop;
+}
+
+} // namespace
+
+MarkerPair MarkersFor(const SceneSettings& settings, CurrentConvention convention)
+{
+    const MarkerPair electrons = ElectronFlowMarkers(settings);
+    return convention == CurrentConvention::Conventional ? InOtherConvention(electrons) : electrons;
+}
+
+MarkerPair InOtherConvention(MarkerPair markers)
+{
+    switch (markers) {
+    case MarkerPair::CrossOnTop:
+        return MarkerPair::DotOnTop;
+    case MarkerPair::DotOnTop:
+        return MarkerPair::CrossOnTop;
+    case MarkerPair::None:
+        break;
+    }
+    return MarkerPair::None;
 }
 
 } // namespace induktar

@@ -2,43 +2,90 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderOptions.h"
 
+#include "translations/Translations.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <functional>
 
 using induktar::ColorScheme;
+using induktar::CurrentConvention;
 using induktar::StartPoints;
 
 namespace {
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RenderOptions", text);
+}
+
+// Option names and their words are the same in every language; only the
+// explanations are translated.
 struct ParserSetup {
-    QCommandLineOption start{"start", "Where the field lines start: magnet or ring (default magnet).", "magnet|ring"};
-    QCommandLineOption add{"add", "Add the ring's and the electromagnet's fields."};
-    QCommandLineOption switching{"switch", "Switching the magnet on or off (default on).", "on|off"};
-    QCommandLineOption dbdt{"dbdt", "Rate of change of the magnet's field: large or small (default large).",
-                            "large|small"};
-    QCommandLineOption colour{"colour", "Line colouring: single, grey or two (default grey).", "single|grey|two"};
-    QCommandLineOption black{"black", "Draw on the black background."};
-    QCommandLineOption reverse{"reverse", "Reverse the electromagnet's polarity."};
-    QCommandLineOption position{"position", "Position of the electromagnet, 0 to 100 (default 40).", "0..100"};
-    QCommandLineOption linesOnly{"lines-only", "Only the lines: everything else transparent, no scene."};
-    QCommandLineOption scale{"scale", "A PNG at N times the size, 1 to 8 (default 1).", "1..8"};
-    QCommandLineOption output{"output", "The picture to write, .png, .svg or .pdf (required).", "FILE"};
-    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
-    QCommandLineOption version{QStringList{"v", "version"}, "Show the version."};
+    QCommandLineOption start{
+        "start",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).")),
+        "magnet|ring"};
+    QCommandLineOption add{"add",
+                           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die Felder von Ring und Elektromagnet addieren."))};
+    QCommandLineOption switching{
+        "switch",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Den Magneten ein- oder ausschalten: on oder off (Vorgabe on).")),
+        "on|off"};
+    QCommandLineOption dbdt{
+        "dbdt",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Wie schnell sich das Feld des Magneten ändert: large oder small (Vorgabe large).")),
+        "large|small"};
+    QCommandLineOption colour{
+        "colour", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Färbung der Linien: single, grey oder two (Vorgabe grey).")),
+        "single|grey|two"};
+    QCommandLineOption black{"black", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Auf schwarzem Hintergrund zeichnen."))};
+    QCommandLineOption reverse{"reverse", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Den Elektromagneten umpolen."))};
+    QCommandLineOption position{
+        "position", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Stellung des Elektromagneten, 0 bis 100 (Vorgabe 40).")),
+        "0..100"};
+    QCommandLineOption current{
+        "current",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder "
+                             "conventional, die technische Stromrichtung (Vorgabe electrons).")),
+        "electrons|conventional"};
+    QCommandLineOption language{
+        "language",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die "
+                                              "Sprache des Systems).")),
+        SpokenLanguages().join(u'|')};
+    QCommandLineOption linesOnly{
+        "lines-only",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))};
+    QCommandLineOption scale{
+        "scale", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).")), "1..8"};
+    QCommandLineOption output{
+        "output", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Das Bild, das entsteht: .png, .svg oder .pdf (Pflicht).")),
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "DATEI"))};
+    QCommandLineOption help{QStringList{"h", "help"}, Tr(QT_TRANSLATE_NOOP("RenderOptions", "Diese Hilfe zeigen."))};
+    QCommandLineOption version{QStringList{"v", "version"},
+                               Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die Version zeigen."))};
 
     QCommandLineParser parser;
 
     ParserSetup()
     {
-        parser.setApplicationDescription(
-            "Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file.");
-        parser.addOptions(
-            {start, add, switching, dbdt, colour, black, reverse, position, linesOnly, scale, output, help, version});
+        parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
+            "RenderOptions", "Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei.")));
+        parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, current, language, linesOnly,
+                           scale, output, help, version});
     }
 };
+
+QString GivenTwice(const QCommandLineOption& option)
+{
+    return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 ist mehrfach angegeben")).arg(option.names().constLast());
+}
 
 RenderRequest Failure(const QString& message)
 {
@@ -50,15 +97,20 @@ std::variant<QString, QString> SingleValue(const QCommandLineParser& parser, con
 {
     const QStringList values = parser.values(option);
     if (values.size() > 1) {
-        return std::variant<QString, QString>(std::in_place_index<1>,
-                                              QString("--%1 given more than once").arg(option.names().constLast()));
+        return std::variant<QString, QString>(std::in_place_index<1>, GivenTwice(option));
     }
     return std::variant<QString, QString>(std::in_place_index<0>, values.value(0));
 }
 
 QString Accepts(const QCommandLineOption& option)
 {
-    return QString("--%1 accepts %2").arg(option.names().constLast(), option.valueName());
+    return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 erlaubt %2"))
+        .arg(option.names().constLast(), option.valueName());
+}
+
+QString SeeHelp(const QString& message)
+{
+    return Tr(QT_TRANSLATE_NOOP("RenderOptions", "%1 (siehe --help)")).arg(message);
 }
 
 // The parser names the option it stumbled on; add what that option accepts.
@@ -66,12 +118,13 @@ QString ExplainParseError(const ParserSetup& setup)
 {
     const QString error = setup.parser.errorText();
     for (const QCommandLineOption* option :
-         {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.scale, &setup.output}) {
+         {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.current, &setup.language,
+          &setup.scale, &setup.output}) {
         if (error.contains(QString("'--%1'").arg(option->names().constLast()))) {
             return QString("%1 %2").arg(error, Accepts(*option));
         }
     }
-    return error + " (see --help)";
+    return SeeHelp(error);
 }
 
 // A whole number from `low` to `high`, written plainly.
@@ -112,7 +165,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     // an option of Qt's or another program's, not a bundle of one-letter options.
     for (const QString& argument : arguments.mid(1)) {
         if (argument.size() > 2 && argument.startsWith(u'-') && !argument.startsWith(QStringLiteral("--"))) {
-            return Failure(QString("Unknown option '%1' (see --help)").arg(argument));
+            return Failure(SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "Unbekannte Option '%1'")).arg(argument)));
         }
     }
     ParserSetup setup;
@@ -127,12 +180,13 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         return {RenderRequest::Kind::Version, {}, QString("induktar-render %1").arg(INDUKTAR_VERSION)};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Failure(QString("unexpected word '%1': every setting is an option (see --help)")
-                           .arg(parser.positionalArguments().constFirst()));
+        return Failure(
+            SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "unerwartetes Wort „%1“: jede Einstellung ist eine Option"))
+                        .arg(parser.positionalArguments().constFirst())));
     }
     for (const QCommandLineOption* flag : {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly}) {
         if (parser.optionNames().count(flag->names().constLast()) > 1) {
-            return Failure(QString("--%1 given more than once").arg(flag->names().constLast()));
+            return Failure(GivenTwice(*flag));
         }
     }
 
@@ -163,6 +217,13 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
                  {{"single", ColorScheme::Single}, {"grey", ColorScheme::GreyLevels}, {"two", ColorScheme::TwoColors}},
                  s.ColorMode);
          }},
+        {setup.current,
+         [&](const QString& w) {
+             return Choose(
+                 w, {{"electrons", CurrentConvention::ElectronFlow}, {"conventional", CurrentConvention::Conventional}},
+                 request.options.convention);
+         }},
+        {setup.language, [](const QString& w) { return SpokenLanguages().contains(w); }},
         {setup.position,
          [&](const QString& w) {
              return Whole(w, induktar::MinMagnetPosition, induktar::MaxMagnetPosition, s.MagnetPosition);
@@ -173,7 +234,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
              request.options.output = w;
              return FormatOf(w, request.options.format);
          },
-         "--output accepts a file ending in .png, .svg or .pdf"},
+         Tr(QT_TRANSLATE_NOOP("RenderOptions", "--output erlaubt eine Datei, die auf .png, .svg oder .pdf endet"))},
     };
     for (const Valued& v : valued) {
         const auto value = SingleValue(parser, v.option);
@@ -182,15 +243,17 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         }
         const QString& word = std::get<0>(value);
         if (parser.isSet(v.option) && !v.apply(word)) {
-            return Failure(
-                QString("bad value '%1': %2").arg(word, v.accepts.isEmpty() ? Accepts(v.option) : v.accepts));
+            return Failure(Tr(QT_TRANSLATE_NOOP("RenderOptions", "ungültiger Wert „%1“: %2"))
+                               .arg(word, v.accepts.isEmpty() ? Accepts(v.option) : v.accepts));
         }
     }
     if (!parser.isSet(setup.output)) {
-        return Failure("--output FILE is required (see --help)");
+        return Failure(
+            SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "--output %1 fehlt")).arg(setup.output.valueName())));
     }
     if (request.options.scale != 1 && request.options.format != PictureFormat::Png) {
-        return Failure("--scale is for PNG pictures: SVG and PDF are sharp at any size");
+        return Failure(
+            Tr(QT_TRANSLATE_NOOP("RenderOptions", "--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf")));
     }
     s.AddFields = parser.isSet(setup.add);
     s.BlackBackground = parser.isSet(setup.black);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ inline constexpr int MaxScale = 8;
 
 struct RenderOptions {
     induktar::SceneSettings settings;
+    induktar::CurrentConvention convention = induktar::CurrentConvention::ElectronFlow;
     bool linesOnly = false;
     int scale = 1; // device pixels per pixel of a PNG
     PictureFormat format = PictureFormat::Png;
@@ -31,5 +33,8 @@ struct RenderRequest {
 };
 
 // The whole command line, the program's name first. Qt never parses it: every
-// option of Qt's own (-platform, -style, -reverse, ...) is unknown here.
+// option of Qt's own (-platform, -style, -reverse, ...) is unknown here. The
+// texts are in the installed language. --language is checked against the
+// languages the program speaks; installing it is the caller's part, before
+// parsing, so that the help and the messages speak it.
 RenderRequest ParseRenderArguments(const QStringList& arguments);

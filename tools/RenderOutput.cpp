@@ -4,13 +4,16 @@
 
 #include "window/AtomicFile.h"
 
+#include <QCoreApplication>
+
 QString WriteOutput(const QByteArray& encoded, const QString& path)
 {
     if (encoded.isEmpty()) {
-        return QString("cannot encode the picture for '%1'").arg(path);
+        return QCoreApplication::translate("RenderOutput", "das Bild für „%1“ lässt sich nicht kodieren").arg(path);
     }
     if (const auto failure = WriteFileAtomically(path, encoded)) {
-        return QString("cannot write '%1': %2").arg(path, failure->reason);
+        return QCoreApplication::translate("RenderOutput", "„%1“ lässt sich nicht schreiben: %2")
+            .arg(path, failure->reason);
     }
     return {};
 }

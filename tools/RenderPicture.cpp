@@ -27,7 +27,7 @@ unsigned Threads()
 
 Shapes SceneOf(const RenderOptions& options)
 {
-    return options.linesOnly ? Shapes{} : DrawingAreaScene(options.settings);
+    return options.linesOnly ? Shapes{} : DrawingAreaScene(options.settings, options.convention);
 }
 
 std::vector<Polyline> Polylines(const SceneSettings& settings)
@@ -63,7 +63,7 @@ QImage RenderRaster(const RenderOptions& options)
     }
     if (!options.linesOnly) {
         // The window itself draws the picture, so that the two never disagree.
-        return RenderDrawingArea(options.settings);
+        return RenderDrawingArea(options.settings, options.convention);
     }
     Raster raster(options.settings.BlackBackground ? Black : White);
     DrawRun(options.settings, raster, Threads());

@@ -3,6 +3,7 @@
 #include "tools/RenderOptions.h"
 #include "tools/RenderOutput.h"
 #include "tools/RenderPicture.h"
+#include "translations/Translations.h"
 #include "window/OffscreenPlatform.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
+    // The help, the messages and the label on the core speak the language
+    // asked for; a language the program does not speak is the parser's to
+    // refuse, in the system's language.
+    const QString chosen = ProgramLanguage(LanguageArgument(arguments));
+    InstallTranslations(chosen.isEmpty() ? ProgramLanguage() : chosen);
     const RenderRequest request = ParseRenderArguments(arguments);
     switch (request.kind) {
     case RenderRequest::Kind::Help:

@@ -8,6 +8,8 @@
 #include "drawing/FieldLineTracer.h"
 #include "drawing/PreviewRun.h"
 #include "drawing/RunPace.h"
+#include "drawing/SvgPicture.h"
+#include "drawing/TracedLines.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneGeometry.h"
 
@@ -22,7 +24,8 @@ namespace {
 using induktar::SceneSettings;
 
 // Collects what a slice of the run plots, two words a pixel: px | py << 16,
-// then the colour 0x00BBGGRR.
+// then the colour 0x00BBGGRR. Every step also goes into the lines since the
+// area was last cleared, from which the SVG picture is drawn.
 class PlottedPixels final : public induktar::DrawingSurface {
 public:
     void SetPixel(int px, int py, induktar::Color color) override
@@ -30,12 +33,15 @@ public:
         words_.push_back(static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16));
         words_.push_back(color);
     }
+    void StepTraced(const induktar::TracedStep& step) override { lines_.StepTraced(step); }
     void Clear() { words_.clear(); }
     const std::uint32_t* Data() const { return words_.data(); }
     int Count() const { return static_cast<int>(words_.size() / 2); }
+    induktar::TracedLines& Lines() { return lines_; }
 
 private:
     std::vector<std::uint32_t> words_;
+    induktar::TracedLines lines_;
 };
 
 induktar::FieldLineTracer tracer;
@@ -69,12 +75,19 @@ INDUKTAR_EXPORT int induktar_magnet_left(int base, int position)
     return induktar::MagnetLeft(base, position);
 }
 
-// 0: none, 1: cross on top, 2: dot on top.
+// Marker pairs cross as 0: none, 1: cross on top, 2: dot on top; conventions
+// as 0: the electrons' flow, 1: the conventional current.
 INDUKTAR_EXPORT int induktar_markers(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode,
-                                     int black, int position)
+                                     int black, int position, int convention)
 {
     return static_cast<int>(
-        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position)));
+        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position),
+                             static_cast<induktar::CurrentConvention>(convention)));
+}
+
+INDUKTAR_EXPORT int induktar_other_convention(int markers)
+{
+    return static_cast<int>(induktar::InOtherConvention(static_cast<induktar::MarkerPair>(markers)));
 }
 
 INDUKTAR_EXPORT int induktar_default_steps_per_second()
@@ -110,12 +123,13 @@ INDUKTAR_EXPORT int induktar_advance(double maxSteps)
 
 // The whole picture of these settings at once, the run's own pixels when exact
 // is 1 and the faster preview otherwise; returns the pixel count, the pixels
-// stand at induktar_plotted() like a slice's.
+// stand at induktar_plotted() like a slice's. It replaces every line before it.
 INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int switchOn, int reversed, int largeDbDt,
                                               int colorMode, int black, int position)
 {
     const SceneSettings settings = SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position);
     plotted.Clear();
+    plotted.Lines().Clear();
     if (exact != 0) {
         induktar::DrawRun(settings, plotted, 1);
     } else {
@@ -127,6 +141,28 @@ INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int 
 INDUKTAR_EXPORT const std::uint32_t* induktar_plotted()
 {
     return plotted.Data();
+}
+
+// The drawing area was cleared: the SVG picture starts again with no lines.
+INDUKTAR_EXPORT void induktar_clear_lines()
+{
+    plotted.Lines().Clear();
+}
+
+// The framed drawing area as an SVG document, as the window saves it: the
+// scene as the page shows it and every line traced since the area was last
+// cleared.
+INDUKTAR_EXPORT const char* induktar_svg(int black, int position, int reversed, int markers)
+{
+    static std::string svg;
+    induktar::SceneView view;
+    view.blackBackground = black != 0;
+    view.magnetPosition = position;
+    view.reversed = reversed != 0;
+    view.markers = static_cast<induktar::MarkerPair>(markers);
+    svg = induktar::SvgPicture(induktar::Scene(view, induktar::SceneTexts{}), plotted.Lines().Lines(),
+                               induktar::Frame(induktar::Black));
+    return svg.c_str();
 }
 
 INDUKTAR_EXPORT void induktar_cancel()

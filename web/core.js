@@ -52,6 +52,8 @@ function settingsArguments(s) {
 }
 
 export const MarkerPairs = ['none', 'crossOnTop', 'dotOnTop'];
+// What the markers show: the electrons' flow or the conventional current.
+export const Conventions = ['electronFlow', 'conventional'];
 
 export class Core {
   constructor(instance) {
@@ -76,8 +78,22 @@ export class Core {
     return this.exports.induktar_magnet_left(base, position);
   }
 
-  markers(settings) {
-    return MarkerPairs[this.exports.induktar_markers(...settingsArguments(settings))];
+  markers(settings, convention) {
+    return MarkerPairs[this.exports.induktar_markers(...settingsArguments(settings), Conventions.indexOf(convention))];
+  }
+
+  // The same current in the other convention.
+  inOtherConvention(pair) {
+    return MarkerPairs[this.exports.induktar_other_convention(MarkerPairs.indexOf(pair))];
+  }
+
+  clearLines() {
+    this.exports.induktar_clear_lines();
+  }
+
+  // The framed picture as SVG: the scene as shown and the lines since the last clear.
+  svg({ black, position, reversed, markers }) {
+    return this.text(this.exports.induktar_svg(black ? 1 : 0, position, reversed ? 1 : 0, MarkerPairs.indexOf(markers)));
   }
 
   defaultStepsPerSecond() {

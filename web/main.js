@@ -8,7 +8,7 @@ import { DrawingArea } from './drawing-area.js';
 import { LiveLines } from './live-lines.js';
 import { buildWindow } from './layout.js';
 import { showMessage } from './messages.js';
-import { ContextMenu, copyToClipboard, download } from './picture-actions.js';
+import { ContextMenu, copyToClipboard, download, downloadSvg } from './picture-actions.js';
 import { DrawingRun } from './run.js';
 import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
@@ -17,6 +17,25 @@ const BlackColor = 0x000000;
 // How long the selections must stay unchanged before the run's own pixels
 // replace the preview, as in the desktop window.
 const SettleMilliseconds = 150;
+
+// The page's one stored preference, as the window's: what the markers show.
+const ConventionKey = 'induktar.convention';
+
+function storedConvention() {
+  try {
+    return localStorage.getItem(ConventionKey) === 'conventional' ? 'conventional' : 'electronFlow';
+  } catch {
+    return 'electronFlow'; // a browser that keeps nothing for pages opened from a file
+  }
+}
+
+function storeConvention(convention) {
+  try {
+    localStorage.setItem(ConventionKey, convention);
+  } catch {
+    // Remembered for this visit only.
+  }
+}
 
 const assets = {
   url(name) {
@@ -51,14 +70,29 @@ class Form1 {
     for (const [name, element] of controls) {
       this[name] = element;
     }
+    this.worker = worker;
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (run) => this.RunFinished(run));
     this.live = new LiveLines(worker, (pixels, exact) => this.ShowLivePicture(pixels, exact));
     this.settle = 0;
     worker.addEventListener('message', (event) => this.Progress(event.data));
+    this.convention = storedConvention();
+    this.svgRequests = 0;
     this.menu = new ContextMenu(this.form, [
       { caption: 'Bild speichern …', shortcut: 'Strg+S', action: () => this.SavePicture() },
+      { caption: 'Bild als SVG speichern …', action: () => this.SaveSvgPicture() },
       { caption: 'Bild kopieren', action: () => this.Button7Click() },
+      null,
+      {
+        caption: 'Elektronenflussrichtung',
+        checked: () => this.convention === 'electronFlow',
+        action: () => this.SetConvention('electronFlow'),
+      },
+      {
+        caption: 'technische Stromrichtung',
+        checked: () => this.convention === 'conventional',
+        action: () => this.SetConvention('conventional'),
+      },
     ]);
     this.ConnectHandlers();
     this.FormCreate();
@@ -145,9 +179,30 @@ class Form1 {
     this.ShowMarkers(false, false);
   }
 
-  UpdateCurrentMarkers() {
-    const pair = this.core.markers(this.CurrentSettings());
+  ShowMarkerPair(pair) {
     this.ShowMarkers(pair === 'crossOnTop', pair === 'dotOnTop');
+  }
+
+  ShownMarkers() {
+    if (!this.Image5.hidden) {
+      return 'crossOnTop';
+    }
+    return this.Image2.hidden ? 'none' : 'dotOnTop';
+  }
+
+  UpdateCurrentMarkers() {
+    this.ShowMarkerPair(this.core.markers(this.CurrentSettings(), this.convention));
+  }
+
+  // The markers on show tell of the run that drew the picture; the same
+  // current in the other convention is the other symbol at each place.
+  SetConvention(convention) {
+    if (convention === this.convention) {
+      return;
+    }
+    this.convention = convention;
+    storeConvention(convention);
+    this.ShowMarkerPair(this.core.inOtherConvention(this.ShownMarkers()));
   }
 
   // Tests set data-steps-per-second on the drawing area; 0 draws at full speed.
@@ -162,12 +217,21 @@ class Form1 {
       this.PictureBuffer = snapshot(this.form, this.PaintBox1);
     }
     this.run.abandon();
-    // While the lines follow, the next complete picture replaces this one;
-    // clearing first would only make the lines flicker.
-    if (!this.FollowingLines()) {
-      this.area.clear();
-    }
+    this.worker.postMessage({ type: 'clear' });
+    this.area.clear();
     this.PaintBox1.dataset.run = 'idle';
+  }
+
+  // The controls whose choice changes the lines clear the picture, unless the
+  // lines follow: then the next complete picture replaces this one whole, and
+  // clearing first would only make the lines flicker.
+  ClearForChange() {
+    if (this.FollowingLines()) {
+      this.run.abandon();
+      this.PaintBox1.dataset.run = 'idle';
+      return;
+    }
+    this.ClearDrawingArea();
   }
 
   FollowingLines() {
@@ -223,6 +287,10 @@ class Form1 {
   Progress(message) {
     if (message.type === 'failed') {
       this.Failed(message.message);
+    } else if (message.type === 'svg') {
+      if (message.request === this.svgRequests) {
+        downloadSvg(message.text);
+      }
     } else if (message.run !== undefined && message.run === this.run.current?.id) {
       this.PaintBox1.dataset.steps = message.steps;
     }
@@ -240,7 +308,7 @@ class Form1 {
     if (this.FollowingLines()) {
       // The lesson's growing run, from an empty area.
       this.StopFollowing();
-      this.area.clear();
+      this.ClearDrawingArea();
     }
     this.UpdateCurrentMarkers();
     this.run.start(this.CurrentSettings(), this.StepsPerSecond());
@@ -262,7 +330,6 @@ class Form1 {
   Button3Click() {
     this.StopFollowing();
     this.ClearDrawingArea();
-    this.area.clear();
     this.HideCurrentMarkers();
   }
 
@@ -291,12 +358,23 @@ class Form1 {
     download(snapshot(this.form, this.PaintBox1, { framed: true }));
   }
 
+  // The worker holds the lines; it answers after the steps already asked of it.
+  SaveSvgPicture() {
+    const view = {
+      black: this.checked('CheckBox3'),
+      position: Number(this.ScrollBar1.value),
+      reversed: this.checked('CheckBox2'),
+      markers: this.ShownMarkers(),
+    };
+    this.worker.postMessage({ type: 'svg', request: ++this.svgRequests, view });
+  }
+
   RadioButton1Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   RadioButton2Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   // The start set and the colour mode are read when a run starts; choosing
@@ -319,18 +397,18 @@ class Form1 {
   }
 
   RadioButton6Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   RadioButton7Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   CheckBox3Click() {
     const black = this.checked('CheckBox3');
     this.Image6.hidden = !black;
     this.Image1.hidden = black;
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   CheckBox4Click() {
@@ -342,7 +420,7 @@ class Form1 {
   }
 
   ScrollBar1Change() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
     this.PlaceElectromagnet();
   }
 }

@@ -12,12 +12,22 @@ function pngOf(canvas) {
   );
 }
 
-export async function download(canvas) {
+export const VectorPictureName = 'Feldlinien.svg';
+
+function offer(blob, name) {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(await pngOf(canvas));
-  link.download = PictureName;
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+export async function download(canvas) {
+  offer(await pngOf(canvas), PictureName);
+}
+
+export function downloadSvg(text) {
+  offer(new Blob([text], { type: 'image/svg+xml' }), VectorPictureName);
 }
 
 // The clipboard takes a picture only while the click that asked for it is
@@ -40,7 +50,9 @@ export async function copyToClipboard(form, canvas) {
   }
 }
 
-// A menu of the given entries at the pointer: [{ caption, shortcut, action }].
+// A menu of the given entries at the pointer: [{ caption, shortcut, action,
+// checked }], where checked, if given, tells whether the entry is the chosen
+// one of its group; null stands for a separator.
 export class ContextMenu {
   constructor(form, entries) {
     this.form = form;
@@ -48,20 +60,9 @@ export class ContextMenu {
     this.element.id = 'ContextMenu';
     this.element.setAttribute('role', 'menu');
     this.element.hidden = true;
-    for (const { caption, shortcut, action } of entries) {
-      const item = document.createElement('button');
-      item.type = 'button';
-      item.setAttribute('role', 'menuitem');
-      const label = document.createElement('span');
-      label.textContent = caption;
-      const keys = document.createElement('span');
-      keys.textContent = shortcut ?? '';
-      item.append(label, keys);
-      item.addEventListener('click', () => {
-        this.close();
-        action();
-      });
-      this.element.append(item);
+    this.choices = [];
+    for (const entry of entries) {
+      this.element.append(entry ? this.item(entry) : this.separator());
     }
     form.append(this.element);
     addEventListener('pointerdown', (event) => this.element.contains(event.target) || this.close(), true);
@@ -69,8 +70,36 @@ export class ContextMenu {
     addEventListener('blur', () => this.close());
   }
 
+  item({ caption, shortcut, action, checked }) {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.setAttribute('role', checked ? 'menuitemradio' : 'menuitem');
+    const label = document.createElement('span');
+    label.textContent = caption;
+    const keys = document.createElement('span');
+    keys.textContent = shortcut ?? '';
+    item.append(label, keys);
+    item.addEventListener('click', () => {
+      this.close();
+      action();
+    });
+    if (checked) {
+      this.choices.push({ item, checked });
+    }
+    return item;
+  }
+
+  separator() {
+    const line = document.createElement('hr');
+    line.setAttribute('role', 'separator');
+    return line;
+  }
+
   // x, y in the window's own pixels.
   openAt(x, y) {
+    for (const { item, checked } of this.choices) {
+      item.setAttribute('aria-checked', String(checked()));
+    }
     this.element.hidden = false;
     const left = Math.min(x, this.form.offsetWidth - this.element.offsetWidth);
     const top = Math.min(y, this.form.offsetHeight - this.element.offsetHeight);

@@ -6,12 +6,15 @@
 //   { type: 'init', module }                      the compiled core, once
 //   { type: 'start', run, settings, stepsPerSecond } a new run; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                        the cancel rule: every remaining line takes one more step
-//   { type: 'picture', serial, settings, exact }    the complete picture at once, for lines that follow
+//   { type: 'picture', serial, settings, exact }  the complete picture at once, for lines that follow
+//   { type: 'clear' }                              the area was cleared: the SVG picture has no lines
+//   { type: 'svg', request, view }                 the framed picture as SVG, view: { black, position, reversed, markers }
 // The worker answers:
 //   { type: 'ready' }
 //   { type: 'plotted', run, pixels, steps }        pixels: Uint32Array, px | py << 16 and colour per pixel
 //   { type: 'finished', run, steps, cancelled }    after the run's last pixels
 //   { type: 'picture', serial, pixels, exact }     the complete picture asked for
+//   { type: 'svg', request, text }
 //   { type: 'failed', message }
 // Messages are handled in order, so a cancel always ends its run before a later start.
 import { Core } from './core.js';
@@ -93,6 +96,12 @@ const handlers = {
   start,
   cancel,
   picture,
+  clear() {
+    core.clearLines();
+  },
+  svg(message) {
+    post({ type: 'svg', request: message.request, text: core.svg(message.view) });
+  },
 };
 
 self.onmessage = async (event) => {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // The dot and cross on the ring's cross-sections that show which way the
-// electrons of the induced current flow: dot towards the viewer, cross away.
+// induced current flows: dot towards the viewer, cross away.
 #include "window/PictureWidget.h"
 #include "window/Unit1.h"
 
-#include "model/CurrentMarkers.h"
+using induktar::MarkerPair;
 
 void TForm1::ShowMarkers(bool topCross, bool topDot)
 {
@@ -13,6 +13,20 @@ void TForm1::ShowMarkers(bool topCross, bool topDot)
     Image4->setVisible(topCross);
     Image2->setVisible(topDot);
     Image3->setVisible(topDot);
+    UpdateDescription();
+}
+
+void TForm1::ShowMarkerPair(MarkerPair markers)
+{
+    ShowMarkers(markers == MarkerPair::CrossOnTop, markers == MarkerPair::DotOnTop);
+}
+
+MarkerPair TForm1::ShownMarkers() const
+{
+    if (!Image5->isHidden()) {
+        return MarkerPair::CrossOnTop;
+    }
+    return !Image2->isHidden() ? MarkerPair::DotOnTop : MarkerPair::None;
 }
 
 void TForm1::HideCurrentMarkers()
@@ -32,15 +46,5 @@ void TForm1::ShowTopDotMarkers()
 
 void TForm1::UpdateCurrentMarkers()
 {
-    switch (induktar::MarkersFor(CurrentSettings())) {
-    case induktar::MarkerPair::None:
-        HideCurrentMarkers();
-        break;
-    case induktar::MarkerPair::CrossOnTop:
-        ShowTopCrossMarkers();
-        break;
-    case induktar::MarkerPair::DotOnTop:
-        ShowTopDotMarkers();
-        break;
-    }
+    ShowMarkerPair(induktar::MarkersFor(CurrentSettings(), convention_));
 }

@@ -7,22 +7,24 @@
 
 #include <QPushButton>
 
-QImage RenderDrawingArea(const induktar::SceneSettings& settings)
+QImage RenderDrawingArea(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)
 {
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
     form.ApplySettings(settings);
+    form.SetConvention(convention);
     form.SetStepsPerSecond(0);
     form.Button1->click();
     FormProbe(form).FinishRun();
     return FormProbe(form).PictureBuffer();
 }
 
-induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings)
+induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)
 {
     TForm1 form;
     form.ApplySettings(settings);
+    form.SetConvention(convention);
     form.UpdateCurrentMarkers();
     return form.CurrentScene();
 }

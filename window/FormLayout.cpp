@@ -4,7 +4,7 @@
 // places, sizes, captions, fonts and colours. Positions are absolute, in
 // logical pixels.
 #include "window/DrawingArea.h"
-#include "window/InfoPicture.h"
+#include "window/InfoPage.h"
 #include "window/PictureWidget.h"
 #include "window/QtColor.h"
 #include "window/ShapeWidget.h"
@@ -12,10 +12,10 @@
 #include "window/WindowLook.h"
 
 #include "drawing/WindowLayout.h"
+#include "translations/Translations.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using induktar::ControlKind;
 using induktar::ControlLayout;
@@ -34,14 +36,9 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The table holds the German originals; a translation installed for the
-// window's context replaces them.
 QString Caption(const ControlLayout& layout)
 {
-    const QByteArray context(induktar::TranslationContext.data(),
-                             static_cast<qsizetype>(induktar::TranslationContext.size()));
-    const QByteArray caption(layout.caption.data(), static_cast<qsizetype>(layout.caption.size()));
-    return QCoreApplication::translate(context.constData(), caption.constData());
+    return TranslatedText(induktar::TranslationContext, layout.caption);
 }
 
 QColor ColorOf(induktar::Color color)
@@ -189,6 +186,32 @@ void SetFace(QWidget* control, induktar::CaptionFace face)
     }
 }
 
+// A label is as wide as its caption, as the designer's labels size
+// themselves; the stored widths are those of the German captions, and a
+// longer translation widens the label to the right.
+void GrowToCaption(QWidget* control, const ControlLayout& layout)
+{
+    if (layout.kind != ControlKind::Label || layout.wordWrap) {
+        return;
+    }
+    const int needed = QFontMetrics(control->font()).horizontalAdvance(Caption(layout));
+    control->resize(std::max(control->width(), needed), control->height());
+}
+
+// A screen reader says a control's caption, without the designer's stray
+// blanks; a control without one is named by the label beside it.
+void NameForScreenReaders(QWidget* control, const ControlLayout& layout, const QHash<QString, QWidget*>& created)
+{
+    if (!layout.caption.empty()) {
+        control->setAccessibleName(Caption(layout).simplified());
+    } else if (QWidget* label = created.value(Text(layout.labelledBy)); label != nullptr) {
+        control->setAccessibleName(label->accessibleName());
+        if (auto* buddy = qobject_cast<QLabel*>(label)) {
+            buddy->setBuddy(control);
+        }
+    }
+}
+
 template <typename Typed>
 void Bind(const QWidget* form, Typed*& member, const char* name)
 {
@@ -205,9 +228,11 @@ void TForm1::CreateControls()
         control->setObjectName(Text(layout.name));
         control->setGeometry(layout.bounds.left, layout.bounds.top, layout.bounds.width, layout.bounds.height);
         SetFace(control, layout.face);
+        GrowToCaption(control, layout);
         if (!layout.visible) {
             control->hide();
         }
+        NameForScreenReaders(control, layout, parents);
         parents.insert(control->objectName(), control);
     }
     BindControls();

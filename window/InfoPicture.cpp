@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/InfoPicture.h"
 
-#include <QFile>
-
 #include <csetjmp>
 #include <cstdio>
 
@@ -87,13 +85,4 @@ QImage DecodeJpeg(const QByteArray& data)
     const bool decoded = Decompress(decoding, data);
     jpeg_destroy_decompress(&decoding.info);
     return decoded ? decoding.image : QImage();
-}
-
-QImage LoadInfoPicture()
-{
-    QFile file(QStringLiteral(":/assets/info.jpg"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return DecodeJpeg(file.readAll());
 }

@@ -9,6 +9,3 @@
 // read completely (no data, a cut-off or damaged stream, a colour space without an
 // RGB conversion) gives a null image; the program carries on without the picture.
 QImage DecodeJpeg(const QByteArray& data);
-
-// The info page compiled into the program, decoded; null if it cannot be read.
-QImage LoadInfoPicture();

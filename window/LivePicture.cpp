@@ -96,6 +96,7 @@ void LivePicture::run()
 LiveFrame LivePicture::Draw(const Job& job) const
 {
     LiveFrame frame;
+    frame.settings = job.settings;
     frame.exact = job.exact;
     frame.layer = QImage(induktar::AreaWidth, induktar::AreaHeight, QImage::Format_ARGB32_Premultiplied);
     frame.layer.fill(Qt::transparent);

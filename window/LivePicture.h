@@ -18,6 +18,7 @@
 struct LiveFrame {
     QImage layer; // 780 x 640, transparent where no line passes
     std::vector<induktar::TracedStep> steps;
+    induktar::SceneSettings settings;
     bool exact = false; // the run's own pixels, not the preview's
 };
 

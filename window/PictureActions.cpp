@@ -13,16 +13,18 @@
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("Bild speichern");
-const QString DefaultPictureName = QStringLiteral("Feldlinien.png");
+QString SaveTitle()
+{
+    return TForm1::tr("Bild speichern");
+}
 
 // Opened rather than executed, so the window's run goes on drawing and
 // nothing waits for the user.
 void ShowSaveFailure(QWidget* parent, const QString& reason)
 {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, SaveTitle,
-                        QStringLiteral("Das Bild konnte nicht gespeichert werden: ") + reason, QMessageBox::Ok, parent);
+    auto* box = new QMessageBox(QMessageBox::Warning, SaveTitle(),
+                                TForm1::tr("Das Bild konnte nicht gespeichert werden: %1").arg(reason), QMessageBox::Ok,
+                                parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -31,18 +33,18 @@ void ShowSaveFailure(QWidget* parent, const QString& reason)
 
 void TForm1::CreatePictureActions()
 {
-    auto* save = new QAction(QStringLiteral("Bild speichern …"), this);
+    auto* save = new QAction(tr("Bild speichern …"), this);
     save->setObjectName("SavePictureAction");
     save->setShortcuts(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &TForm1::SavePicture);
-    auto* copy = new QAction(QStringLiteral("Bild kopieren"), this);
+    auto* copy = new QAction(tr("Bild kopieren"), this);
     copy->setObjectName("CopyPictureAction");
     connect(copy, &QAction::triggered, this, &TForm1::Button7Click);
-    auto* print = new QAction(QStringLiteral("Drucken …"), this);
+    auto* print = new QAction(tr("Drucken …"), this);
     print->setObjectName("PrintPictureAction");
     print->setShortcuts(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &TForm1::PrintPicture);
-    auto* preview = new QAction(QStringLiteral("Druckvorschau …"), this);
+    auto* preview = new QAction(tr("Druckvorschau …"), this);
     preview->setObjectName("PreviewPrintAction");
     connect(preview, &QAction::triggered, this, &TForm1::PreviewPrint);
 
@@ -64,12 +66,13 @@ bool TForm1::SavePictureTo(const QString& path, QString* error)
 
 void TForm1::SavePicture()
 {
-    auto* dialog = new QFileDialog(this, SaveTitle, PictureFolder());
+    auto* dialog = new QFileDialog(this, SaveTitle(), PictureFolder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters(PictureFileFilters());
     dialog->setDefaultSuffix(SuffixOfFilter(dialog->selectedNameFilter()));
-    dialog->selectFile(DefaultPictureName);
+    //: The name the save dialog proposes for the picture.
+    dialog->selectFile(tr("Feldlinien.png"));
     // The dialog appends the suffix of the chosen type to a bare name before
     // it asks whether to replace an existing file.
     connect(dialog, &QFileDialog::filterSelected, dialog,

@@ -5,6 +5,7 @@
 #include "window/AtomicFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -39,6 +40,16 @@ bool IsPictureSuffix(const QString& suffix)
     return PictureSuffixes().contains(suffix.toLower());
 }
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PictureSaving", text);
+}
+
+QString CannotWrite()
+{
+    return Tr(QT_TRANSLATE_NOOP("PictureSaving", "„%1“ lässt sich nicht schreiben (%2)."));
+}
+
 bool Fail(QString* error, const QString& reason)
 {
     if (error != nullptr) {
@@ -52,9 +63,11 @@ bool Fail(QString* error, const QString& reason)
 QStringList PictureFileFilters()
 {
     return {
-        QStringLiteral("PNG-Bild (*.png)"),     QStringLiteral("JPEG-Bild (*.jpg *.jpeg)"),
-        QStringLiteral("BMP-Bild (*.bmp)"),     QStringLiteral("SVG-Bild (*.svg)"),
-        QStringLiteral("PDF-Dokument (*.pdf)"),
+        Tr(QT_TRANSLATE_NOOP("PictureSaving", "PNG-Bild (*.png)")),
+        Tr(QT_TRANSLATE_NOOP("PictureSaving", "JPEG-Bild (*.jpg *.jpeg)")),
+        Tr(QT_TRANSLATE_NOOP("PictureSaving", "BMP-Bild (*.bmp)")),
+        Tr(QT_TRANSLATE_NOOP("PictureSaving", "SVG-Bild (*.svg)")),
+        Tr(QT_TRANSLATE_NOOP("PictureSaving", "PDF-Dokument (*.pdf)")),
     };
 }
 
@@ -89,10 +102,12 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo target(path);
     if (!IsPictureSuffix(target.suffix()) || IsVectorSuffix(target.suffix())) {
-        return Fail(error, QStringLiteral("„%1“ endet nicht auf .png, .jpg, .jpeg oder .bmp.").arg(name));
+        return Fail(
+            error,
+            Tr(QT_TRANSLATE_NOOP("PictureSaving", "„%1“ endet nicht auf .png, .jpg, .jpeg oder .bmp.")).arg(name));
     }
     if (target.isDir()) {
-        return Fail(error, QStringLiteral("„%1“ ist ein Ordner.").arg(name));
+        return Fail(error, Tr(QT_TRANSLATE_NOOP("PictureSaving", "„%1“ ist ein Ordner.")).arg(name));
     }
     // Encoded in memory first: a full disk then fails the plain write below,
     // not Qt's image writer half-way through a picture.
@@ -105,7 +120,7 @@ bool WritePicture(const QImage& picture, const QString& path, QString* error)
         writer.setQuality(JpegQuality);
     }
     if (!writer.write(picture)) {
-        return Fail(error, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).").arg(name, writer.errorString()));
+        return Fail(error, CannotWrite().arg(name, writer.errorString()));
     }
     return WriteEncodedPicture(encoded, path, error);
 }
@@ -121,8 +136,8 @@ bool WriteEncodedPicture(const QByteArray& encoded, const QString& path, QString
     }
     if (const auto failure = WriteFileAtomically(path, encoded)) {
         const QString text = failure->stage == FileWriteFailure::Stage::Create
-                                 ? QStringLiteral("„%1“ lässt sich nicht anlegen (%2).")
-                                 : QStringLiteral("„%1“ lässt sich nicht schreiben (%2).");
+                                 ? Tr(QT_TRANSLATE_NOOP("PictureSaving", "„%1“ lässt sich nicht anlegen (%2)."))
+                                 : CannotWrite();
         return Fail(error, text.arg(name, failure->reason));
     }
     return true;

@@ -28,7 +28,7 @@ bool IsVectorSuffix(const QString& suffix);
 
 // Writes the picture in the file type its suffix names. The file appears only
 // once it is complete; on failure an existing file keeps its old content, no
-// partial file is left, and `error` says why in German.
+// partial file is left, and `error` says why in the program's language.
 bool WritePicture(const QImage& picture, const QString& path, QString* error);
 
 // The same for a picture already encoded in the type its suffix names (SVG, PDF).

@@ -9,19 +9,13 @@
 #include <QLabel>
 #include <QScrollBar>
 
-using induktar::Markers;
-
 induktar::SceneView TForm1::CurrentSceneView() const
 {
     induktar::SceneView view;
     view.blackBackground = CheckBox3->isChecked();
     view.magnetPosition = ScrollBar1->value();
     view.reversed = CheckBox2->isChecked();
-    if (Image5->isVisibleTo(this)) {
-        view.markers = Markers::TopCross;
-    } else if (Image2->isVisibleTo(this)) {
-        view.markers = Markers::TopDot;
-    }
+    view.markers = ShownMarkers();
     return view;
 }
 

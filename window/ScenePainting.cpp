@@ -92,7 +92,7 @@ QPolygonF Polygon(const Polyline& line, bool mirrored)
 void PaintShapes(QPainter& painter, const Shapes& shapes)
 {
     painter.save();
-    for (const Shape& shape : shapes) {
+    for (const SceneShape& shape : shapes) {
         std::visit(ShapePainter{painter}, shape);
     }
     painter.restore();

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/StartUp.h"
 
+#include "translations/Translations.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -61,9 +61,11 @@ std::string ScreenSetting(int argc, char* argv[])
 
 // Ends the program before it has a window. Qt may be half set up, and its
 // clean-up would only add messages of its own to the one line.
-[[noreturn]] void ExitWithoutScreen(const std::string& reason)
+[[noreturn]] void ExitWithoutScreen(const QString& reason, const QTranslator* texts)
 {
-    std::fprintf(stderr, "induktar: %s – bitte auf dem Desktop starten.\n", reason.c_str());
+    const QString line =
+        Translated(texts, "StartUp", QT_TRANSLATE_NOOP("StartUp", "%1 – bitte auf dem Desktop starten.")).arg(reason);
+    std::fprintf(stderr, "induktar: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -84,7 +86,7 @@ struct HeldMessage {
 // Qt would have printed them.
 class ScreenConnectionGuard {
 public:
-    explicit ScreenConnectionGuard(std::string screen) : screen_(std::move(screen))
+    ScreenConnectionGuard(std::string screen, const QTranslator* texts) : screen_(std::move(screen)), texts_(texts)
     {
         active_ = this;
         previous_ = qInstallMessageHandler(&ScreenConnectionGuard::Handle);
@@ -119,7 +121,10 @@ private:
         // The only fatal error while QApplication is being constructed is a
         // platform that cannot be started: no screen to connect to.
         if (type == QtFatalMsg) {
-            ExitWithoutScreen("kein Bildschirm erreichbar (" + active_->screen_ + ")");
+            const char* reason = QT_TRANSLATE_NOOP("StartUp", "kein Bildschirm erreichbar (%1)");
+            ExitWithoutScreen(
+                Translated(active_->texts_, "StartUp", reason).arg(QString::fromStdString(active_->screen_)),
+                active_->texts_);
         }
         active_->held_.push_back(
             {type, Text(context.file), context.line, Text(context.function), Text(context.category), text});
@@ -135,29 +140,41 @@ private:
     static inline std::mutex mutex_;
     static inline ScreenConnectionGuard* active_ = nullptr;
     std::string screen_;
+    const QTranslator* texts_;
     QtMessageHandler previous_ = nullptr;
     std::vector<HeldMessage> held_;
 };
 
 } // namespace
 
-std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[])
+QString LanguageFromCommandLine(int argc, char* argv[])
 {
-    if (!ScreenNamed(argc, argv)) {
-        ExitWithoutScreen("kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const ScreenConnectionGuard guard(ScreenSetting(argc, argv));
-    return std::make_unique<QApplication>(argc, argv);
+    const std::optional<QString> requested = LanguageArgument(arguments);
+    const QString language = ProgramLanguage(requested);
+    if (language.isEmpty()) {
+        // Said in the system's language, since the requested one is not to be had.
+        const auto texts = ProgramTranslator(ProgramLanguage());
+        std::fprintf(stderr, "induktar: %s\n",
+                     UnknownLanguageMessage(*requested, texts.get()).toLocal8Bit().constData());
+        std::exit(2);
+    }
+    return language;
 }
 
-void LoadTranslations(QApplication& app)
+std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[], const QTranslator* texts)
 {
-    // Every text of the program is German, so Qt's own dialogs speak German
-    // too, whatever the desktop's language.
-    auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(qtTexts);
+    if (!ScreenNamed(argc, argv)) {
+        ExitWithoutScreen(
+            Translated(texts, "StartUp",
+                       QT_TRANSLATE_NOOP("StartUp", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)")),
+            texts);
     }
+    const ScreenConnectionGuard guard(ScreenSetting(argc, argv), texts);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 QRect KeptOnScreen(const QRect& bounds, const QRect& available)

@@ -7,15 +7,20 @@
 #include <memory>
 
 class QApplication;
+class QString;
+class QTranslator;
 class QWidget;
+
+// The language --language or else the system asks for. Where the program does
+// not speak the one asked for, it ends with one line on stderr and status 2,
+// before it looks for a screen.
+QString LanguageFromCommandLine(int argc, char* argv[]);
 
 // Creates the application on the screen the environment or the command line
 // names. Where there is none, or it cannot be reached, the program ends with
-// one German line on stderr and status 1, instead of Qt's abort.
-std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[]);
-
-// Qt's own dialogs (saving a picture) speak the program's language.
-void LoadTranslations(QApplication& app);
+// one line on stderr, in the language of `texts`, and status 1, instead of
+// Qt's abort.
+std::unique_ptr<QApplication> ConnectToScreen(int& argc, char* argv[], const QTranslator* texts);
 
 // The window's normal place, moved and shrunk as little as possible so that
 // all of it lies within the screen's available area.

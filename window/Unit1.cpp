@@ -7,10 +7,14 @@
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
+#include "window/InfoPage.h"
 #include "window/LivePicture.h"
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"
 #include "window/WindowLook.h"
+
+#include "drawing/WindowLayout.h"
+#include "translations/Translations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,7 +37,7 @@ constexpr int SettleMilliseconds = 150;
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
-    setWindowTitle("Induktar von Varnoll");
+    setWindowTitle(TranslatedText(induktar::TranslationContext, induktar::WindowCaption));
     setGeometry(195, 333, 1111, 1052);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FormColor);
@@ -58,6 +62,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     });
     ConnectHandlers();
     CreatePictureActions();
+    CreateConventionActions();
+    PaintBox1->setAccessibleName(tr("Feldlinienbild"));
+    Image7->setAccessibleName(InfoPageTitle());
+    Image7->setAccessibleDescription(InfoPageText());
     FormCreate();
 }
 
@@ -127,6 +135,7 @@ void TForm1::PlaceElectromagnet()
             part->move(induktar::LeftAt(control, position), part->y());
         }
     }
+    UpdateDescription();
 }
 
 bool TForm1::RunActive() const
@@ -158,11 +167,21 @@ void TForm1::ClearDrawingArea()
 {
     // A run would otherwise keep drawing into the freshly cleared picture.
     CancelRun();
-    // While the lines follow, the next complete picture replaces this one;
-    // clearing first would only make the lines flicker.
-    if (!FollowingLines()) {
-        PaintBox1->Clear();
+    PaintBox1->Clear();
+    drawnLines_.clear();
+    UpdateDescription();
+}
+
+// The controls whose choice changes the lines clear the picture, unless the
+// lines follow: then the next complete picture replaces this one whole, and
+// clearing first would only make the lines flicker.
+void TForm1::ClearForChange()
+{
+    if (FollowingLines()) {
+        CancelRun();
+        return;
     }
+    ClearDrawingArea();
 }
 
 bool TForm1::FollowingLines() const
@@ -193,6 +212,8 @@ void TForm1::ShowLiveFrame(const LiveFrame& frame)
         return;
     }
     PaintBox1->ShowPicture(frame.layer, frame.steps);
+    drawnLines_.clear();
+    NoteLinesDrawn(frame.settings);
     if (frame.exact) {
         SnapshotInto(PictureBuffer);
     }
@@ -211,10 +232,12 @@ void TForm1::Button1Click()
     if (FollowingLines()) {
         // The lesson's growing run, from an empty area.
         StopFollowing();
-        PaintBox1->Clear();
+        ClearDrawingArea();
     }
     UpdateCurrentMarkers();
-    run_->Start(CurrentSettings());
+    const induktar::SceneSettings settings = CurrentSettings();
+    NoteLinesDrawn(settings);
+    run_->Start(settings);
 }
 
 void TForm1::Button2Click()
@@ -225,9 +248,8 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    CancelRun();
     StopFollowing();
-    PaintBox1->Clear();
+    ClearDrawingArea();
     HideCurrentMarkers();
 }
 
@@ -238,12 +260,12 @@ void TForm1::Button4Click()
 
 void TForm1::RadioButton1Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::RadioButton2Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 // The start set and the colour mode are read from the buttons when a run
@@ -271,17 +293,19 @@ void TForm1::CheckBox2Click()
     const bool reversed = CheckBox2->isChecked();
     Label1->setText(reversed ? "S" : "N");
     Label2->setText(reversed ? "N" : "S");
+    Label1->setAccessibleName(Label1->text());
+    Label2->setAccessibleName(Label2->text());
     Button3->click();
 }
 
 void TForm1::RadioButton6Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::RadioButton7Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::CheckBox3Click()
@@ -289,7 +313,7 @@ void TForm1::CheckBox3Click()
     const bool black = CheckBox3->isChecked();
     Image6->setVisible(black);
     Image1->setVisible(!black);
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::CheckBox4Click()
@@ -303,7 +327,7 @@ void TForm1::CheckBox4Click()
 
 void TForm1::ScrollBar1Change()
 {
-    ClearDrawingArea();
+    ClearForChange();
     PlaceElectromagnet();
 }
 

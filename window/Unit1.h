@@ -3,10 +3,14 @@
 #pragma once
 
 #include "drawing/SceneShapes.h"
+#include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
+#include "window/PictureDescription.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
 
 class DrawingArea;
 class DrawingRun;
@@ -14,6 +18,7 @@ class LivePicture;
 struct LiveFrame;
 class PictureWidget;
 class ShapeWidget;
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -107,6 +112,13 @@ public:
     void ShowTopDotMarkers();
     void UpdateCurrentMarkers();
 
+    // What the markers show: the electrons' flow (the default) or the
+    // conventional current. The drawing area's context menu offers the choice;
+    // changing it turns the markers that show into the other symbols and
+    // leaves the picture as it is.
+    induktar::CurrentConvention Convention() const { return convention_; }
+    void SetConvention(induktar::CurrentConvention convention);
+
     // The selections a drawing run reads, straight from the controls.
     induktar::SceneSettings CurrentSettings() const;
     // Sets the controls as a user would, so that their handlers run.
@@ -169,6 +181,9 @@ public slots:
     void PrintPicture();
     void PreviewPrint();
 
+signals:
+    void ConventionChanged(induktar::CurrentConvention convention);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -186,9 +201,11 @@ private:
     void CreatePictureActions();
     // The scene's pictures drawn from their shapes on HiDPI screens.
     void SharpenScenePictures();
+    void CreateConventionActions();
 
     void CancelRun();
     void ClearDrawingArea();
+    void ClearForChange();
     // "Linien mitführen": the complete picture of the selections after every
     // change, the preview at once and the run's own pixels once they rest.
     bool FollowingLines() const;
@@ -197,12 +214,22 @@ private:
     void ShowLiveFrame(const LiveFrame& frame);
     void PlaceElectromagnet();
     void ShowMarkers(bool topCross, bool topDot);
+    void ShowMarkerPair(induktar::MarkerPair markers);
+    induktar::MarkerPair ShownMarkers() const;
     void RunFinished();
+    // The drawing area's accessible description follows what it shows.
+    void NoteLinesDrawn(const induktar::SceneSettings& settings);
+    void UpdateDescription();
 
     DrawingRun* run_ = nullptr;
     LivePicture* live_ = nullptr;
     // Restarted by every change; when it runs out the selections rest.
     QTimer* settle_ = nullptr;
+    induktar::CurrentConvention convention_ = induktar::CurrentConvention::ElectronFlow;
+    QAction* electronFlowAction_ = nullptr;
+    QAction* conventionalCurrentAction_ = nullptr;
+    // The sets of lines drawn since the drawing area was last cleared.
+    std::vector<DrawnLines> drawnLines_;
     // The last snapshot of the drawing area, always 780 x 640.
     QImage PictureBuffer;
 };

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
+#include "tools/make-assets/InfoPage.h"
 #include "tools/make-assets/MarkerPictures.h"
 #include "tools/make-assets/ScenePictures.h"
 
+#include "drawing/LanguageChoice.h"
+#include "translations/Translations.h"
+
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -43,5 +48,25 @@ INSTANTIATE_TEST_SUITE_P(Assets, CommittedPicture,
                          [](const testing::TestParamInfo<GeneratedPicture>& test) {
                              return std::string(test.param.name);
                          });
+
+// The info page of each language, byte for byte: its text comes from the
+// translations, so a changed translation must come with a regenerated page.
+class CommittedInfoPage : public testing::TestWithParam<const char*> {};
+
+TEST_P(CommittedInfoPage, MatchesTheGenerator)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    InstallTranslations(language);
+    const std::optional<QImage> page = InfoPage(DotMarker(), CrossMarker());
+    InstallTranslations(QStringLiteral("de"));
+    ASSERT_TRUE(page.has_value());
+    QFile committed(QStringLiteral(":/assets/") +
+                    QString::fromStdString(induktar::PictureIn("info.jpg", language.toStdString())));
+    ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << committed.fileName().toStdString();
+    EXPECT_TRUE(committed.readAll() == InfoPageJpeg(*page));
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, CommittedInfoPage, testing::Values("de", "en"),
+                         [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
 
 } // namespace

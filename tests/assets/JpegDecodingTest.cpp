@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
+#include "window/InfoPage.h"
 #include "window/InfoPicture.h"
+
+#include "translations/Translations.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,20 +158,27 @@ TEST(DecodeJpeg, GreyscaleComesOutGrey)
     }
 }
 
-TEST(InfoPicture, IsCompiledIntoTheProgram)
+// Every language the program speaks has its own page, which the window shows
+// once the language is installed.
+TEST(InfoPicture, EveryLanguageLoadsItsOwnPageOfTheOverlaySize)
 {
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/assets/info.jpg")));
-}
-
-TEST(InfoPicture, LoadsAsAPageOfTheOverlaySize)
-{
-    const QImage page = LoadInfoPicture();
-    ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.size(), QSize(699, 550));
-    EXPECT_EQ(page.format(), QImage::Format_RGB888);
-    // Dark text on a light page.
-    EXPECT_GT(qGray(page.pixel(4, 4)), 230);
-    EXPECT_GT(qGray(page.pixel(694, 545)), 230);
+    std::vector<QImage> pages;
+    for (const QString& language : SpokenLanguages()) {
+        InstallTranslations(language);
+        const QImage page = LoadInfoPicture();
+        ASSERT_FALSE(page.isNull()) << language.toStdString();
+        EXPECT_EQ(page.size(), QSize(699, 550));
+        EXPECT_EQ(page.format(), QImage::Format_RGB888);
+        // Dark text on a light page.
+        EXPECT_GT(qGray(page.pixel(4, 4)), 230);
+        EXPECT_GT(qGray(page.pixel(694, 545)), 230);
+        for (const QImage& other : pages) {
+            EXPECT_NE(page, other) << language.toStdString() << " shows the page of another language";
+        }
+        pages.push_back(page);
+    }
+    InstallTranslations(QStringLiteral("de"));
+    EXPECT_GE(pages.size(), 2U);
 }
 
 QByteArray SeededNoiseAfterStartMarker(unsigned seed)

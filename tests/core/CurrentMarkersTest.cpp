@@ -11,19 +11,25 @@
 namespace induktar {
 namespace {
 
-// One row of the rule; an empty field matches either value.
+// One row of the rule; an empty field matches either value. The electrons
+// flow against the conventional current, so every marker of one convention is
+// the other symbol in the other.
 struct MarkerRule {
     bool added;
     std::optional<bool> ring;
     std::optional<bool> reversed;
     std::optional<bool> switchOn;
-    MarkerPair markers;
+    MarkerPair electrons;
+    MarkerPair conventional;
 };
 
 constexpr MarkerRule Rules[] = {
-    {false, true, {}, {}, MarkerPair::CrossOnTop},   {false, false, {}, {}, MarkerPair::None},
-    {true, {}, false, true, MarkerPair::CrossOnTop}, {true, {}, false, false, MarkerPair::DotOnTop},
-    {true, {}, true, true, MarkerPair::DotOnTop},    {true, {}, true, false, MarkerPair::CrossOnTop},
+    {false, true, {}, {}, MarkerPair::CrossOnTop, MarkerPair::DotOnTop},
+    {false, false, {}, {}, MarkerPair::None, MarkerPair::None},
+    {true, {}, false, true, MarkerPair::CrossOnTop, MarkerPair::DotOnTop},
+    {true, {}, false, false, MarkerPair::DotOnTop, MarkerPair::CrossOnTop},
+    {true, {}, true, true, MarkerPair::DotOnTop, MarkerPair::CrossOnTop},
+    {true, {}, true, false, MarkerPair::CrossOnTop, MarkerPair::DotOnTop},
 };
 
 bool Matches(std::optional<bool> rule, bool value)
@@ -31,7 +37,8 @@ bool Matches(std::optional<bool> rule, bool value)
     return !rule || *rule == value;
 }
 
-// Every combination of the four selections, against the one rule that covers it.
+// Every combination of the four selections in both conventions, against the
+// one rule that covers it.
 TEST(CurrentMarkers, EverySelectionFollowsItsRule)
 {
     for (const bool added : {false, true}) {
@@ -48,9 +55,14 @@ TEST(CurrentMarkers, EverySelectionFollowsItsRule)
                         if (rule.added == added && Matches(rule.ring, ring) && Matches(rule.reversed, reversed) &&
                             Matches(rule.switchOn, switchOn)) {
                             ++matching;
-                            EXPECT_EQ(MarkersFor(settings), rule.markers)
-                                << "added " << added << ", ring " << ring << ", reversed " << reversed
-                                << ", switching on " << switchOn;
+                            const std::string selections =
+                                "added " + std::to_string(added) + ", ring " + std::to_string(ring) + ", reversed " +
+                                std::to_string(reversed) + ", switching on " + std::to_string(switchOn);
+                            EXPECT_EQ(MarkersFor(settings), rule.electrons) << selections;
+                            EXPECT_EQ(MarkersFor(settings, CurrentConvention::ElectronFlow), rule.electrons)
+                                << selections;
+                            EXPECT_EQ(MarkersFor(settings, CurrentConvention::Conventional), rule.conventional)
+                                << selections;
                         }
                     }
                     EXPECT_EQ(matching, 1);
@@ -73,6 +85,15 @@ TEST(CurrentMarkers, OnlyTheFourSelectionsCount)
     settings.MagnetPosition = 0;
     EXPECT_EQ(MarkersFor(settings), plain);
     EXPECT_EQ(plain, MarkerPair::DotOnTop);
+}
+
+// Switching the convention of a shown pair turns it into the other pair, and
+// turning it back gives the pair again; no markers stay no markers.
+TEST(CurrentMarkers, TheOtherConventionSwapsThePair)
+{
+    EXPECT_EQ(InOtherConvention(MarkerPair::CrossOnTop), MarkerPair::DotOnTop);
+    EXPECT_EQ(InOtherConvention(MarkerPair::DotOnTop), MarkerPair::CrossOnTop);
+    EXPECT_EQ(InOtherConvention(MarkerPair::None), MarkerPair::None);
 }
 
 } // namespace

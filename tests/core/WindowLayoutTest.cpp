@@ -108,5 +108,25 @@ TEST(WindowLayout, ElectromagnetFollowsTheSlider)
     EXPECT_EQ(followers, (std::set<std::string>{"Shape1", "Shape2", "Shape3", "Label1", "Label2", "Label3"}));
 }
 
+// Every control that takes the focus has a name for screen readers: its own
+// caption, or that of a label created before it, which a front end can look up.
+TEST(WindowLayout, EveryFocusableControlHasAName)
+{
+    std::set<std::string_view> labels;
+    for (const ControlLayout& control : WindowControls()) {
+        if (control.kind == ControlKind::Label && !control.caption.empty()) {
+            labels.insert(control.name);
+        }
+        if (TakesFocus(control.kind)) {
+            EXPECT_TRUE(!control.caption.empty() || labels.contains(control.labelledBy)) << control.name;
+        }
+        if (!control.labelledBy.empty()) {
+            EXPECT_TRUE(control.caption.empty()) << control.name << " has a caption and a label";
+        }
+    }
+    ASSERT_NE(FindControl("ScrollBar1"), nullptr);
+    EXPECT_EQ(FindControl("ScrollBar1")->labelledBy, "Label8");
+}
+
 } // namespace
 } // namespace induktar

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderOptions.h"
+#include "translations/Translations.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include <vector>
 
 using induktar::ColorScheme;
+using induktar::CurrentConvention;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -28,6 +32,7 @@ struct AcceptedCase {
     std::vector<std::string> words;
     SceneSettings expected;
     bool linesOnly;
+    CurrentConvention convention = CurrentConvention::ElectronFlow;
 };
 
 SceneSettings With(void (*change)(SceneSettings&))
@@ -51,6 +56,7 @@ TEST_P(AcceptedArguments, GiveTheseSettings)
     ASSERT_EQ(request.kind, RenderRequest::Kind::Render) << request.text.toStdString();
     EXPECT_EQ(request.options.settings, c.expected);
     EXPECT_EQ(request.options.linesOnly, c.linesOnly);
+    EXPECT_EQ(request.options.convention, c.convention);
     EXPECT_EQ(request.options.output, "out.png");
 }
 
@@ -85,7 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{"position_hundred",
                                  {"--position=100", "--output", "out.png"},
                                  With([](SceneSettings& s) { s.MagnetPosition = 100; }),
-                                 false}),
+                                 false},
+                    AcceptedCase{"current_electrons",
+                                 {"--current", "electrons", "--output", "out.png"},
+                                 SceneSettings{},
+                                 false,
+                                 CurrentConvention::ElectronFlow},
+                    AcceptedCase{"current_conventional",
+                                 {"--start", "ring", "--current=conventional", "--output", "out.png"},
+                                 With([](SceneSettings& s) { s.StartSet = StartPoints::Ring; }),
+                                 false,
+                                 CurrentConvention::Conventional},
+                    // The language is installed before parsing; the parser only checks it.
+                    AcceptedCase{"language_en", {"--language", "en", "--output", "out.png"}, SceneSettings{}, false},
+                    AcceptedCase{"language_de", {"--language=de", "--output", "out.png"}, SceneSettings{}, false}),
     [](const testing::TestParamInfo<AcceptedCase>& row) { return std::string(row.param.name); });
 
 struct RejectedCase {
@@ -113,51 +132,64 @@ TEST_P(RejectedArguments, AreAUsageErrorOnOneLine)
 INSTANTIATE_TEST_SUITE_P(
     RenderOptions, RejectedArguments,
     testing::Values(
-        RejectedCase{"no_arguments", {}, "--output FILE is required"},
-        RejectedCase{"empty_output", {"--output", ""}, "--output accepts a file ending in .png, .svg or .pdf"},
-        RejectedCase{"output_of_another_type", {"--output", "o.jpg"}, "--output accepts a file ending in .png, .svg"},
-        RejectedCase{"output_without_extension", {"--output", "picture"}, "--output accepts a file ending in .png"},
-        RejectedCase{"scale_zero", {"--scale", "0", "--output", "o.png"}, "--scale accepts 1..8"},
-        RejectedCase{"scale_nine", {"--scale", "9", "--output", "o.png"}, "--scale accepts 1..8"},
-        RejectedCase{"scale_fraction", {"--scale", "1.5", "--output", "o.png"}, "--scale accepts 1..8"},
-        RejectedCase{"scale_of_a_vector_picture", {"--scale", "2", "--output", "o.svg"}, "--scale is for PNG"},
-        RejectedCase{"repeated_scale", {"--scale", "2", "--scale", "2", "--output", "o.png"}, "--scale given more"},
-        RejectedCase{"repeated_reverse", {"--reverse", "--reverse", "--output", "o.png"}, "--reverse given more"},
+        RejectedCase{"no_arguments", {}, "--output DATEI fehlt"},
+        RejectedCase{
+            "empty_output", {"--output", ""}, "--output erlaubt eine Datei, die auf .png, .svg oder .pdf endet"},
+        RejectedCase{"output_of_another_type", {"--output", "o.jpg"}, "--output erlaubt eine Datei, die auf .png"},
+        RejectedCase{"output_without_extension", {"--output", "picture"}, "--output erlaubt eine Datei, die auf .png"},
+        RejectedCase{"scale_zero", {"--scale", "0", "--output", "o.png"}, "--scale erlaubt 1..8"},
+        RejectedCase{"scale_nine", {"--scale", "9", "--output", "o.png"}, "--scale erlaubt 1..8"},
+        RejectedCase{"scale_fraction", {"--scale", "1.5", "--output", "o.png"}, "--scale erlaubt 1..8"},
+        RejectedCase{"scale_of_a_vector_picture", {"--scale", "2", "--output", "o.svg"}, "--scale gilt nur für PNG"},
+        RejectedCase{"repeated_scale", {"--scale", "2", "--scale", "2", "--output", "o.png"}, "--scale ist mehrfach"},
+        RejectedCase{"repeated_reverse", {"--reverse", "--reverse", "--output", "o.png"}, "--reverse ist mehrfach"},
         // Qt's own options, which the renderer never hands on to Qt.
-        RejectedCase{"qt_platform", {"-platform", "xcb", "--output", "o.png"}, "Unknown option '-platform'"},
+        RejectedCase{"qt_platform", {"-platform", "xcb", "--output", "o.png"}, "Unbekannte Option '-platform'"},
         RejectedCase{"qt_platform_long", {"--platform", "offscreen", "--output", "o.png"}, "platform"},
-        RejectedCase{"qt_style", {"-style", "fusion", "--output", "o.png"}, "Unknown option '-style'"},
-        RejectedCase{"qt_style_joined", {"-style=fusion", "--output", "o.png"}, "Unknown option '-style=fusion'"},
-        RejectedCase{"qt_reverse", {"-reverse", "--output", "o.png"}, "Unknown option '-reverse'"},
+        RejectedCase{"qt_style", {"-style", "fusion", "--output", "o.png"}, "Unbekannte Option '-style'"},
+        RejectedCase{"qt_style_joined", {"-style=fusion", "--output", "o.png"}, "Unbekannte Option '-style=fusion'"},
+        RejectedCase{"qt_reverse", {"-reverse", "--output", "o.png"}, "Unbekannte Option '-reverse'"},
         RejectedCase{"qt_window_geometry",
                      {"-qwindowgeometry", "100x100+0+0", "--output", "o.png"},
-                     "Unknown option '-qwindowgeometry'"},
-        RejectedCase{"qt_style_sheet", {"-stylesheet", "a.qss", "--output", "o.png"}, "Unknown option '-stylesheet'"},
-        RejectedCase{"output_without_value", {"--output"}, "--output accepts FILE"},
-        RejectedCase{"start_without_value", {"--output", "o.png", "--start"}, "--start accepts magnet|ring"},
-        RejectedCase{"start_unknown_word", {"--start", "coil", "--output", "o.png"}, "--start accepts magnet|ring"},
-        RejectedCase{"start_wrong_case", {"--start", "Ring", "--output", "o.png"}, "--start accepts magnet|ring"},
-        RejectedCase{"switch_unknown_word", {"--switch", "1", "--output", "o.png"}, "--switch accepts on|off"},
-        RejectedCase{"dbdt_unknown_word", {"--dbdt", "huge", "--output", "o.png"}, "--dbdt accepts large|small"},
+                     "Unbekannte Option '-qwindowgeometry'"},
         RejectedCase{
-            "colour_unknown_word", {"--colour", "red", "--output", "o.png"}, "--colour accepts single|grey|two"},
-        RejectedCase{"position_empty", {"--position", "", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_negative", {"--position", "-1", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_101", {"--position", "101", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_fraction", {"--position", "40.5", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_letters", {"--position", "abc", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_plus_sign", {"--position", "+40", "--output", "o.png"}, "--position accepts 0..100"},
-        RejectedCase{"position_spaces", {"--position", " 40", "--output", "o.png"}, "--position accepts 0..100"},
+            "qt_style_sheet", {"-stylesheet", "a.qss", "--output", "o.png"}, "Unbekannte Option '-stylesheet'"},
+        RejectedCase{"output_without_value", {"--output"}, "--output erlaubt DATEI"},
+        RejectedCase{"start_without_value", {"--output", "o.png", "--start"}, "--start erlaubt magnet|ring"},
+        RejectedCase{"start_unknown_word", {"--start", "coil", "--output", "o.png"}, "--start erlaubt magnet|ring"},
+        RejectedCase{"start_wrong_case", {"--start", "Ring", "--output", "o.png"}, "--start erlaubt magnet|ring"},
+        RejectedCase{"switch_unknown_word", {"--switch", "1", "--output", "o.png"}, "--switch erlaubt on|off"},
+        RejectedCase{"dbdt_unknown_word", {"--dbdt", "huge", "--output", "o.png"}, "--dbdt erlaubt large|small"},
         RejectedCase{
-            "position_huge", {"--position", "99999999999999999999", "--output", "o.png"}, "--position accepts 0..100"},
+            "colour_unknown_word", {"--colour", "red", "--output", "o.png"}, "--colour erlaubt single|grey|two"},
+        RejectedCase{"position_empty", {"--position", "", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{"position_negative", {"--position", "-1", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{"position_101", {"--position", "101", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{"position_fraction", {"--position", "40.5", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{"position_letters", {"--position", "abc", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{"position_plus_sign", {"--position", "+40", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{"position_spaces", {"--position", " 40", "--output", "o.png"}, "--position erlaubt 0..100"},
+        RejectedCase{
+            "position_huge", {"--position", "99999999999999999999", "--output", "o.png"}, "--position erlaubt 0..100"},
         RejectedCase{"repeated_value_option",
                      {"--start", "ring", "--start", "magnet", "--output", "o.png"},
-                     "--start given more than once"},
-        RejectedCase{"repeated_output", {"--output", "a.png", "--output", "b.png"}, "--output given more than once"},
-        RejectedCase{"repeated_flag", {"--add", "--add", "--output", "o.png"}, "--add given more than once"},
+                     "--start ist mehrfach angegeben"},
+        RejectedCase{"repeated_output", {"--output", "a.png", "--output", "b.png"}, "--output ist mehrfach angegeben"},
+        RejectedCase{"repeated_flag", {"--add", "--add", "--output", "o.png"}, "--add ist mehrfach angegeben"},
+        RejectedCase{"current_sideways",
+                     {"--current", "sideways", "--output", "o.png"},
+                     "ungültiger Wert „sideways“: --current erlaubt electrons|conventional"},
+        RejectedCase{
+            "current_without_value", {"--output", "o.png", "--current"}, "--current erlaubt electrons|conventional"},
+        RejectedCase{"current_twice",
+                     {"--current", "electrons", "--current", "conventional", "--output", "o.png"},
+                     "--current ist mehrfach angegeben"},
+        RejectedCase{
+            "language_without_translation", {"--language", "fr", "--output", "o.png"}, "--language erlaubt de|en"},
+        RejectedCase{"language_with_country", {"--language", "de-DE", "--output", "o.png"}, "--language erlaubt de|en"},
         RejectedCase{"unknown_option", {"--bogus", "--output", "o.png"}, "bogus"},
         RejectedCase{"flag_with_value", {"--black=yes", "--output", "o.png"}, "black"},
-        RejectedCase{"stray_word", {"ring", "--output", "o.png"}, "unexpected word 'ring'"}),
+        RejectedCase{"stray_word", {"ring", "--output", "o.png"}, "unerwartetes Wort „ring“"}),
     [](const testing::TestParamInfo<RejectedCase>& row) { return std::string(row.param.name); });
 
 struct OutputCase {
@@ -199,7 +231,28 @@ TEST(RenderOptions, HelpAndVersionNeedNoOutput)
 {
     EXPECT_EQ(Parse({"--help"}).kind, RenderRequest::Kind::Help);
     EXPECT_TRUE(Parse({"--help"}).text.contains("--position"));
+    EXPECT_TRUE(Parse({"--help"}).text.contains("--current <electrons|conventional>"));
+    EXPECT_TRUE(Parse({"--help"}).text.contains("--language <de|en>"));
     EXPECT_EQ(Parse({"--version"}).kind, RenderRequest::Kind::Version);
+}
+
+// The help and the messages speak the installed language; the words of the
+// options stay the same.
+TEST(RenderOptions, SpeakTheInstalledLanguage)
+{
+    int argc = 1;
+    char name[] = "induktar-render";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    InstallTranslations("en");
+    EXPECT_EQ(Parse({"--current", "sideways", "--output", "o.png"}).text,
+              "bad value 'sideways': --current accepts electrons|conventional");
+    EXPECT_TRUE(Parse({"--help"}).text.contains("What the markers on the ring show"))
+        << Parse({"--help"}).text.toStdString();
+    InstallTranslations("de");
+    EXPECT_EQ(Parse({"--current", "sideways", "--output", "o.png"}).text,
+              "ungültiger Wert „sideways“: --current erlaubt electrons|conventional");
+    EXPECT_TRUE(Parse({"--help"}).text.contains("Was die Zeichen am Ring zeigen"));
 }
 
 } // namespace

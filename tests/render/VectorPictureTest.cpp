@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -158,6 +159,7 @@ protected:
 
     static void ExpectFaithful(const Figures& figures)
     {
+        std::cout << GetParam().name << ": covered " << figures.covered << ", spurious " << figures.spurious << '\n';
         EXPECT_GE(figures.covered, 0.97);
         EXPECT_LE(figures.spurious, GetParam().spuriousLimit);
     }
@@ -168,7 +170,7 @@ protected:
 TEST_P(VectorPicture, SvgDrawnByLibrsvgShowsTheTracedPixels)
 {
     const SceneSettings& settings = GetParam().settings;
-    const RenderOptions options{settings, false, 1, PictureFormat::Svg, {}};
+    const RenderOptions options{.settings = settings, .format = PictureFormat::Svg, .output = {}};
     const QImage drawn = Drawn(RenderPicture(options), "lines.svg", "rsvg-convert", {"-o", "OUT", "IN"});
     const QImage beneath = Svg(SvgPicture(DrawingAreaScene(settings), {}), "scene");
     ASSERT_EQ(drawn.size(), QSize(AreaWidth, AreaHeight));
@@ -179,7 +181,7 @@ TEST_P(VectorPicture, SvgDrawnByLibrsvgShowsTheTracedPixels)
 TEST_P(VectorPicture, PdfDrawnByPopplerShowsTheTracedPixels)
 {
     const SceneSettings& settings = GetParam().settings;
-    const RenderOptions options{settings, false, 1, PictureFormat::Pdf, {}};
+    const RenderOptions options{.settings = settings, .format = PictureFormat::Pdf, .output = {}};
     const QImage drawn = Pdf(RenderPicture(options), "lines");
     const QImage beneath = Pdf(PdfPicture(DrawingAreaScene(settings), {}), "scene");
     ASSERT_EQ(drawn.size(), QSize(AreaWidth, AreaHeight));
@@ -201,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 RenderOptions Options(const SceneSettings& settings, PictureFormat format, bool linesOnly = false, int scale = 1)
 {
-    return {settings, linesOnly, scale, format, {}};
+    return {.settings = settings, .linesOnly = linesOnly, .scale = scale, .format = format, .output = {}};
 }
 
 // Every element of the SVG document by name, in order, with the texts; empty when it is not well-formed.
@@ -296,6 +298,7 @@ TEST(ScaledPicture, TracesTheLinesOneDevicePixelWide)
     const QImage four = RenderRaster(Options(settings, PictureFormat::Png, true, 4));
     ASSERT_EQ(four.size(), QSize(3120, 2560));
     const double ratio = static_cast<double>(OpaquePixels(four)) / static_cast<double>(OpaquePixels(one));
+    std::cout << "line pixels at scale 4 per line pixel at scale 1: " << ratio << '\n';
     EXPECT_GE(ratio, 2.5);
     EXPECT_LE(ratio, 6.0);
 }

@@ -5,6 +5,7 @@ import pathlib
 import struct
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -198,10 +199,67 @@ class Controls(PageTest):
         ActionChains(page.driver).context_click(page.element("PaintBox1")).perform()
         self.assertFalse(page.hidden("ContextMenu"))
         entries = [e.text.split("\n")[0] for e in page.driver.find_elements("css selector", "#ContextMenu button")]
-        self.assertEqual(entries, ["Bild speichern …", "Bild kopieren"])
-        page.driver.find_elements("css selector", "#ContextMenu button")[1].click()
+        self.assertEqual(entries, ["Bild speichern …", "Bild als SVG speichern …", "Bild kopieren",
+                                   "Elektronenflussrichtung", "technische Stromrichtung"])
+        self.menu_entry("Bild kopieren").click()
         self.assertTrue(page.hidden("ContextMenu"))
         self.assertEqual(self.pixel(0, 0), [0, 0, 0, 255])
+
+    def menu_entry(self, caption):
+        ActionChains(self.page.driver).context_click(self.page.element("PaintBox1")).perform()
+        for entry in self.page.driver.find_elements("css selector", "#ContextMenu button"):
+            if entry.text.split("\n")[0] == caption:
+                return entry
+        raise AssertionError(f"no entry {caption}")
+
+    def shown_markers(self):
+        return [m for m in MARKERS if not self.page.hidden(m)]
+
+    def test_conventional_current_turns_each_marker_and_is_remembered(self):
+        page = self.page
+        page.click("RadioButton8")
+        page.click("Button1")
+        page.click("Button4")
+        self.assertEqual(self.shown_markers(), ["Image4", "Image5"])
+        self.assertEqual(self.menu_entry("Elektronenflussrichtung").get_attribute("aria-checked"), "true")
+        self.menu_entry("technische Stromrichtung").click()
+        self.assertEqual(self.shown_markers(), ["Image2", "Image3"])
+        self.assertEqual(self.menu_entry("technische Stromrichtung").get_attribute("aria-checked"), "true")
+        page.js("document.getElementById('ContextMenu').hidden = true")
+        # The next visit keeps the choice.
+        page.driver.refresh()
+        page.wait_for(lambda: page.run_state() == "idle", 30, "the page did not start")
+        page.click("RadioButton8")
+        page.click("Button1")
+        page.click("Button4")
+        self.assertEqual(self.shown_markers(), ["Image2", "Image3"])
+        self.menu_entry("Elektronenflussrichtung").click()
+        self.assertEqual(self.shown_markers(), ["Image4", "Image5"])
+        self.assertNoConsoleError()
+
+    def saved_svg(self, name):
+        saved = self.page.downloads / name
+        self.page.wait_for(saved.exists, 10, f"no {name} was saved")
+        root = ElementTree.parse(saved).getroot()
+        self.assertEqual((root.get("width"), root.get("height")), ("780", "640"))
+        return root
+
+    def test_svg_picture_holds_the_lines_since_the_last_clear(self):
+        page = self.page
+        page.set_pace(0)
+        page.click("RadioButton8")
+        page.draw()
+        self.menu_entry("Bild als SVG speichern …").click()
+        svg = "{http://www.w3.org/2000/svg}"
+        drawn = self.saved_svg("Feldlinien.svg")
+        self.assertGreater(len(drawn.findall(f".//{svg}polyline")), 50)
+        self.assertIn("Elektromagnet", [t.text for t in drawn.iter(f"{svg}text")])
+        (page.downloads / "Feldlinien.svg").unlink()
+        page.click("Button3")
+        self.menu_entry("Bild als SVG speichern …").click()
+        cleared = self.saved_svg("Feldlinien.svg")
+        self.assertEqual(cleared.findall(f".//{svg}polyline"), [])
+        self.assertNoConsoleError()
 
     def test_ende_ends_the_run_and_says_the_window_may_be_closed(self):
         page = self.page

@@ -7,6 +7,8 @@
 #include "window/DrawingAreaPicture.h"
 #include "window/ScenePainting.h"
 
+#include "translations/Translations.h"
+
 #include <QPainter>
 #include <QTest>
 
@@ -15,6 +17,7 @@ using induktar::SceneSettings;
 using induktar::StartPoints;
 
 Q_DECLARE_METATYPE(induktar::SceneSettings)
+Q_DECLARE_METATYPE(induktar::CurrentConvention)
 
 namespace {
 
@@ -27,6 +30,22 @@ QImage Beneath(const SceneSettings& settings)
     form.ApplySettings(settings);
     form.UpdateCurrentMarkers();
     return form.SnapshotDrawingArea();
+}
+
+// Pixels of the marker's place that show neither the marker nor a line over it.
+int MarkerMismatches(const QImage& picture, const QImage& lines, QPoint place, const QImage& marker)
+{
+    int mismatches = 0;
+    for (int y = 0; y < marker.height(); ++y) {
+        for (int x = 0; x < marker.width(); ++x) {
+            const QPoint p = place + QPoint(x, y);
+            const bool line = qAlpha(lines.pixel(p)) != 0;
+            if (!line && (picture.pixel(p) & 0xFFFFFF) != (marker.pixel(x, y) & 0xFFFFFF)) {
+                ++mismatches;
+            }
+        }
+    }
+    return mismatches;
 }
 
 } // namespace
@@ -74,6 +93,53 @@ private slots:
         QFETCH(SceneSettings, settings);
         const QImage shapes = ShapesPicture(780, 640, DrawingAreaScene(settings), 1);
         QCOMPARE(shapes.convertToFormat(QImage::Format_RGB32), Beneath(settings).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The marker on the ring's top cross-section, in the area's coordinates.
+    void markersFollowTheConvention_data()
+    {
+        QTest::addColumn<induktar::CurrentConvention>("convention");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::newRow("electron flow") << induktar::CurrentConvention::ElectronFlow << "marker-cross.png"
+                                       << "marker-dot.png";
+        QTest::newRow("conventional current") << induktar::CurrentConvention::Conventional << "marker-dot.png"
+                                              << "marker-cross.png";
+    }
+
+    void markersFollowTheConvention()
+    {
+        QFETCH(induktar::CurrentConvention, convention);
+        QFETCH(QString, top);
+        QFETCH(QString, bottom);
+        SceneSettings ring;
+        ring.StartSet = StartPoints::Ring;
+        const QImage picture = RenderDrawingArea(ring, convention);
+        const QImage lines = LinesLayerImage(CoreRun(ring));
+        QCOMPARE(MarkerMismatches(picture, lines, {236, 113}, QImage(":/assets/" + top)), 0);
+        QCOMPARE(MarkerMismatches(picture, lines, {236, 514}, QImage(":/assets/" + bottom)), 0);
+    }
+
+    // The label on the core speaks the installed language, and nothing else
+    // in the picture changes with it.
+    void labelFollowsTheLanguage()
+    {
+        const SceneSettings settings;
+        InstallTranslations("de");
+        const QImage german = RenderDrawingArea(settings);
+        InstallTranslations("en");
+        const QImage english = RenderDrawingArea(settings);
+        InstallTranslations("de");
+        QVERIFY(german != english);
+        // Label3 "Elektromagnet" / "Electromagnet" at window (448, 360), 87 x 16.
+        const QRect label(448 - 8, 360 - 8, 87, 16);
+        for (int y = 0; y < german.height(); ++y) {
+            for (int x = 0; x < german.width(); ++x) {
+                if (!label.contains(x, y) && german.pixel(x, y) != english.pixel(x, y)) {
+                    QFAIL(qPrintable(QString("the pictures differ at %1, %2").arg(x).arg(y)));
+                }
+            }
+        }
     }
 };
 

@@ -9,6 +9,8 @@
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"
 
+#include "translations/Translations.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
@@ -68,6 +70,9 @@ class FormLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every test but those that say otherwise sees the German window.
+    void cleanup() { InstallTranslations("de"); }
+
     void startState()
     {
         TForm1 form;
@@ -157,57 +162,63 @@ private slots:
         QCOMPARE(control->geometry(), bounds);
     }
 
+    // Every caption in both languages, each of which must fit its control.
     void captions_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<int>("pixels");
         const struct {
             const char* name;
-            const char* caption;
+            const char* german;
+            const char* english;
             bool bold;
             int pixels;
         } rows[] = {
-            {"Label1", "N", true, 32},
-            {"Label2", "S", true, 32},
-            {"Label3", "Elektromagnet", false, 13},
-            {"Label4", "Start der Feldlinien", true, 13},
-            {"RadioButton3", "Elektromagnet", true, 13},
-            {"RadioButton8", "Ring ", true, 13},
-            {"CheckBox1", "Felder addieren", true, 13},
-            {"Label8", "Elektromagneten verschieben", true, 13},
-            {"Button2", "Ende", true, 13},
-            {"Button6", "Info", true, 13},
-            {"Label7", "Elektromagnet", true, 13},
-            {"RadioButton1", "einschalten", true, 13},
-            {"RadioButton2", "ausschalten", true, 13},
-            {"CheckBox2", " umpolen", true, 13},
-            {"RadioButton6", "groß", false, 13},
-            {"RadioButton7", "klein", false, 13},
-            {"Label5", "Feldlinienbild", true, 13},
-            {"Button1", "Zeichnen", true, 13},
-            {"Button3", "Löschen", true, 13},
-            {"Button4", "Abbrechen", true, 13},
-            {"RadioButton4", "einfarbig", false, 13},
-            {"RadioButton5", "Graustufen", false, 13},
-            {"RadioButton9", "zweifarbig", false, 13},
-            {"CheckBox3", "schwarzer Hintergrund", false, 13},
-            {"CheckBox4", "Linien mitführen", false, 13},
-            {"Button7", "Zwischenablager", true, 13},
-            {"Button5", "zum Programm", true, 13},
+            {"Label1", "N", "N", true, 32},
+            {"Label2", "S", "S", true, 32},
+            {"Label3", "Elektromagnet", "Electromagnet", false, 13},
+            {"Label4", "Start der Feldlinien", "Field lines start at", true, 13},
+            {"RadioButton3", "Elektromagnet", "Electromagnet", true, 13},
+            {"RadioButton8", "Ring ", "Ring", true, 13},
+            {"CheckBox1", "Felder addieren", "Add the fields", true, 13},
+            {"Label8", "Elektromagneten verschieben", "Move the electromagnet", true, 13},
+            {"Button2", "Ende", "Quit", true, 13},
+            {"Button6", "Info", "Info", true, 13},
+            {"Label7", "Elektromagnet", "Electromagnet", true, 13},
+            {"RadioButton1", "einschalten", "switch on", true, 13},
+            {"RadioButton2", "ausschalten", "switch off", true, 13},
+            {"CheckBox2", " umpolen", "reverse polarity", true, 13},
+            {"RadioButton6", "groß", "large", false, 13},
+            {"RadioButton7", "klein", "small", false, 13},
+            {"Label5", "Feldlinienbild", "Field line picture", true, 13},
+            {"Button1", "Zeichnen", "Draw", true, 13},
+            {"Button3", "Löschen", "Clear", true, 13},
+            {"Button4", "Abbrechen", "Cancel", true, 13},
+            {"RadioButton4", "einfarbig", "one colour", false, 13},
+            {"RadioButton5", "Graustufen", "grey levels", false, 13},
+            {"RadioButton9", "zweifarbig", "two colours", false, 13},
+            {"CheckBox3", "schwarzer Hintergrund", "black background", false, 13},
+            {"CheckBox4", "Linien mitführen", "Lines follow", false, 13},
+            {"Button7", "Zwischenablager", "Copy", true, 13},
+            {"Button5", "zum Programm", "Back", true, 13},
         };
         for (const auto& row : rows) {
-            QTest::newRow(row.name) << QString::fromUtf8(row.caption) << row.bold << row.pixels;
+            QTest::addRow("de %s", row.name) << "de" << QString::fromUtf8(row.german) << row.bold << row.pixels;
+            QTest::addRow("en %s", row.name) << "en" << QString::fromUtf8(row.english) << row.bold << row.pixels;
         }
     }
 
     void captions()
     {
+        QFETCH(QString, language);
         QFETCH(QString, caption);
         QFETCH(bool, bold);
         QFETCH(int, pixels);
+        InstallTranslations(language);
         TForm1 form;
-        QWidget* control = Control(form, QTest::currentDataTag());
+        QWidget* control = Control(form, QString(QTest::currentDataTag()).section(' ', 1));
         QVERIFY(control != nullptr);
         QCOMPARE(CaptionOf(control), caption);
         const QFontInfo font(control->font());
@@ -221,12 +232,37 @@ private slots:
         QVERIFY2(WidthNeeded(control) <= control->width(),
                  qPrintable(QString("needs %1 of %2").arg(WidthNeeded(control)).arg(control->width())));
         QVERIFY(QFontMetrics(control->font()).height() <= control->height());
+        QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+    }
+
+    // A label widens for a longer translation; the German window keeps the
+    // stored widths (geometry), and the controls beside it stay clear.
+    void labelsWidenForTheirCaptions()
+    {
+        InstallTranslations("en");
+        const TForm1 form;
+        QCOMPARE(form.Label5->geometry(),
+                 QRect(56, 8, QFontMetrics(form.Label5->font()).horizontalAdvance("Field line picture"), 16));
+        QVERIFY(form.Label5->width() > 95);
+        QVERIFY(!form.Label5->geometry().intersects(form.RadioButton4->geometry()));
+    }
+
+    void wrappedCaptionFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Magentfeldänderung dB/dt  beim Ein- und Ausschalten ");
+        QTest::newRow("en") << "en"
+                            << "Change of the field dB/dt when switching on and off";
     }
 
     void wrappedCaptionFits()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        InstallTranslations(language);
         TForm1 form;
-        QCOMPARE(form.Label6->text(), QString::fromUtf8("Magentfeldänderung dB/dt  beim Ein- und Ausschalten "));
+        QCOMPARE(form.Label6->text(), caption);
         QVERIFY(form.Label6->wordWrap());
         QVERIFY(!form.Label6->font().bold());
         const QRect needed =
@@ -234,6 +270,25 @@ private slots:
                 .boundingRect(QRect(0, 0, form.Label6->width(), 1000), Qt::TextWordWrap, form.Label6->text());
         QVERIFY2(needed.width() <= form.Label6->width() && needed.height() <= form.Label6->height(),
                  qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("de") << "de"
+                            << "Induktar von Varnoll";
+        QTest::newRow("en") << "en"
+                            << "Induktar by Varnoll";
+    }
+
+    void title()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        InstallTranslations(language);
+        const TForm1 form;
+        QCOMPARE(form.windowTitle(), title);
     }
 
     // Later controls of a parent lie above earlier ones; the panels lie above

@@ -80,6 +80,7 @@ private slots:
         }
         QVERIFY(pixels > 10000);
         const double ratio = static_cast<double>(devicePixels) / static_cast<double>(pixels);
+        qInfo("device pixels per line pixel at scale 2: %.3f", ratio);
         QVERIFY2(ratio >= 1.5 && ratio <= 2.6, qPrintable(QString("device pixels per pixel: %1").arg(ratio)));
     }
 

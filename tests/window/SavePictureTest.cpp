@@ -542,7 +542,8 @@ private slots:
             }
             QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(copy).center());
         });
-        QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren", "Drucken …", "Druckvorschau …"}));
+        QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren", "Drucken …", "Druckvorschau …", "",
+                                       "Elektronenflussrichtung", "technische Stromrichtung"}));
         QCOMPARE(Rgb(clipboard->image()), Rgb(framed));
         QCOMPARE(FormProbe(*form).PictureBuffer(), framed);
         QCOMPARE(form->SnapshotDrawingArea(), framed);

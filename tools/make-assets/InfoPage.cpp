@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/make-assets/InfoPage.h"
 
+#include "drawing/InfoText.h"
+#include "translations/Translations.h"
+
+#include <QBuffer>
 #include <QFont>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -138,40 +143,21 @@ private:
     int y_ = 0;
 };
 
+QString Text(std::string_view german)
+{
+    return TranslatedText(induktar::InfoContext, german);
+}
+
 // True when everything fit on the page.
 bool WritePage(QImage& page, const QImage& dotMarker, const QImage& crossMarker)
 {
     PageWriter writer(page);
-
-    writer.Title(QStringLiteral("Der Ringversuch zur Lenzschen Regel"));
-
-    writer.Heading(QStringLiteral("Der Versuch"));
-    writer.Paragraph(
-        QStringLiteral("Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten "
-                       "des Magneten bewegt sich der Ring vom Kern weg, beim Ausschalten zum Magneten hin. "
-                       "Umpolen des Magneten ändert an diesem Verhalten nichts."));
-
-    writer.Heading(QStringLiteral("Die Erklärung: Lenzsche Regel"));
-    writer.Paragraph(
-        QStringLiteral("Das sich aufbauende Magnetfeld induziert im Ring einen Strom, dessen Magnetfeld "
-                       "dem Feld des Elektromagneten entgegengerichtet ist: Ring und Magnet stoßen sich ab. "
-                       "Bricht das Feld beim Ausschalten zusammen, so unterstützt das Feld des induzierten "
-                       "Stroms das Feld des Magneten: Der Ring wird angezogen."));
-
-    writer.Heading(QStringLiteral("Was das Programm zeigt"));
-    writer.Paragraph(QStringLiteral("Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, "
-                                    "mit „Felder\u00A0addieren“, die Überlagerung beider Felder. Im überlagerten Feld "
-                                    "wird sichtbar, wie der Ring beim Einschalten abgestoßen und beim Ausschalten "
-                                    "angezogen wird."));
-
-    writer.Heading(QStringLiteral("Die Zeichen am Ring"));
-    writer.Paragraph(
-        QStringLiteral("Punkt und Kreuz auf den Querschnitten des Rings geben die Flussrichtung der "
-                       "Elektronen an. Linke-Hand-Regel: Zeigt der Daumen in Flussrichtung der Elektronen, "
-                       "so zeigen die gekrümmten Finger die Richtung der Feldlinien des Ringstroms."));
-    writer.MarkerRow(dotMarker, QStringLiteral("Punkt: Die Elektronen fließen auf den Betrachter zu."), crossMarker,
-                     QStringLiteral("Kreuz: Die Elektronen fließen vom Betrachter weg."));
-
+    writer.Title(Text(induktar::InfoTitle));
+    for (const induktar::InfoSection& section : induktar::InfoSections) {
+        writer.Heading(Text(section.heading));
+        writer.Paragraph(Text(section.text));
+    }
+    writer.MarkerRow(dotMarker, Text(induktar::DotMeaning), crossMarker, Text(induktar::CrossMeaning));
     return writer.Fits();
 }
 
@@ -185,4 +171,15 @@ std::optional<QImage> InfoPage(const QImage& dotMarker, const QImage& crossMarke
         return std::nullopt;
     }
     return page;
+}
+
+QByteArray InfoPageJpeg(const QImage& page)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setOptimizedWrite(true);
+    return writer.write(page) ? jpeg : QByteArray();
 }

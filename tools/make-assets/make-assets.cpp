@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // Writes the pictures of assets/ into the folder given on the command line:
-// the two scene backdrops, the two current markers and the info page.
+// the two scene backdrops, the two current markers and the info page in every
+// language the program speaks.
 
 #include "tools/make-assets/InfoPage.h"
 #include "tools/make-assets/MarkerPictures.h"
 #include "tools/make-assets/ScenePictures.h"
 #include "window/OffscreenPlatform.h"
 
+#include "drawing/LanguageChoice.h"
+#include "translations/Translations.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -33,32 +38,45 @@ bool WritePng(const QImage& image, const QString& path)
     return writer.write(image.convertToFormat(QImage::Format_RGB888));
 }
 
-bool WriteJpeg(const QImage& image, const QString& path)
+bool WriteFile(const QByteArray& content, const QString& path)
 {
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    writer.setOptimizedWrite(true);
-    return writer.write(image);
+    QFile file(path);
+    return !content.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+           file.flush();
+}
+
+// One info page for every language the program speaks, each in its own file.
+bool WriteInfoPages(const QDir& folder, const QImage& dot, const QImage& cross, QTextStream& err)
+{
+    for (const QString& language : SpokenLanguages()) {
+        InstallTranslations(language);
+        const std::optional<QImage> info = InfoPage(dot, cross);
+        if (!info) {
+            err << "the info text in " << language << " does not fit on the page\n";
+            return false;
+        }
+        const std::string name = induktar::PictureIn("info.jpg", language.toStdString());
+        if (!WriteFile(InfoPageJpeg(*info), folder.filePath(QString::fromStdString(name)))) {
+            err << "cannot write " << QString::fromStdString(name) << " into " << folder.path() << '\n';
+            return false;
+        }
+    }
+    return true;
 }
 
 bool WriteAll(const QDir& folder, QTextStream& err)
 {
     const QImage dot = DotMarker();
     const QImage cross = CrossMarker();
-    const std::optional<QImage> info = InfoPage(dot, cross);
-    if (!info) {
-        err << "the info text does not fit on the page\n";
-        return false;
-    }
     const bool written = WritePng(SceneOnWhite(), folder.filePath(QStringLiteral("scene-white.png"))) &&
                          WritePng(SceneOnBlack(), folder.filePath(QStringLiteral("scene-black.png"))) &&
                          WritePng(dot, folder.filePath(QStringLiteral("marker-dot.png"))) &&
-                         WritePng(cross, folder.filePath(QStringLiteral("marker-cross.png"))) &&
-                         WriteJpeg(*info, folder.filePath(QStringLiteral("info.jpg")));
+                         WritePng(cross, folder.filePath(QStringLiteral("marker-cross.png")));
     if (!written) {
         err << "cannot write the pictures into " << folder.path() << '\n';
+        return false;
     }
-    return written;
+    return WriteInfoPages(folder, dot, cross, err);
 }
 
 } // namespace

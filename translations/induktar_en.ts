@@ -1,0 +1,485 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de">
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Der Ringversuch zur Lenzschen Regel</source>
+        <translation>The induction ring and Lenz&apos;s rule</translation>
+    </message>
+    <message>
+        <source>Der Versuch</source>
+        <translation>The experiment</translation>
+    </message>
+    <message>
+        <source>Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten des Magneten bewegt sich der Ring vom Kern weg, beim Ausschalten zum Magneten hin. Umpolen des Magneten ändert an diesem Verhalten nichts.</source>
+        <translation>An aluminium ring hangs in front of the iron core of an electromagnet. When the magnet is switched on, the ring moves away from the core; when it is switched off, the ring moves towards the magnet. Reversing the magnet&apos;s polarity changes nothing in this.</translation>
+    </message>
+    <message>
+        <source>Die Erklärung: Lenzsche Regel</source>
+        <translation>The explanation: Lenz&apos;s rule</translation>
+    </message>
+    <message>
+        <source>Das sich aufbauende Magnetfeld induziert im Ring einen Strom, dessen Magnetfeld dem Feld des Elektromagneten entgegengerichtet ist: Ring und Magnet stoßen sich ab. Bricht das Feld beim Ausschalten zusammen, so unterstützt das Feld des induzierten Stroms das Feld des Magneten: Der Ring wird angezogen.</source>
+        <translation>The growing magnetic field induces a current in the ring whose magnetic field opposes the field of the electromagnet: ring and magnet repel each other. When the field collapses on switching off, the field of the induced current supports the field of the magnet: the ring is attracted.</translation>
+    </message>
+    <message>
+        <source>Was das Programm zeigt</source>
+        <translation>What the program shows</translation>
+    </message>
+    <message>
+        <source>Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, mit „Felder&#xa0;addieren“, die Überlagerung beider Felder. Im überlagerten Feld wird sichtbar, wie der Ring beim Einschalten abgestoßen und beim Ausschalten angezogen wird.</source>
+        <translation>The program draws the field lines of the ring and of the electromagnet and, with “Add&#xa0;the&#xa0;fields”, the superposition of both fields. The superposed field shows how the ring is repelled on switching on and attracted on switching off.</translation>
+    </message>
+    <message>
+        <source>Die Zeichen am Ring</source>
+        <translation>The markers on the ring</translation>
+    </message>
+    <message>
+        <source>Punkt und Kreuz auf den Querschnitten des Rings zeigen die Richtung des induzierten Stroms (Kontextmenü des Bildes): als Flussrichtung der Elektronen mit der Linke-Hand-Regel oder als technische Stromrichtung mit der Rechte-Hand-Regel.</source>
+        <translation>Dot and cross on the ring&apos;s cross-sections show the direction of the induced current (picture&apos;s context menu): as the flow of the electrons with the left-hand rule, or as the conventional current with the right-hand rule.</translation>
+    </message>
+    <message>
+        <source>Punkt: Der Strom fließt auf den Betrachter zu.</source>
+        <translation>Dot: the current flows towards the viewer.</translation>
+    </message>
+    <message>
+        <source>Kreuz: Der Strom fließt vom Betrachter weg.</source>
+        <translation>Cross: the current flows away from the viewer.</translation>
+    </message>
+</context>
+<context>
+    <name>Packaging</name>
+    <message>
+        <source>Feldlinien am Induktionsring</source>
+        <translation>Induction Ring Field Lines</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Magnetfeldlinien des Thomsonschen Ringversuchs (Lenzsche Regel)</source>
+        <translation>Draw the magnetic field lines of the induction-ring experiment (Lenz&apos;s rule)</translation>
+    </message>
+    <message>
+        <source>Physik;Magnet;Induktion;Lenz;Feldlinien;</source>
+        <extracomment>Search words of the desktop entry, each ended by a semicolon.</extracomment>
+        <translation>physics;magnet;induction;Lenz;field lines;</translation>
+    </message>
+    <message>
+        <source>Magnetfeldlinien des Ringversuchs zur Lenzschen Regel</source>
+        <translation>Magnetic field lines of the induction-ring experiment</translation>
+    </message>
+    <message>
+        <source>Induktar zeichnet für den Physikunterricht die Magnetfeldlinien des Ringversuchs. Ein Aluminiumring hängt vor einem Elektromagneten: Beim Einschalten wird der Ring abgestoßen, beim Ausschalten angezogen.</source>
+        <translation>Induktar draws the magnetic field lines of the induction-ring experiment for physics lessons. An aluminium ring hangs in front of an electromagnet: switching the magnet on pushes the ring away, switching it off pulls it in.</translation>
+    </message>
+    <message>
+        <source>Das Programm zeigt das Feld des im Ring induzierten Stroms, das Feld des Elektromagneten oder beide addiert, beim Ein- oder Ausschalten, mit verschiebbarem Magneten, mehreren Färbungen und Zeichen für die Richtung des induzierten Stroms, als Elektronenflussrichtung oder als technische Stromrichtung. Die Bilder lassen sich für Arbeitsblätter kopieren oder speichern. Das Programm spricht Deutsch und Englisch.</source>
+        <translation>The program shows the field of the current induced in the ring, the field of the electromagnet, or both added, for switching on or off, with a movable magnet, several colourings and markers for the direction of the induced current, as the electrons&apos; flow or as the conventional current. Pictures can be copied to the clipboard or saved for worksheets. The program speaks German and English.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Ring und Elektromagnet im Abstand von %1 mm, Südpol links.</source>
+        <translation>Ring and electromagnet %1 mm apart, south pole on the left.</translation>
+    </message>
+    <message>
+        <source>Ring und Elektromagnet im Abstand von %1 mm, Nordpol links.</source>
+        <translation>Ring and electromagnet %1 mm apart, north pole on the left.</translation>
+    </message>
+    <message>
+        <source>Feld des Ringstroms</source>
+        <translation>field of the ring current</translation>
+    </message>
+    <message>
+        <source>Feld des Elektromagneten</source>
+        <translation>field of the electromagnet</translation>
+    </message>
+    <message>
+        <source>beide Felder addiert, vom Ring aus</source>
+        <translation>both fields added, starting at the ring</translation>
+    </message>
+    <message>
+        <source>beide Felder addiert, vom Elektromagneten aus</source>
+        <translation>both fields added, starting at the electromagnet</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>in Graustufen nach der Feldstärke</source>
+        <translation>in grey levels by field strength</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>Keine Feldlinien gezeichnet.</source>
+        <translation>No field lines drawn.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Feldlinien beim Einschalten: %1.</source>
+        <translation>Field lines when switching on: %1.</translation>
+    </message>
+    <message>
+        <source>Feldlinien beim Ausschalten: %1.</source>
+        <translation>Field lines when switching off: %1.</translation>
+    </message>
+    <message>
+        <source>Elektronenflussrichtung</source>
+        <translation>electron flow</translation>
+    </message>
+    <message>
+        <source>technische Stromrichtung</source>
+        <translation>conventional current</translation>
+    </message>
+    <message>
+        <source>oben Kreuz, unten Punkt</source>
+        <translation>cross on top, dot at the bottom</translation>
+    </message>
+    <message>
+        <source>oben Punkt, unten Kreuz</source>
+        <translation>dot on top, cross at the bottom</translation>
+    </message>
+    <message>
+        <source>Zeichen am Ring (%1): %2.</source>
+        <translation>Markers on the ring (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Schwarzer Hintergrund.</source>
+        <translation>Black background.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>„%1“ lässt sich nicht schreiben (%2).</source>
+        <translation>“%1” cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP-Bild (*.bmp)</source>
+        <translation>BMP image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>„%1“ endet nicht auf .png, .jpg, .jpeg oder .bmp.</source>
+        <translation>“%1” does not end in .png, .jpg, .jpeg or .bmp.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>“%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht anlegen (%2).</source>
+        <translation>“%1” cannot be created (%2).</translation>
+    </message>
+    <message>
+        <source>SVG-Bild (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RenderOptions</name>
+    <message>
+        <source>Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).</source>
+        <translation>Where the field lines start: magnet or ring (default magnet).</translation>
+    </message>
+    <message>
+        <source>Die Felder von Ring und Elektromagnet addieren.</source>
+        <translation>Add the ring&apos;s and the electromagnet&apos;s fields.</translation>
+    </message>
+    <message>
+        <source>Den Magneten ein- oder ausschalten: on oder off (Vorgabe on).</source>
+        <translation>Switching the magnet on or off (default on).</translation>
+    </message>
+    <message>
+        <source>Wie schnell sich das Feld des Magneten ändert: large oder small (Vorgabe large).</source>
+        <translation>Rate of change of the magnet&apos;s field: large or small (default large).</translation>
+    </message>
+    <message>
+        <source>Färbung der Linien: single, grey oder two (Vorgabe grey).</source>
+        <translation>Line colouring: single, grey or two (default grey).</translation>
+    </message>
+    <message>
+        <source>Auf schwarzem Hintergrund zeichnen.</source>
+        <translation>Draw on the black background.</translation>
+    </message>
+    <message>
+        <source>Den Elektromagneten umpolen.</source>
+        <translation>Reverse the electromagnet&apos;s polarity.</translation>
+    </message>
+    <message>
+        <source>Stellung des Elektromagneten, 0 bis 100 (Vorgabe 40).</source>
+        <translation>Position of the electromagnet, 0 to 100 (default 40).</translation>
+    </message>
+    <message>
+        <source>Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder conventional, die technische Stromrichtung (Vorgabe electrons).</source>
+        <translation>What the markers on the ring show: electrons, the electron flow, or conventional, the conventional current (default electrons).</translation>
+    </message>
+    <message>
+        <source>Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die Sprache des Systems).</source>
+        <translation>Language of the labels, the help and the messages (default: the system&apos;s language).</translation>
+    </message>
+    <message>
+        <source>Nur die gezeichneten Punkte schreiben, alles andere durchsichtig.</source>
+        <translation>Write only the plotted pixels, everything else transparent.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Diese Hilfe zeigen.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Die Version zeigen.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>--%1 ist mehrfach angegeben</source>
+        <translation>--%1 given more than once</translation>
+    </message>
+    <message>
+        <source>--%1 erlaubt %2</source>
+        <translation>--%1 accepts %2</translation>
+    </message>
+    <message>
+        <source>%1 (siehe --help)</source>
+        <translation>%1 (see --help)</translation>
+    </message>
+    <message>
+        <source>unerwartetes Wort „%1“: jede Einstellung ist eine Option</source>
+        <translation>unexpected word &apos;%1&apos;: every setting is an option</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert „%1“: %2</source>
+        <translation>bad value &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--output %1 fehlt</source>
+        <translation>--output %1 is required</translation>
+    </message>
+    <message>
+        <source>Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).</source>
+        <translation>A PNG at N times the size, 1 to 8 (default 1).</translation>
+    </message>
+    <message>
+        <source>Das Bild, das entsteht: .png, .svg oder .pdf (Pflicht).</source>
+        <translation>The picture to write, .png, .svg or .pdf (required).</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei.</source>
+        <translation>Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option &apos;%1&apos;</source>
+        <translation>Unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--output erlaubt eine Datei, die auf .png, .svg oder .pdf endet</source>
+        <translation>--output accepts a file ending in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf</source>
+        <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
+    </message>
+</context>
+<context>
+    <name>RenderOutput</name>
+    <message>
+        <source>das Bild für „%1“ lässt sich nicht kodieren</source>
+        <translation>cannot encode the picture for &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht schreiben: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>%1 – bitte auf dem Desktop starten.</source>
+        <translation>%1 – please start it on the desktop.</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm erreichbar (%1)</source>
+        <translation>no screen reachable (%1)</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)</source>
+        <translation>no screen found (DISPLAY is not set)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Elektromagnet</source>
+        <translation>Electromagnet</translation>
+    </message>
+    <message>
+        <source>Start der Feldlinien</source>
+        <translation>Field lines start at</translation>
+    </message>
+    <message>
+        <source>Ring </source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Felder addieren</source>
+        <translation>Add the fields</translation>
+    </message>
+    <message>
+        <source>Elektromagneten verschieben</source>
+        <translation>Move the electromagnet</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>einschalten</source>
+        <translation>switch on</translation>
+    </message>
+    <message>
+        <source>ausschalten</source>
+        <translation>switch off</translation>
+    </message>
+    <message>
+        <source> umpolen</source>
+        <translation>reverse polarity</translation>
+    </message>
+    <message>
+        <source>Magentfeldänderung dB/dt  beim Ein- und Ausschalten </source>
+        <translation>Change of the field dB/dt when switching on and off</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>Feldlinienbild</source>
+        <translation>Field line picture</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>einfarbig</source>
+        <translation>one colour</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>grey levels</translation>
+    </message>
+    <message>
+        <source>zweifarbig</source>
+        <translation>two colours</translation>
+    </message>
+    <message>
+        <source>schwarzer Hintergrund</source>
+        <translation>black background</translation>
+    </message>
+    <message>
+        <source>Linien mitführen</source>
+        <translation>Lines follow</translation>
+    </message>
+    <message>
+        <source>Zwischenablager</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>zum Programm</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Induktar von Varnoll</source>
+        <translation>Induktar by Varnoll</translation>
+    </message>
+    <message>
+        <source>Elektronenflussrichtung</source>
+        <translation>electron flow</translation>
+    </message>
+    <message>
+        <source>technische Stromrichtung</source>
+        <translation>conventional current</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden: %1</source>
+        <translation>The picture could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Feldlinien.png</source>
+        <extracomment>The name the save dialog proposes for the picture.</extracomment>
+        <translation>Field lines.png</translation>
+    </message>
+    <message>
+        <source>Druckvorschau …</source>
+        <translation>Print preview …</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>--language braucht eine Sprache: %1</source>
+        <translation>--language needs a language: %1</translation>
+    </message>
+    <message>
+        <source>--language kennt „%1“ nicht; möglich sind: %2</source>
+        <translation>--language does not know &apos;%1&apos;; it takes: %2</translation>
+    </message>
+</context>
+</TS>
