@@ -2,68 +2,39 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/DrawingSurface.h"
-#include "model/FieldParameters.h"
-#include "model/SceneGeometry.h"
+#include "drawing/FieldLineStepper.h"
+#include "drawing/HybridFieldLine.h"
+
+#include <type_traits>
 
 namespace induktar {
 
-inline constexpr long double StepLength = 5e-5L; // 0.2 pixel
-inline constexpr int MaxStepsPerLine = 5601;     // 0.28 m of path
-// A cancel request pushes the step count past the limit, so every line ends after one more step.
-inline constexpr int CancelledStepCount = 20000;
-
-// Everything a run reads and never changes while it runs.
-struct RunSetup {
-    SceneSettings settings;
-    FieldParameters params;
-};
-
-enum class LineEnd {
-    Running,
-    LeftArea,      // a row outside 1..640 or a column outside 1..780
-    EnteredMagnet, // the step that enters the body plots nothing
-    StepLimit,     // 5601 steps
-    RingPlane,     // ring set: crossed the ring's plane against the switching direction
-    Cancelled,
-    FieldUndefined, // zero or non-finite field: the direction is undefined
-};
-
-struct StartPoint {
-    long double x;
-    long double y;
-};
-
-// Ring set: N + 1 points on the ring's plane from the axis to 5 mm inside the ring.
-// Electromagnet set: 19 points along the lower edge of the body, then 13 up the left face.
-StartPoint StartPointOf(const RunSetup& setup, int startIndex);
-
-// One field line being traced by fixed steps of 0.05 mm along (pass 1) or
-// against (pass 2) the field, plotting each point and its mirror about the axis.
-class FieldLine {
+// One field line traced in one arithmetic, plotting each point and its mirror about the axis.
+template <ModelReal Real>
+class BasicFieldLine {
 public:
-    FieldLine(const RunSetup& setup, int pass, int startIndex);
+    BasicFieldLine(const RunSetup& setup, int pass, int startIndex)
+        : stepper_(setup.settings, ParametersIn<Real>(setup.params), pass, startIndex),
+          progress_(SelectLineColor(setup.settings))
+    {
+    }
 
     // Takes one step. Returns false once the line has ended.
-    bool Step(bool cancelRequested, DrawingSurface& surface);
+    bool Step(bool cancelRequested, DrawingSurface& surface)
+    {
+        return !progress_.Ended() && progress_.Apply(stepper_.Next(), cancelRequested, surface);
+    }
 
-    LineEnd End() const { return end_; }
-    int StepCount() const { return stepCount_; }
-    Color LineColor() const { return lineColor_; }
+    LineEnd End() const { return progress_.End(); }
+    int StepCount() const { return progress_.StepCount(); }
+    Color LineColor() const { return progress_.LineColor(); }
 
 private:
-    void Plot(DrawingSurface& surface, Pixel pixel, Color color) const;
-    bool CrossedRingPlane(double prevX) const;
-    LineEnd EndAfterStep(Pixel pixel, bool inside, bool crossedRingPlane, bool cancelled) const;
-
-    const RunSetup* setup_;
-    long double x_;
-    long double y_;
-    int direction_;
-    int stepCount_ = 0;
-    bool firstStep_ = true;
-    Color lineColor_;
-    LineEnd end_ = LineEnd::Running;
+    FieldLineStepper<Real> stepper_;
+    LineProgress progress_;
 };
+
+// The line of this platform's runs: the desktop's pixels on every platform.
+using FieldLine = std::conditional_t<LongDoubleIsX87, BasicFieldLine<long double>, HybridFieldLine>;
 
 } // namespace induktar

@@ -2,14 +2,6 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "drawing/ParallelRun.h"
 
-#include "drawing/RecordingSurface.h"
-
-#include <algorithm>
-#include <atomic>
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-#include <thread>
-#endif
-
 namespace induktar {
 
 namespace {

@@ -2,14 +2,11 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "model/SceneGeometry.h"
 
-#include "model/Rounding.h"
-
 namespace induktar {
 
 Pixel PixelOf(long double x, long double y)
 {
-    return Pixel{static_cast<int>(RoundHalfEven(PixelsPerMetre * x)) + OriginColumn,
-                 static_cast<int>(RoundHalfEven(PixelsPerMetre * y)) + AxisRow};
+    return PixelOf<ExtendedReal>(FromLongDouble<ExtendedReal>(x), FromLongDouble<ExtendedReal>(y));
 }
 
 int MagnetFaceColumn(int magnetPosition)
@@ -24,8 +21,9 @@ bool InsideMagnet(int px, int py, int magnetPosition)
 
 int MagnetLeft(int base, int magnetPosition)
 {
-    const long double faceOffset = magnetPosition / 1000.0L - 0.032L;
-    return static_cast<int>(RoundHalfEven(PixelsPerMetre * faceOffset + base));
+    using Real = ExtendedReal;
+    const Real faceOffset = Real(magnetPosition) / Real(1000) - Constant<Real>(x87::Literal0_032);
+    return static_cast<int>(RoundHalfEven<Real>(Real(PixelsPerMetre) * faceOffset + Real(base)));
 }
 
 } // namespace induktar

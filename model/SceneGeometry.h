@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "model/ExtendedConstants.h"
+#include "model/Rounding.h"
 #include "model/SceneSettings.h"
 
 namespace induktar {
@@ -15,8 +17,11 @@ inline constexpr int PixelsPerMetre = 4000;
 inline constexpr int OriginColumn = 250;
 inline constexpr int AxisRow = 320;
 
-inline constexpr long double RingRadius = 0.05L;
-inline constexpr long double LoopSpacing = 0.003L;
+// 0.05 m and 0.003 m as the desktop has them.
+inline constexpr ExtendedParts RingRadiusParts = x87::Literal0_05;
+inline constexpr ExtendedParts LoopSpacingParts = x87::Literal0_003;
+inline constexpr long double RingRadius = Constant<long double>(RingRadiusParts);
+inline constexpr long double LoopSpacing = Constant<long double>(LoopSpacingParts);
 
 // The electromagnet's body is the band between these rows (exclusive), right of the face.
 inline constexpr int MagnetBandTop = 268;
@@ -29,6 +34,13 @@ struct Pixel {
 };
 
 // px = Round(4000 x) + 250, py = Round(4000 y) + 320.
+template <ModelReal Real>
+Pixel PixelOf(Real x, Real y)
+{
+    return Pixel{static_cast<int>(RoundHalfEven<Real>(Real(PixelsPerMetre) * x)) + OriginColumn,
+                 static_cast<int>(RoundHalfEven<Real>(Real(PixelsPerMetre) * y)) + AxisRow};
+}
+
 Pixel PixelOf(long double x, long double y);
 
 // Column of the electromagnet's left (pole) face in the drawing area: 250 + 4 p.

@@ -16,6 +16,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   clang-format
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium
+  g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
 # Builds the project and runs every test: the layout check, the Qt-free core on
-# its own, the web page, the normal build, and everything but the page once
-# more built with AddressSanitizer and UndefinedBehaviorSanitizer. Used by CI
-# and by the README.
+# its own and cross-built for arm64, the web page, the normal build, and
+# everything but the page once more built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Used by CI and by the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,15 @@ cmake --preset core-only
 cmake --build --preset core-only -j "$jobs"
 # The geometry sweep is the same code in every build; the normal build runs it.
 ctest --preset core-only -j "$jobs" -LE sweep
+
+echo "== core on arm64"
+# Cross-built and run under qemu-user: long double is a 128-bit software type
+# there, and the pinned pictures must still be the desktop's. The comparisons
+# with the plain reference (slow) trace it in that software type and take
+# most of an hour under emulation; the native builds run them.
+cmake --preset arm64
+cmake --build --preset arm64 -j "$jobs"
+ctest --preset arm64 -j "$jobs" -LE 'sweep|slow'
 
 echo "== web page"
 # The page and the core's tests in WebAssembly; the normal build's web tests

@@ -10,6 +10,7 @@
 #include "drawing/RunPace.h"
 #include "drawing/SvgPicture.h"
 #include "drawing/TracedLines.h"
+#include "model/ControlStates.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneGeometry.h"
 
@@ -47,19 +48,23 @@ private:
 induktar::FieldLineTracer tracer;
 PlottedPixels plotted;
 
-SceneSettings SettingsOf(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode, int black,
+// The settings cross as the page's controls stand: the check marks of
+// "Ring", "Felder addieren", "einschalten", " umpolen", "groß", "einfarbig",
+// "zweifarbig" and "schwarzer Hintergrund", then the slider.
+SceneSettings SettingsOf(int ring, int add, int switchOn, int reversed, int large, int single, int two, int black,
                          int position)
 {
-    SceneSettings settings;
-    settings.StartSet = ring != 0 ? induktar::StartPoints::Ring : induktar::StartPoints::Electromagnet;
-    settings.AddFields = add != 0;
-    settings.SwitchOn = switchOn != 0;
-    settings.Reversed = reversed != 0;
-    settings.LargeDbDt = largeDbDt != 0;
-    settings.ColorMode = static_cast<induktar::ColorScheme>(colorMode);
-    settings.BlackBackground = black != 0;
-    settings.MagnetPosition = position;
-    return settings;
+    induktar::ControlStates controls;
+    controls.RadioButton8 = ring != 0;
+    controls.CheckBox1 = add != 0;
+    controls.RadioButton1 = switchOn != 0;
+    controls.CheckBox2 = reversed != 0;
+    controls.RadioButton6 = large != 0;
+    controls.RadioButton4 = single != 0;
+    controls.RadioButton9 = two != 0;
+    controls.CheckBox3 = black != 0;
+    controls.ScrollBar1 = position;
+    return induktar::SettingsFromControls(controls);
 }
 
 } // namespace
@@ -77,11 +82,11 @@ INDUKTAR_EXPORT int induktar_magnet_left(int base, int position)
 
 // Marker pairs cross as 0: none, 1: cross on top, 2: dot on top; conventions
 // as 0: the electrons' flow, 1: the conventional current.
-INDUKTAR_EXPORT int induktar_markers(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode,
+INDUKTAR_EXPORT int induktar_markers(int ring, int add, int switchOn, int reversed, int large, int single, int two,
                                      int black, int position, int convention)
 {
     return static_cast<int>(
-        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position),
+        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position),
                              static_cast<induktar::CurrentConvention>(convention)));
 }
 
@@ -102,11 +107,11 @@ INDUKTAR_EXPORT double induktar_steps_due(double elapsedNanoseconds, int stepsPe
                                                   static_cast<long>(stepsDrawn)));
 }
 
-INDUKTAR_EXPORT void induktar_start(int ring, int add, int switchOn, int reversed, int largeDbDt, int colorMode,
+INDUKTAR_EXPORT void induktar_start(int ring, int add, int switchOn, int reversed, int large, int single, int two,
                                     int black, int position)
 {
     plotted.Clear();
-    tracer.Start(SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position));
+    tracer.Start(SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position));
 }
 
 // Takes at most maxSteps steps and returns how many pixels they plotted; the
@@ -124,10 +129,10 @@ INDUKTAR_EXPORT int induktar_advance(double maxSteps)
 // The whole picture of these settings at once, the run's own pixels when exact
 // is 1 and the faster preview otherwise; returns the pixel count, the pixels
 // stand at induktar_plotted() like a slice's. It replaces every line before it.
-INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int switchOn, int reversed, int largeDbDt,
-                                              int colorMode, int black, int position)
+INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int switchOn, int reversed, int large,
+                                              int single, int two, int black, int position)
 {
-    const SceneSettings settings = SettingsOf(ring, add, switchOn, reversed, largeDbDt, colorMode, black, position);
+    const SceneSettings settings = SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position);
     plotted.Clear();
     plotted.Lines().Clear();
     if (exact != 0) {

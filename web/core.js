@@ -35,19 +35,21 @@ export function decodeBase64(text) {
   return bytes;
 }
 
-// The settings cross into the module as eight integers, in this order.
-const ColorModes = { single: 0, grey: 1, two: 2 };
-
-function settingsArguments(s) {
+// A run's controls cross into the module as nine integers: the check marks of
+// "Ring", "Felder addieren", "einschalten", " umpolen", "groß", "einfarbig",
+// "zweifarbig" and "schwarzer Hintergrund", then the slider's position. The
+// core decides what they select.
+function controlArguments(c) {
   return [
-    s.ring ? 1 : 0,
-    s.addFields ? 1 : 0,
-    s.switchOn ? 1 : 0,
-    s.reversed ? 1 : 0,
-    s.largeDbDt ? 1 : 0,
-    ColorModes[s.colorMode],
-    s.black ? 1 : 0,
-    s.position,
+    c.RadioButton8 ? 1 : 0,
+    c.CheckBox1 ? 1 : 0,
+    c.RadioButton1 ? 1 : 0,
+    c.CheckBox2 ? 1 : 0,
+    c.RadioButton6 ? 1 : 0,
+    c.RadioButton4 ? 1 : 0,
+    c.RadioButton9 ? 1 : 0,
+    c.CheckBox3 ? 1 : 0,
+    c.ScrollBar1,
   ];
 }
 
@@ -78,8 +80,8 @@ export class Core {
     return this.exports.induktar_magnet_left(base, position);
   }
 
-  markers(settings, convention) {
-    return MarkerPairs[this.exports.induktar_markers(...settingsArguments(settings), Conventions.indexOf(convention))];
+  markers(controls, convention) {
+    return MarkerPairs[this.exports.induktar_markers(...controlArguments(controls), Conventions.indexOf(convention))];
   }
 
   // The same current in the other convention.
@@ -104,8 +106,8 @@ export class Core {
     return this.exports.induktar_steps_due(Math.floor(elapsedMilliseconds * 1e6), stepsPerSecond, stepsDrawn);
   }
 
-  start(settings) {
-    this.exports.induktar_start(...settingsArguments(settings));
+  start(controls) {
+    this.exports.induktar_start(...controlArguments(controls));
   }
 
   // Takes at most maxSteps steps; returns the plotted pixels as a copy, two
@@ -116,10 +118,10 @@ export class Core {
     return words.slice();
   }
 
-  // The complete picture of these settings, pixels as advance() gives them:
+  // The complete picture of these controls' settings, pixels as advance() gives them:
   // the run's own when exact, the faster preview otherwise.
-  completePicture(settings, exact) {
-    const count = this.exports.induktar_complete_picture(exact ? 1 : 0, ...settingsArguments(settings));
+  completePicture(controls, exact) {
+    const count = this.exports.induktar_complete_picture(exact ? 1 : 0, ...controlArguments(controls));
     const words = new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count);
     return words.slice();
   }

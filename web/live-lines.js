@@ -17,8 +17,8 @@ export class LiveLines {
     worker.addEventListener('message', (event) => this.receive(event.data));
   }
 
-  request(settings, exact) {
-    this.waiting = { type: 'picture', serial: ++this.serial, settings, exact };
+  request(controls, exact) {
+    this.waiting = { type: 'picture', serial: ++this.serial, controls, exact };
     this.send();
   }
 

@@ -17,6 +17,9 @@ const BlackColor = 0x000000;
 // How long the selections must stay unchanged before the run's own pixels
 // replace the preview, as in the desktop window.
 const SettleMilliseconds = 150;
+// The check marks a run reads, in the order the core takes them; the slider follows.
+const ControlsOfARun = ['RadioButton8', 'CheckBox1', 'RadioButton1', 'CheckBox2', 'RadioButton6',
+  'RadioButton4', 'RadioButton9', 'CheckBox3'];
 
 // The page's one stored preference, as the window's: what the markers show.
 const ConventionKey = 'induktar.convention';
@@ -102,24 +105,14 @@ class Form1 {
     return this[name].querySelector('input').checked;
   }
 
-  // The selections a drawing run reads, straight from the controls.
-  CurrentSettings() {
-    let colorMode = 'grey';
-    if (this.checked('RadioButton4')) {
-      colorMode = 'single';
-    } else if (this.checked('RadioButton9')) {
-      colorMode = 'two';
+  // The controls that decide a run, as they stand; what they select is the core's to say.
+  CurrentControls() {
+    const controls = {};
+    for (const name of ControlsOfARun) {
+      controls[name] = this.checked(name);
     }
-    return {
-      ring: this.checked('RadioButton8'),
-      addFields: this.checked('CheckBox1'),
-      switchOn: this.checked('RadioButton1'),
-      reversed: this.checked('CheckBox2'),
-      largeDbDt: this.checked('RadioButton6'),
-      colorMode,
-      black: this.checked('CheckBox3'),
-      position: Number(this.ScrollBar1.value),
-    };
+    controls.ScrollBar1 = Number(this.ScrollBar1.value);
+    return controls;
   }
 
   ConnectHandlers() {
@@ -191,7 +184,7 @@ class Form1 {
   }
 
   UpdateCurrentMarkers() {
-    this.ShowMarkerPair(this.core.markers(this.CurrentSettings(), this.convention));
+    this.ShowMarkerPair(this.core.markers(this.CurrentControls(), this.convention));
   }
 
   // The markers on show tell of the run that drew the picture; the same
@@ -247,12 +240,12 @@ class Form1 {
     this.run.abandon();
     this.PaintBox1.dataset.run = 'idle';
     this.UpdateCurrentMarkers();
-    this.live.request(this.CurrentSettings(), false);
+    this.live.request(this.CurrentControls(), false);
     this.PaintBox1.dataset.live = 'following';
     clearTimeout(this.settle);
     this.settle = setTimeout(() => {
       this.settle = 0;
-      this.live.request(this.CurrentSettings(), true);
+      this.live.request(this.CurrentControls(), true);
     }, SettleMilliseconds);
   }
 
@@ -311,7 +304,7 @@ class Form1 {
       this.ClearDrawingArea();
     }
     this.UpdateCurrentMarkers();
-    this.run.start(this.CurrentSettings(), this.StepsPerSecond());
+    this.run.start(this.CurrentControls(), this.StepsPerSecond());
     this.PaintBox1.dataset.run = 'running';
     this.PaintBox1.dataset.steps = 0;
   }

@@ -23,11 +23,11 @@ export class DrawingRun {
     return this.current !== null && !this.current.cancelled;
   }
 
-  start(settings, stepsPerSecond) {
-    const run = { id: this.nextId++, settings, stepsPerSecond, cancelled: false, abandoned: false, steps: 0 };
+  start(controls, stepsPerSecond) {
+    const run = { id: this.nextId++, controls, stepsPerSecond, cancelled: false, abandoned: false, steps: 0 };
     this.runs.set(run.id, run);
     this.current = run;
-    this.worker.postMessage({ type: 'start', run: run.id, settings, stepsPerSecond });
+    this.worker.postMessage({ type: 'start', run: run.id, controls, stepsPerSecond });
   }
 
   // The cancel rule is the core's: the worker lets every remaining line take

@@ -4,9 +4,9 @@
 //
 // The page sends:
 //   { type: 'init', module }                      the compiled core, once
-//   { type: 'start', run, settings, stepsPerSecond } a new run; 0 steps a second draws at full speed
+//   { type: 'start', run, controls, stepsPerSecond } a new run from the controls as they stood; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                        the cancel rule: every remaining line takes one more step
-//   { type: 'picture', serial, settings, exact }  the complete picture at once, for lines that follow
+//   { type: 'picture', serial, controls, exact }  the complete picture at once, for lines that follow
 //   { type: 'clear' }                              the area was cleared: the SVG picture has no lines
 //   { type: 'svg', request, view }                 the framed picture as SVG, view: { black, position, reversed, markers }
 // The worker answers:
@@ -68,7 +68,7 @@ function slice() {
 }
 
 function start(message) {
-  core.start(message.settings);
+  core.start(message.controls);
   run = { id: message.run, stepsPerSecond: message.stepsPerSecond, paceStart: performance.now(), timer: 0 };
   slice();
 }
@@ -84,7 +84,7 @@ function cancel(message) {
 }
 
 function picture(message) {
-  const pixels = core.completePicture(message.settings, message.exact);
+  const pixels = core.completePicture(message.controls, message.exact);
   post({ type: 'picture', serial: message.serial, pixels, exact: message.exact }, pixels);
 }
 

@@ -3,6 +3,8 @@
 // Between the controls and the selections a drawing run reads.
 #include "window/Unit1.h"
 
+#include "model/ControlStates.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,22 +15,17 @@ using induktar::StartPoints;
 
 SceneSettings TForm1::CurrentSettings() const
 {
-    SceneSettings settings;
-    settings.StartSet = RadioButton8->isChecked() ? StartPoints::Ring : StartPoints::Electromagnet;
-    settings.AddFields = CheckBox1->isChecked();
-    settings.SwitchOn = RadioButton1->isChecked();
-    settings.Reversed = CheckBox2->isChecked();
-    settings.LargeDbDt = RadioButton6->isChecked();
-    if (RadioButton4->isChecked()) {
-        settings.ColorMode = ColorScheme::Single;
-    } else if (RadioButton9->isChecked()) {
-        settings.ColorMode = ColorScheme::TwoColors;
-    } else {
-        settings.ColorMode = ColorScheme::GreyLevels;
-    }
-    settings.BlackBackground = CheckBox3->isChecked();
-    settings.MagnetPosition = ScrollBar1->value();
-    return settings;
+    induktar::ControlStates controls;
+    controls.RadioButton8 = RadioButton8->isChecked();
+    controls.CheckBox1 = CheckBox1->isChecked();
+    controls.RadioButton1 = RadioButton1->isChecked();
+    controls.CheckBox2 = CheckBox2->isChecked();
+    controls.RadioButton6 = RadioButton6->isChecked();
+    controls.RadioButton4 = RadioButton4->isChecked();
+    controls.RadioButton9 = RadioButton9->isChecked();
+    controls.CheckBox3 = CheckBox3->isChecked();
+    controls.ScrollBar1 = ScrollBar1->value();
+    return induktar::SettingsFromControls(controls);
 }
 
 void TForm1::ApplySettings(const SceneSettings& settings)

@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "tests/SettingsFor.h"
 
+#include "model/ExtendedConstants.h"
 #include "model/MagneticField.h"
 #include "model/SceneGeometry.h"
 
@@ -91,9 +92,9 @@ TEST_P(SwitchedOffSource, IsNegligibleAgainstTheOther)
     const SwitchedOffCase& c = GetParam();
     const FieldParameters params = DeriveFieldParameters(c.settings);
     if (c.ringOff) {
-        ASSERT_EQ(params.RingCurrentFactor, 1e-15L);
+        ASSERT_EQ(params.RingCurrentFactor, Constant<long double>(x87::Literal1e_15));
     } else {
-        ASSERT_EQ(params.PoleStrength, 5e-17L);
+        ASSERT_EQ(params.PoleStrength, Constant<long double>(x87::Literal5e_17));
     }
     long double worst = 0;
     ForGridPoints(c.settings.MagnetPosition, [&](long double x, long double y) {

@@ -3,7 +3,9 @@
 // The pictures must not move when the tracer or the field is made faster: each
 // fixed setting's raster (colours and plotted mask) is pinned by a checksum.
 // A deliberate change of the picture updates the checksums in the same commit.
-#include "CaseName.h"
+// The checksums are the x86 desktop's, and every platform must draw them: with
+// its own run, and with each arithmetic that a platform may trace in.
+#include "drawing/FieldLine.h"
 #include "drawing/ParallelRun.h"
 #include "drawing/Raster.h"
 #include "tests/SettingsFor.h"
@@ -11,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace induktar::test {
 namespace {
@@ -52,39 +58,62 @@ void PrintTo(const PinnedPicture& pinned, std::ostream* os)
     *os << pinned.name;
 }
 
-class PinnedPictures : public testing::TestWithParam<PinnedPicture> {};
+// How a run is drawn: the program's run on this platform, or a run with every
+// line in one arithmetic.
+struct Arithmetic {
+    std::string name;
+    std::function<void(const SceneSettings&, DrawingSurface&)> draw;
+};
+
+const std::vector<Arithmetic>& Arithmetics()
+{
+    static const std::vector<Arithmetic> all{
+        {"ThisPlatformsRun", [](const SceneSettings& s, DrawingSurface& out) { DrawRun(s, out, 2); }},
+        {"X87Float",
+         [](const SceneSettings& s, DrawingSurface& out) { DrawRunWith<BasicFieldLine<X87Float>>(s, out, 2); }},
+        // Where the platform's run is not already the hybrid one.
+        {"Hybrid", [](const SceneSettings& s, DrawingSurface& out) { DrawRunWith<HybridFieldLine>(s, out, 2); }},
+    };
+    return all;
+}
+
+void PrintTo(const Arithmetic& arithmetic, std::ostream* os)
+{
+    *os << arithmetic.name;
+}
+
+class PinnedPictures : public testing::TestWithParam<std::tuple<PinnedPicture, Arithmetic>> {};
 
 TEST_P(PinnedPictures, AreUnchanged)
 {
-    // The checksums were taken with the x87 extended type (64-bit significand).
-    // Where long double is another type the last bits of the field sums differ,
-    // and lines that depend on them (the axis line at a null of the field) move.
-    if (std::numeric_limits<long double>::digits != 64) {
-        GTEST_SKIP() << "the pinned pictures hold where long double is the 80-bit extended type";
+    const auto& [pinned, arithmetic] = GetParam();
+    if (arithmetic.name == "Hybrid" && std::is_same_v<FieldLine, HybridFieldLine>) {
+        GTEST_SKIP() << "this platform's run is the hybrid one";
     }
-    const PinnedPicture& pinned = GetParam();
     Raster raster(pinned.settings.BlackBackground ? Black : White);
-    DrawRun(pinned.settings, raster, 2);
+    arithmetic.draw(pinned.settings, raster);
     EXPECT_EQ(Checksum(raster), pinned.checksum) << std::hex << "got 0x" << Checksum(raster);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tracer, PinnedPictures,
-    testing::Values(
-        PinnedPicture{"DefaultPicture", SceneSettings{}, 0xe07ad807177c42c8ULL},
-        PinnedPicture{"RingAddedOffAt0", Settings(StartPoints::Ring, true, false, 0), 0x7e3987be0d2d563dULL},
-        PinnedPicture{"RingAddedOffAt100", Settings(StartPoints::Ring, true, false, 100), 0xbc753eee34cdd87eULL},
-        PinnedPicture{"MagnetAddedOffAt0", Settings(StartPoints::Electromagnet, true, false, 0), 0x7f8b7e3d2f38cc7bULL},
-        PinnedPicture{"MagnetAddedOffAt100", Settings(StartPoints::Electromagnet, true, false, 100),
-                      0xce8e90ade00c154eULL},
-        PinnedPicture{"RingAloneTwoColoursAt57", Settings(StartPoints::Ring, false, true, 57, ColorScheme::TwoColors),
-                      0x4a5017391e499a1aULL},
-        PinnedPicture{"MagnetAddedBlackSmallAt13",
-                      Settings(StartPoints::Electromagnet, true, true, 13, ColorScheme::GreyLevels, true, false),
-                      0xf3c388ca4eb6ff23ULL},
-        PinnedPicture{"RingAddedSingleOnAt77", Settings(StartPoints::Ring, true, true, 77, ColorScheme::Single),
-                      0xac71bcd0f75058a5ULL}),
-    CaseName{});
+const std::vector<PinnedPicture> Pinned{
+    PinnedPicture{"DefaultPicture", SceneSettings{}, 0xe07ad807177c42c8ULL},
+    PinnedPicture{"RingAddedOffAt0", Settings(StartPoints::Ring, true, false, 0), 0x7e3987be0d2d563dULL},
+    PinnedPicture{"RingAddedOffAt100", Settings(StartPoints::Ring, true, false, 100), 0xbc753eee34cdd87eULL},
+    PinnedPicture{"MagnetAddedOffAt0", Settings(StartPoints::Electromagnet, true, false, 0), 0x7f8b7e3d2f38cc7bULL},
+    PinnedPicture{"MagnetAddedOffAt100", Settings(StartPoints::Electromagnet, true, false, 100), 0xce8e90ade00c154eULL},
+    PinnedPicture{"RingAloneTwoColoursAt57", Settings(StartPoints::Ring, false, true, 57, ColorScheme::TwoColors),
+                  0x4a5017391e499a1aULL},
+    PinnedPicture{"MagnetAddedBlackSmallAt13",
+                  Settings(StartPoints::Electromagnet, true, true, 13, ColorScheme::GreyLevels, true, false),
+                  0xf3c388ca4eb6ff23ULL},
+    PinnedPicture{"RingAddedSingleOnAt77", Settings(StartPoints::Ring, true, true, 77, ColorScheme::Single),
+                  0xac71bcd0f75058a5ULL}};
+
+INSTANTIATE_TEST_SUITE_P(Tracer, PinnedPictures,
+                         testing::Combine(testing::ValuesIn(Pinned), testing::ValuesIn(Arithmetics())),
+                         [](const auto& tested) {
+                             return std::get<0>(tested.param).name + "_" + std::get<1>(tested.param).name;
+                         });
 
 } // namespace
 } // namespace induktar::test

@@ -213,7 +213,12 @@ TEST(RingLoopField, SampleTableGivesThePlainPerSampleSum)
             }
         }
     }
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's sinl and cosl are good to double precision only, and so is the plain sum.
+    EXPECT_LT(worst, 2e-14L);
+#else
     EXPECT_LT(worst, 1e-15L);
+#endif
 }
 
 TEST(RingField, EqualsThePlainSumOverTheThreeLoops)

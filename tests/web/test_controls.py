@@ -136,7 +136,7 @@ class Controls(PageTest):
         page.click("RadioButton8")
         page.click("Button1")
         self.assertTrue(page.hidden("Image5"), "the ring's markers would come with a new run")
-        self.assertEqual(page.js("return induktar.run.current.settings.ring"), False)
+        self.assertEqual(page.js("return induktar.run.current.controls.RadioButton8"), False)
         page.click("Button4")
         page.wait_for(lambda: page.run_state() == "done", 5, "the run did not end")
 

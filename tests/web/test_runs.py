@@ -23,6 +23,13 @@ def random_settings(generator):
                 black=generator.random() < 0.5, position=generator.randint(0, 100))
 
 
+def control_states(s):
+    """The page's controls as the settings put them, by the controls' names."""
+    return dict(RadioButton8=s["ring"], CheckBox1=s["addFields"], RadioButton1=s["switchOn"],
+                CheckBox2=s["reversed"], RadioButton6=s["largeDbDt"], RadioButton4=s["colorMode"] == "single",
+                RadioButton9=s["colorMode"] == "two", CheckBox3=s["black"], ScrollBar1=s["position"])
+
+
 class Agreement(PageTest):
     def apply(self, s):
         """Sets the controls as a user would, from the start state."""
@@ -41,7 +48,7 @@ class Agreement(PageTest):
         # Without added fields the hidden buttons keep their start state.
         if not s["addFields"]:
             s.update(switchOn=True, reversed=False, largeDbDt=True)
-        self.assertEqual(page.js("return induktar.CurrentSettings()"), s)
+        self.assertEqual(page.js("return induktar.CurrentControls()"), control_states(s))
 
     def check_against_reference(self, settings):
         print(f"settings: {settings}", flush=True)
@@ -108,15 +115,12 @@ class Pace(PageTest):
         self.assertLessEqual(ratio, 1.15)
 
     def test_a_run_takes_its_designed_time(self):
-        # How fast the core traces here, unpaced, decides whether the designed pace can be held.
+        # Unpaced first, to show how much room the core leaves the designed pace here.
         self.page.set_pace(0)
         started = time.monotonic()
         self.page.draw(300)
         throughput = self.page.steps() / (time.monotonic() - started)
         print(f"the core traces {throughput:.0f} steps/s in the page's worker")
-        if throughput < 1.2 * DESIGNED_PACE:
-            self.skipTest(f"the core traces {throughput:.0f} steps/s in WebAssembly, below the designed "
-                          f"{DESIGNED_PACE}; the pace waits for the faster arithmetic")
         self.page.click("Button3")
         self.page.set_pace(DESIGNED_PACE)
         started = time.monotonic()

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "drawing/RunSetup.h"
+
+namespace induktar {
+
+StartPoint StartPointOf(const RunSetup& setup, int startIndex)
+{
+    using Real = ExtendedReal;
+    const BasicStartPoint<Real> start =
+        StartPointOf<Real>(setup.settings, ParametersIn<Real>(setup.params), startIndex);
+    return {ToLongDouble(start.x), ToLongDouble(start.y)};
+}
+
+} // namespace induktar
