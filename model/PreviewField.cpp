@@ -23,16 +23,16 @@ constexpr double Spacing = static_cast<double>(LoopSpacing);
 // and lie off the drawing plane, so they add nothing and never divide by zero.
 constexpr std::size_t Classes = 52;
 
-struct SineClasses {
+struct PreviewSineClasses {
     std::array<double, Classes> sine{};
     std::array<double, Classes> cosineSquared{};
     std::array<double, Classes> count{};
 };
 
-const SineClasses& SineClassTable()
+const PreviewSineClasses& SineClassTable()
 {
-    static const SineClasses table = [] {
-        SineClasses classes;
+    static const PreviewSineClasses table = [] {
+        PreviewSineClasses classes;
         classes.cosineSquared.fill(1.0);
         std::size_t n = 0;
         for (int k = 0; k < LoopSamples; ++k) {
@@ -70,7 +70,7 @@ void AddPoleTerms(PreviewVector& sum, double X, double Y, double poleX, double s
 
 PreviewVector PreviewRingField(double X, double Y, const FieldParameters& params)
 {
-    const SineClasses& c = SineClassTable();
+    const PreviewSineClasses& c = SineClassTable();
     const std::array<double, 3> loopX{X + Spacing, X, X - Spacing};
     // Each lane sums every Lanes-th class, so the lanes run side by side in
     // vector registers; they are added up at the end.
