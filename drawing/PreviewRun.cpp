@@ -69,7 +69,7 @@ LineResult TracePreviewLine(const RunSetup& setup, int pass, int startIndex, Dra
     auto x = static_cast<double>(start.x);
     auto y = static_cast<double>(start.y);
     const double direction = pass == 1 ? 1.0 : -1.0;
-    constexpr auto stepLength = static_cast<double>(StepLength);
+    constexpr double stepLength = 5e-5; // 0.05 mm, a fifth of a pixel
     Color color = SelectLineColor(setup.settings);
     LineResult result;
     while (result.end == LineEnd::Running) {
