@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // Drives the real window through the default run at its normal pace, as a user
 // would, and reports how the event loop fares while the lines grow, how soon
-// "Abbrechen" ends a run, and (with --memory) the window's peak resident memory.
+// "Abbrechen" ends a run, (with --memory) the window's peak resident memory,
+// and (with --drag) how the lines follow a slider dragged from 0 to 100.
 // Figures come out as key=value lines for bench/benchmark_report.py.
 //
 //   induktar_window_probe [--cancels N] [--seed N] [--steps-per-second N]
 //   induktar_window_probe --memory
+//   induktar_window_probe --drag
 //
 // The platform is offscreen unless QT_QPA_PLATFORM or -platform names another
 // (QT_QPA_PLATFORM=xcb with a DISPLAY measures a real X server).
@@ -20,15 +22,18 @@
 #include "window/OffscreenPlatform.h"
 
 #include "window/DrawingRun.h"
+#include "window/LivePicture.h"
 #include "window/Unit1.h"
 #include "window/WindowLook.h"
 
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <atomic>
@@ -49,8 +54,14 @@ constexpr int CancelTimeoutMilliseconds = 5000;
 constexpr int EarliestCancelMilliseconds = 500;
 constexpr int LatestCancelMilliseconds = 1500;
 
+// A hand drags the slider one position on with every mouse move, at the
+// rate a mouse reports moves.
+constexpr int DragMoveMilliseconds = 8;
+constexpr int RestTimeoutMilliseconds = 10000;
+
 struct ProbeOptions {
     bool memory = false;
+    bool drag = false;
     int cancels = 20;
     unsigned seed = 1;
     std::optional<int> stepsPerSecond;
@@ -67,11 +78,14 @@ ProbeOptions ParseOptions(const QCoreApplication& app)
     const QCommandLineOption cancels("cancels", "How many runs to cancel (default 20).", "N", "20");
     const QCommandLineOption seed("seed", "Seed of the random cancel moments (default 1).", "N", "1");
     const QCommandLineOption pace("steps-per-second", "The run's pace (default: the window's own).", "N");
-    parser.addOptions({memory, cancels, seed, pace});
+    const QCommandLineOption drag("drag", "Report only how \"Linien mitführen\" follows a drag of the slider "
+                                          "from 0 to 100 at the slowest settings.");
+    parser.addOptions({memory, drag, cancels, seed, pace});
     parser.process(app);
 
     ProbeOptions options;
     options.memory = parser.isSet(memory);
+    options.drag = parser.isSet(drag);
     options.cancels = parser.value(cancels).toInt();
     options.seed = parser.value(seed).toUInt();
     if (parser.isSet(pace)) {
@@ -206,6 +220,80 @@ void MeasureCancel(TForm1& form, const ProbeOptions& options)
     PrintCount("cancel.failed", failed);
 }
 
+// "Linien mitführen" on, the electromagnet's lines with the fields added,
+// switching off, large dB/dt: the settings with the most steps over a drag. The
+// slider goes from 0 to 100 one position a mouse move; counted are the
+// pictures shown while it moves and the gaps of the event loop, then the time
+// from the last move until the run's own picture is shown.
+bool MeasureDrag(EventTimingApplication& app, TForm1& form)
+{
+    induktar::SceneSettings slowest;
+    slowest.AddFields = true;
+    slowest.SwitchOn = false;
+    form.ApplySettings(slowest);
+    form.ScrollBar1->setValue(0);
+    form.CheckBox4->setChecked(true);
+    auto* live = form.findChild<LivePicture*>();
+    QElapsedTimer clock;
+    qint64 lastMove = 0;
+    qint64 restedAt = -1;
+    long previews = 0;
+    const QMetaObject::Connection shown = QObject::connect(live, &LivePicture::Drawn, [&](const LiveFrame& frame) {
+        if (frame.exact) {
+            restedAt = clock.nsecsElapsed();
+        } else {
+            ++previews;
+        }
+    });
+    RunEventLoopFor(SettleMilliseconds);
+    previews = 0;
+
+    LoopGapProbe probe;
+    app.IgnoreReceiver(&probe.Timer());
+    QTimer hand;
+    hand.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        form.ScrollBar1->setValue(form.ScrollBar1->value() + 1);
+        lastMove = clock.nsecsElapsed();
+        if (form.ScrollBar1->value() == form.ScrollBar1->maximum()) {
+            hand.stop();
+        }
+    });
+    probe.Start();
+    app.StartTiming();
+    clock.start();
+    restedAt = -1;
+    hand.start(DragMoveMilliseconds);
+    while (hand.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const long previewsWhileMoving = previews;
+    const qint64 dragEnd = clock.nsecsElapsed();
+    restedAt = -1;
+    QElapsedTimer waited;
+    waited.start();
+    while (restedAt < 0 && waited.elapsed() < RestTimeoutMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    app.StopTiming();
+    probe.Stop();
+    QObject::disconnect(shown);
+    if (restedAt < 0) {
+        std::fprintf(stderr, "The lines did not rest within %d s of the drag.\n", RestTimeoutMilliseconds / 1000);
+        return false;
+    }
+    const double dragSeconds = static_cast<double>(dragEnd) / 1e9;
+    PrintCount("drag.moves", form.ScrollBar1->maximum());
+    PrintFigure("drag.seconds", dragSeconds);
+    PrintCount("drag.pictures", previewsWhileMoving);
+    PrintFigure("drag.pictures_per_second", static_cast<double>(previewsWhileMoving) / dragSeconds);
+    PrintFigure("drag.rest_ms", static_cast<double>(restedAt - lastMove) / 1e6);
+    PrintSummary("drag.gap", Summarise(probe.LateMilliseconds()));
+    PrintSummary("drag.event", Summarise(app.DeliveryMilliseconds()));
+    PrintFigure("drag.event.slowest", EventTypeName(app.SlowestEventType()) + " to " + app.SlowestReceiverClass());
+    return true;
+}
+
 bool MeasureMemory(TForm1& form)
 {
     PrintFigure("window.peak_shown_mb", PeakResidentMegabytes());
@@ -246,6 +334,9 @@ int main(int argc, char* argv[])
 
     if (options.memory) {
         return MeasureMemory(form) ? 0 : 1;
+    }
+    if (options.drag) {
+        return MeasureDrag(app, form) ? 0 : 1;
     }
     if (!MeasureRun(app, form)) {
         return 1;

@@ -6,9 +6,9 @@
 Reads the JSON of induktar_bench (Google Benchmark) and times the renderer as
 a whole process; the plain one-thread run of the same settings is the yardstick.
 The window's figures come from induktar_window_probe (event-loop slices during a
-default run, "Abbrechen" to the end of a run, peak memory) beside
-induktar_empty_window, on the offscreen platform and, where xvfb-run is
-installed, on xcb under Xvfb.
+default run, "Abbrechen" to the end of a run, peak memory, the lines that
+follow a dragged slider) beside induktar_empty_window, on the offscreen platform
+and, where xvfb-run is installed, on xcb under Xvfb.
 """
 
 import argparse
@@ -31,6 +31,9 @@ SLICE_LIMIT_MS = 10
 CANCEL_LIMIT_MS = 50
 RENDER_MEMORY_LIMIT_MB = 60
 WINDOW_MEMORY_RATIO = 1.5
+DRAG_PICTURES_PER_SECOND = 25
+DRAG_STALL_LIMIT_MS = 50
+PREVIEW_AGREEMENT = 0.99
 # A screen of the size a classroom projector shows; Xvfb's own default is tiny.
 XVFB_SCREEN = "-screen 0 1920x1080x24"
 
@@ -49,6 +52,20 @@ def load_times(path):
         value = entry["real_time"] * scale[entry["time_unit"]]
         times[name] = min(value, times.get(name, value))
     return times
+
+
+def load_counters(path):
+    """The counters of each benchmark by name, from its fastest repetition."""
+    with open(path, encoding="utf-8") as handle:
+        data = json.load(handle)
+    best = {}
+    for entry in data["benchmarks"]:
+        if entry.get("run_type", "iteration") != "iteration":
+            continue
+        name = entry["run_name"].removesuffix("/real_time").removesuffix("/iterations:1")
+        if name not in best or entry["real_time"] < best[name]["real_time"]:
+            best[name] = entry
+    return best
 
 
 def render_command(render, extra, output):
@@ -226,6 +243,40 @@ def print_target_four(probe, cancels):
     print()
 
 
+def print_target_drag(counters, probe):
+    print("Target 6: \"Linien mitführen\" while the slider is dragged from 0 to 100 at the slowest settings"
+          " (Elektromagnet, fields added, ausschalten, large dB/dt)")
+    preview = counters["Drag/preview"]
+    exact = counters["Drag/exact"]
+    rate = preview["pictures_per_second"]
+    print(f"  preview pictures, 2 threads       {rate:8.1f} /s   {1000 / rate:7.1f} ms each"
+          f"   (target >= {DRAG_PICTURES_PER_SECOND}/s: {verdict(rate, DRAG_PICTURES_PER_SECOND)})")
+    print(f"  exact pictures (the run's own), 2 threads {exact['pictures_per_second']:6.1f} /s"
+          f"   {1000 / exact['pictures_per_second']:7.1f} ms each")
+    for name, entry in (("preview", preview), ("exact", exact)):
+        print(f"  {name}: CPU time of all threads {entry['cpu_time'] / 101:7.1f} ms a picture")
+    agreement = counters["PreviewAgreement"]
+    print(f"  preview against exact: lowest IoU {agreement['min_iou']:.5f} at position"
+          f" {agreement['min_iou_position']:.0f}, {agreement['identical_pictures']:.0f} of 101 pictures identical"
+          f"   (target >= {PREVIEW_AGREEMENT}: {verdict(agreement['min_iou'], PREVIEW_AGREEMENT)})")
+    if probe:
+        for platform in window_platforms():
+            figures = platform.figures([probe, "--drag"])
+            shown = figures["drag.pictures_per_second"]
+            print(f"  {platform.name}, load average {load_average()}: {figures['drag.moves']:.0f} slider moves in"
+                  f" {figures['drag.seconds']:.2f} s, {figures['drag.pictures']:.0f} pictures shown,"
+                  f" {shown:.1f} /s (target >= {DRAG_PICTURES_PER_SECOND}/s:"
+                  f" {verdict(shown, DRAG_PICTURES_PER_SECOND)})")
+            print(summary_line("loop during the drag: 1 ms probe, gap - 1 ms", figures, "drag.gap"))
+            print(summary_line("loop during the drag: one event delivered", figures, "drag.event"))
+            print(f"  {'':44}slowest event: {figures['drag.event.slowest']}")
+            worst = max(figures["drag.gap.worst_ms"], figures["drag.event.worst_ms"])
+            print(f"  worst stall {worst:.2f} ms (target <= {DRAG_STALL_LIMIT_MS} ms:"
+                  f" {'met' if worst <= DRAG_STALL_LIMIT_MS else 'NOT met'});"
+                  f" last move to the run's own picture {figures['drag.rest_ms']:.0f} ms")
+    print()
+
+
 def median_peak(platform, command, key, repeats):
     samples = sorted(platform.figures(command)[key] for _ in range(repeats))
     return samples[len(samples) // 2]
@@ -292,6 +343,7 @@ def main():
     if probe:
         print_target_four(probe, args.cancels)
     print_target_five(render, probe, empty, args.memory_repeats)
+    print_target_drag(load_counters(args.json), probe)
 
 
 if __name__ == "__main__":

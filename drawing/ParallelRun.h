@@ -18,12 +18,31 @@ struct RunSummary {
     long lines = 0;
     long steps = 0;
     std::vector<LineEnd> ends; // one per line, in the order of a sequential run
+    bool abandoned = false;    // given up before the end; nothing was painted
 };
+
+struct LineResult {
+    LineEnd end = LineEnd::Running;
+    int steps = 0;
+};
+
+// Traces one line from its start to its end onto `surface`, and gives up
+// between two steps once `abandon` is set.
+using LineTrace = LineResult(const RunSetup& setup, int pass, int startIndex, DrawingSurface& surface,
+                             const std::atomic<bool>* abandon);
 
 // A whole run at once. Field lines are independent, so they are traced on
 // `threads` threads and their points painted in the order of a sequential run:
 // the picture is the same for every thread count.
-RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads);
+// The run's own line: FieldLine from start to end.
+LineTrace TraceExactLine;
+
+// A picture that is no longer wanted is given up as soon as `abandon` is set.
+RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
+                   const std::atomic<bool>* abandon = nullptr);
+// The same with every line traced by `trace`.
+RunSummary DrawRunWith(LineTrace& trace, const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
+                       const std::atomic<bool>* abandon);
 
 // The same with lines of another kind, such as a line in another arithmetic.
 template <class Line>

@@ -242,6 +242,12 @@ constexpr std::array Controls = {
                   .bounds = {40, 120, 169, 17},
                   .caption = QT_TRANSLATE_NOOP("TForm1", "schwarzer Hintergrund"),
                   .face = CaptionFace::Regular},
+    ControlLayout{.name = "CheckBox4",
+                  .kind = CheckBox,
+                  .parent = "Panel2",
+                  .bounds = {40, 140, 169, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Linien mitführen"),
+                  .face = CaptionFace::Regular},
     ControlLayout{.name = "Button7",
                   .kind = Button,
                   .parent = "Panel2",
@@ -272,10 +278,10 @@ constexpr std::array<std::span<const std::string_view>, 4> Groups{StartSetGroup,
 
 // Panels in the order Panel2, Panel4, Panel5, Panel7, Panel8, Panel9; within
 // Panel7 the dB/dt panel comes before " umpolen".
-constexpr std::array<std::string_view, 20> KeyboardOrder{
-    "Button1",      "Button3",      "Button4",      "RadioButton4", "RadioButton5", "RadioButton9", "CheckBox3",
-    "Button7",      "RadioButton3", "RadioButton8", "CheckBox1",    "Button2",      "Button6",      "ScrollBar1",
-    "RadioButton1", "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
+constexpr std::array<std::string_view, 21> KeyboardOrder{
+    "Button1",    "Button3",      "Button4",      "RadioButton4", "RadioButton5", "RadioButton9", "CheckBox3",
+    "CheckBox4",  "Button7",      "RadioButton3", "RadioButton8", "CheckBox1",    "Button2",      "Button6",
+    "ScrollBar1", "RadioButton1", "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
 };
 
 } // namespace

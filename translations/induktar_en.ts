@@ -418,6 +418,10 @@
         <translation>black background</translation>
     </message>
     <message>
+        <source>Linien mitführen</source>
+        <translation>Lines follow</translation>
+    </message>
+    <message>
         <source>Zwischenablager</source>
         <translation>Copy</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "web/LayoutJson.h"
 
 #include "drawing/FieldLineTracer.h"
+#include "drawing/PreviewRun.h"
 #include "drawing/RunPace.h"
 #include "drawing/SvgPicture.h"
 #include "drawing/TracedLines.h"
@@ -122,6 +123,23 @@ INDUKTAR_EXPORT int induktar_advance(double maxSteps)
                                                                                 : induktar::UnlimitedSteps;
     plotted.Clear();
     tracer.Advance(steps, plotted);
+    return plotted.Count();
+}
+
+// The whole picture of these settings at once, the run's own pixels when exact
+// is 1 and the faster preview otherwise; returns the pixel count, the pixels
+// stand at induktar_plotted() like a slice's. It replaces every line before it.
+INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int switchOn, int reversed, int large,
+                                              int single, int two, int black, int position)
+{
+    const SceneSettings settings = SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position);
+    plotted.Clear();
+    plotted.Lines().Clear();
+    if (exact != 0) {
+        induktar::DrawRun(settings, plotted, 1);
+    } else {
+        induktar::DrawPreview(settings, plotted, 1);
+    }
     return plotted.Count();
 }
 

@@ -118,6 +118,14 @@ export class Core {
     return words.slice();
   }
 
+  // The complete picture of these controls' settings, pixels as advance() gives them:
+  // the run's own when exact, the faster preview otherwise.
+  completePicture(controls, exact) {
+    const count = this.exports.induktar_complete_picture(exact ? 1 : 0, ...controlArguments(controls));
+    const words = new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count);
+    return words.slice();
+  }
+
   cancel() {
     this.exports.induktar_cancel();
   }

@@ -63,6 +63,14 @@ export class DrawingArea {
     this.flush();
   }
 
+  // A complete picture, pixels as plot() takes them, replaces whatever the layer held.
+  replace(pixels) {
+    this.words.fill(0);
+    this.plot(pixels);
+    this.dirty = { left: 0, top: 0, right: this.width - 1, bottom: this.height - 1 };
+    this.flush();
+  }
+
   // The one-pixel frame round the edge of the area.
   drawFrame(color) {
     const right = this.width - 1;

@@ -5,6 +5,7 @@
 // core; this is the view.
 import { Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
+import { LiveLines } from './live-lines.js';
 import { buildWindow } from './layout.js';
 import { showMessage } from './messages.js';
 import { ContextMenu, copyToClipboard, download, downloadSvg } from './picture-actions.js';
@@ -13,6 +14,9 @@ import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
 
 const BlackColor = 0x000000;
+// How long the selections must stay unchanged before the run's own pixels
+// replace the preview, as in the desktop window.
+const SettleMilliseconds = 150;
 // The check marks a run reads, in the order the core takes them; the slider follows.
 const ControlsOfARun = ['RadioButton8', 'CheckBox1', 'RadioButton1', 'CheckBox2', 'RadioButton6',
   'RadioButton4', 'RadioButton9', 'CheckBox3'];
@@ -72,6 +76,8 @@ class Form1 {
     this.worker = worker;
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (run) => this.RunFinished(run));
+    this.live = new LiveLines(worker, (pixels, exact) => this.ShowLivePicture(pixels, exact));
+    this.settle = 0;
     worker.addEventListener('message', (event) => this.Progress(event.data));
     this.convention = storedConvention();
     this.svgRequests = 0;
@@ -116,10 +122,17 @@ class Form1 {
     // A radio button's handler runs only when it becomes selected, a check
     // box's on every change; "einfarbig" and "zweifarbig" have none.
     for (const name of ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton5', 'RadioButton6',
-      'RadioButton7', 'RadioButton8', 'CheckBox1', 'CheckBox2', 'CheckBox3']) {
+      'RadioButton7', 'RadioButton8', 'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4']) {
       this[name].querySelector('input').addEventListener('change', () => this[`${name}Click`]());
     }
     this.ScrollBar1.addEventListener('input', () => this.ScrollBar1Change());
+    // Following the lines comes after each control's own handler, so it sees
+    // the selections, the labels and the magnet as the handler left them.
+    for (const name of ['RadioButton1', 'RadioButton2', 'RadioButton3', 'RadioButton4', 'RadioButton5',
+      'RadioButton6', 'RadioButton7', 'RadioButton8', 'RadioButton9', 'CheckBox1', 'CheckBox2', 'CheckBox3']) {
+      this[name].querySelector('input').addEventListener('change', () => this.FollowSettings());
+    }
+    this.ScrollBar1.addEventListener('input', () => this.FollowSettings());
     this.PaintBox1.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       const frame = this.form.getBoundingClientRect();
@@ -202,6 +215,59 @@ class Form1 {
     this.PaintBox1.dataset.run = 'idle';
   }
 
+  // The controls whose choice changes the lines clear the picture, unless the
+  // lines follow: then the next complete picture replaces this one whole, and
+  // clearing first would only make the lines flicker.
+  ClearForChange() {
+    if (this.FollowingLines()) {
+      this.run.abandon();
+      this.PaintBox1.dataset.run = 'idle';
+      return;
+    }
+    this.ClearDrawingArea();
+  }
+
+  FollowingLines() {
+    return this.checked('CheckBox4');
+  }
+
+  // "Linien mitführen": the preview of the selections at once, the run's own
+  // pixels once they have rested for a moment.
+  FollowSettings() {
+    if (!this.FollowingLines()) {
+      return;
+    }
+    this.run.abandon();
+    this.PaintBox1.dataset.run = 'idle';
+    this.UpdateCurrentMarkers();
+    this.live.request(this.CurrentControls(), false);
+    this.PaintBox1.dataset.live = 'following';
+    clearTimeout(this.settle);
+    this.settle = setTimeout(() => {
+      this.settle = 0;
+      this.live.request(this.CurrentControls(), true);
+    }, SettleMilliseconds);
+  }
+
+  StopFollowing() {
+    clearTimeout(this.settle);
+    this.settle = 0;
+    this.live.stop();
+    delete this.PaintBox1.dataset.live;
+  }
+
+  ShowLivePicture(pixels, exact) {
+    if (!this.FollowingLines() || this.run.running()) {
+      return;
+    }
+    this.area.replace(pixels);
+    if (exact) {
+      this.PictureBuffer = snapshot(this.form, this.PaintBox1);
+    }
+    // Tests wait for 'rested': the run's own pixels, nothing more asked for.
+    this.PaintBox1.dataset.live = exact && this.settle === 0 && this.live.idle() ? 'rested' : 'following';
+  }
+
   RunFinished(run) {
     if (run.abandoned || this.run.running()) {
       return;
@@ -218,7 +284,7 @@ class Form1 {
       if (message.request === this.svgRequests) {
         downloadSvg(message.text);
       }
-    } else if (message.run === this.run.current?.id) {
+    } else if (message.run !== undefined && message.run === this.run.current?.id) {
       this.PaintBox1.dataset.steps = message.steps;
     }
   }
@@ -231,6 +297,11 @@ class Form1 {
   Button1Click() {
     if (this.run.running()) {
       return;
+    }
+    if (this.FollowingLines()) {
+      // The lesson's growing run, from an empty area.
+      this.StopFollowing();
+      this.ClearDrawingArea();
     }
     this.UpdateCurrentMarkers();
     this.run.start(this.CurrentControls(), this.StepsPerSecond());
@@ -250,6 +321,7 @@ class Form1 {
   }
 
   Button3Click() {
+    this.StopFollowing();
     this.ClearDrawingArea();
     this.HideCurrentMarkers();
   }
@@ -291,11 +363,11 @@ class Form1 {
   }
 
   RadioButton1Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   RadioButton2Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   // The start set and the colour mode are read when a run starts; choosing
@@ -318,22 +390,30 @@ class Form1 {
   }
 
   RadioButton6Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   RadioButton7Click() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
   }
 
   CheckBox3Click() {
     const black = this.checked('CheckBox3');
     this.Image6.hidden = !black;
     this.Image1.hidden = black;
-    this.ClearDrawingArea();
+    this.ClearForChange();
+  }
+
+  CheckBox4Click() {
+    if (this.FollowingLines()) {
+      this.FollowSettings();
+    } else {
+      this.StopFollowing();
+    }
   }
 
   ScrollBar1Change() {
-    this.ClearDrawingArea();
+    this.ClearForChange();
     this.PlaceElectromagnet();
   }
 }

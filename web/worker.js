@@ -6,12 +6,14 @@
 //   { type: 'init', module }                      the compiled core, once
 //   { type: 'start', run, controls, stepsPerSecond } a new run from the controls as they stood; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                        the cancel rule: every remaining line takes one more step
+//   { type: 'picture', serial, controls, exact }  the complete picture at once, for lines that follow
 //   { type: 'clear' }                              the area was cleared: the SVG picture has no lines
 //   { type: 'svg', request, view }                 the framed picture as SVG, view: { black, position, reversed, markers }
 // The worker answers:
 //   { type: 'ready' }
 //   { type: 'plotted', run, pixels, steps }        pixels: Uint32Array, px | py << 16 and colour per pixel
 //   { type: 'finished', run, steps, cancelled }    after the run's last pixels
+//   { type: 'picture', serial, pixels, exact }     the complete picture asked for
 //   { type: 'svg', request, text }
 //   { type: 'failed', message }
 // Messages are handled in order, so a cancel always ends its run before a later start.
@@ -81,6 +83,11 @@ function cancel(message) {
   finish(true);
 }
 
+function picture(message) {
+  const pixels = core.completePicture(message.controls, message.exact);
+  post({ type: 'picture', serial: message.serial, pixels, exact: message.exact }, pixels);
+}
+
 const handlers = {
   async init(message) {
     core = await Core.load(message.module);
@@ -88,6 +95,7 @@ const handlers = {
   },
   start,
   cancel,
+  picture,
   clear() {
     core.clearLines();
   },

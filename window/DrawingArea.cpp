@@ -74,6 +74,21 @@ void DrawingArea::DrawPicture(const QImage& picture)
     update();
 }
 
+void DrawingArea::ShowPicture(const QImage& layer, const std::vector<induktar::TracedStep>& steps)
+{
+    // The finer layer starts empty, as for a run, so its lines are not laid
+    // over the blocks of the coarse ones.
+    Clear();
+    FineLayer* fine = Fine();
+    for (const induktar::TracedStep& step : steps) {
+        lines_.StepTraced(step);
+        if (fine != nullptr) {
+            fine->StepTraced(step);
+        }
+    }
+    layer_ = layer;
+}
+
 void DrawingArea::DrawFrame(induktar::Color color)
 {
     constexpr int right = AreaWidth - 1;

@@ -37,6 +37,9 @@ public:
 
     void Clear();
     void DrawPicture(const QImage& picture);
+    // Replaces everything drawn with a complete picture: its layer and the
+    // steps that traced it.
+    void ShowPicture(const QImage& layer, const std::vector<induktar::TracedStep>& steps);
     // The one-pixel frame round the edge of the area.
     void DrawFrame(induktar::Color color);
 

@@ -285,6 +285,7 @@ void TForm1::BindControls()
     Bind(this, RadioButton5, "RadioButton5");
     Bind(this, RadioButton9, "RadioButton9");
     Bind(this, CheckBox3, "CheckBox3");
+    Bind(this, CheckBox4, "CheckBox4");
     Bind(this, Button7, "Button7");
     Bind(this, Panel9, "Panel9");
     Bind(this, Image7, "Image7");

@@ -5,13 +5,16 @@
 #include "window/Unit1.h"
 
 // The one door through which the renderer, the tests and the measuring probes
-// reach what a user cannot: the last snapshot, and the rest of a run drawn at once.
+// reach what a user cannot: the last snapshot, the rest of a run drawn at
+// once, and whether the following lines have come to rest.
 class FormProbe {
 public:
     explicit FormProbe(TForm1& form) : form_(form) {}
 
     QImage& PictureBuffer() { return form_.PictureBuffer; }
     void FinishRun() { form_.FinishRun(); }
+    // With "Linien mitführen": no picture is being drawn or waited for.
+    bool LinesSettled() const;
 
 private:
     TForm1& form_;

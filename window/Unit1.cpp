@@ -6,7 +6,9 @@
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
+#include "window/FormProbe.h"
 #include "window/InfoPage.h"
+#include "window/LivePicture.h"
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"
 #include "window/WindowLook.h"
@@ -21,6 +23,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+// How long the selections must stay unchanged before the run's own pixels
+// replace the preview: longer than the pause between two key repeats or two
+// wheel steps, short enough to feel immediate.
+constexpr int SettleMilliseconds = 150;
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -38,6 +50,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
+    live_ = new LivePicture(this);
+    connect(live_, &LivePicture::Drawn, this, &TForm1::ShowLiveFrame);
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(SettleMilliseconds);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (FollowingLines()) {
+            live_->Request(CurrentSettings(), true);
+        }
+    });
     ConnectHandlers();
     CreatePictureActions();
     CreateConventionActions();
@@ -78,6 +100,22 @@ void TForm1::ConnectHandlers()
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
+
+    // Following the lines comes after each control's own handler, so it sees
+    // the selections, the labels and the magnet as the handler left them.
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) {
+        connect(box, &QCheckBox::toggled, this, &TForm1::FollowSettings);
+    }
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+                                 RadioButton7, RadioButton8, RadioButton9}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                FollowSettings();
+            }
+        });
+    }
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::FollowSettings);
 }
 
 void TForm1::FormCreate()
@@ -134,6 +172,53 @@ void TForm1::ClearDrawingArea()
     UpdateDescription();
 }
 
+// The controls whose choice changes the lines clear the picture, unless the
+// lines follow: then the next complete picture replaces this one whole, and
+// clearing first would only make the lines flicker.
+void TForm1::ClearForChange()
+{
+    if (FollowingLines()) {
+        CancelRun();
+        return;
+    }
+    ClearDrawingArea();
+}
+
+bool TForm1::FollowingLines() const
+{
+    return CheckBox4->isChecked();
+}
+
+void TForm1::FollowSettings()
+{
+    if (!FollowingLines()) {
+        return;
+    }
+    CancelRun();
+    UpdateCurrentMarkers();
+    live_->Request(CurrentSettings(), false);
+    settle_->start();
+}
+
+void TForm1::StopFollowing()
+{
+    settle_->stop();
+    live_->Stop();
+}
+
+void TForm1::ShowLiveFrame(const LiveFrame& frame)
+{
+    if (!FollowingLines() || RunActive()) {
+        return;
+    }
+    PaintBox1->ShowPicture(frame.layer, frame.steps);
+    drawnLines_.clear();
+    NoteLinesDrawn(frame.settings);
+    if (frame.exact) {
+        SnapshotInto(PictureBuffer);
+    }
+}
+
 void TForm1::RunFinished()
 {
     SnapshotInto(PictureBuffer);
@@ -143,6 +228,11 @@ void TForm1::Button1Click()
 {
     if (RunActive()) {
         return;
+    }
+    if (FollowingLines()) {
+        // The lesson's growing run, from an empty area.
+        StopFollowing();
+        ClearDrawingArea();
     }
     UpdateCurrentMarkers();
     const induktar::SceneSettings settings = CurrentSettings();
@@ -158,6 +248,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
+    StopFollowing();
     ClearDrawingArea();
     HideCurrentMarkers();
 }
@@ -169,12 +260,12 @@ void TForm1::Button4Click()
 
 void TForm1::RadioButton1Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::RadioButton2Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 // The start set and the colour mode are read from the buttons when a run
@@ -209,12 +300,12 @@ void TForm1::CheckBox2Click()
 
 void TForm1::RadioButton6Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::RadioButton7Click()
 {
-    ClearDrawingArea();
+    ClearForChange();
 }
 
 void TForm1::CheckBox3Click()
@@ -222,17 +313,32 @@ void TForm1::CheckBox3Click()
     const bool black = CheckBox3->isChecked();
     Image6->setVisible(black);
     Image1->setVisible(!black);
-    ClearDrawingArea();
+    ClearForChange();
+}
+
+void TForm1::CheckBox4Click()
+{
+    if (FollowingLines()) {
+        FollowSettings();
+    } else {
+        StopFollowing();
+    }
 }
 
 void TForm1::ScrollBar1Change()
 {
-    ClearDrawingArea();
+    ClearForChange();
     PlaceElectromagnet();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     CancelRun();
+    StopFollowing();
     event->accept();
+}
+
+bool FormProbe::LinesSettled() const
+{
+    return !form_.settle_->isActive() && form_.live_->Idle();
 }

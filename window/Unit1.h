@@ -14,6 +14,8 @@
 
 class DrawingArea;
 class DrawingRun;
+class LivePicture;
+struct LiveFrame;
 class PictureWidget;
 class ShapeWidget;
 class QAction;
@@ -25,6 +27,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 // The program's one window: the scene with ring and electromagnet on the left,
 // the controls on the right and along the bottom. The controls keep their
@@ -92,6 +95,7 @@ public:
     QRadioButton* RadioButton5 = nullptr; // "Graustufen"
     QRadioButton* RadioButton9 = nullptr; // "zweifarbig"
     QCheckBox* CheckBox3 = nullptr;       // "schwarzer Hintergrund"
+    QCheckBox* CheckBox4 = nullptr;       // "Linien mitführen"
     QPushButton* Button7 = nullptr;       // "Zwischenablager"
 
     // Panel9: the info page over the drawing area.
@@ -169,6 +173,7 @@ public slots:
     void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();
+    void CheckBox4Click();
     void ScrollBar1Change();
     // "Bild speichern …": asks for a file and saves the framed picture there.
     void SavePicture();
@@ -200,6 +205,13 @@ private:
 
     void CancelRun();
     void ClearDrawingArea();
+    void ClearForChange();
+    // "Linien mitführen": the complete picture of the selections after every
+    // change, the preview at once and the run's own pixels once they rest.
+    bool FollowingLines() const;
+    void FollowSettings();
+    void StopFollowing();
+    void ShowLiveFrame(const LiveFrame& frame);
     void PlaceElectromagnet();
     void ShowMarkers(bool topCross, bool topDot);
     void ShowMarkerPair(induktar::MarkerPair markers);
@@ -210,6 +222,9 @@ private:
     void UpdateDescription();
 
     DrawingRun* run_ = nullptr;
+    LivePicture* live_ = nullptr;
+    // Restarted by every change; when it runs out the selections rest.
+    QTimer* settle_ = nullptr;
     induktar::CurrentConvention convention_ = induktar::CurrentConvention::ElectronFlow;
     QAction* electronFlowAction_ = nullptr;
     QAction* conventionalCurrentAction_ = nullptr;

@@ -142,9 +142,9 @@ private slots:
             {"Button1", "Panel2", {40, 160, 145, 25}},     {"Button3", "Panel2", {40, 232, 145, 25}},
             {"Button4", "Panel2", {40, 196, 145, 25}},     {"RadioButton4", "Panel2", {40, 40, 113, 17}},
             {"RadioButton5", "Panel2", {40, 64, 113, 17}}, {"RadioButton9", "Panel2", {40, 88, 113, 17}},
-            {"CheckBox3", "Panel2", {40, 120, 169, 17}},   {"Button7", "Panel2", {40, 268, 145, 25}},
-            {"Panel9", "Form1", {8, 8, 780, 709}},         {"Image7", "Panel9", {40, 32, 699, 550}},
-            {"Button5", "Panel9", {312, 624, 161, 41}},
+            {"CheckBox3", "Panel2", {40, 120, 169, 17}},   {"CheckBox4", "Panel2", {40, 140, 169, 17}},
+            {"Button7", "Panel2", {40, 268, 145, 25}},     {"Panel9", "Form1", {8, 8, 780, 709}},
+            {"Image7", "Panel9", {40, 32, 699, 550}},      {"Button5", "Panel9", {312, 624, 161, 41}},
         };
         for (const auto& row : rows) {
             QTest::newRow(row.name) << QString(row.parent) << row.bounds;
@@ -200,6 +200,7 @@ private slots:
             {"RadioButton5", "Graustufen", "grey levels", false, 13},
             {"RadioButton9", "zweifarbig", "two colours", false, 13},
             {"CheckBox3", "schwarzer Hintergrund", "black background", false, 13},
+            {"CheckBox4", "Linien mitführen", "Lines follow", false, 13},
             {"Button7", "Zwischenablager", "Copy", true, 13},
             {"Button5", "zum Programm", "Back", true, 13},
         };
@@ -327,10 +328,9 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != form.Button1);
         const QStringList expected{
-            "Button1",      "Button3",      "Button4",      "RadioButton4", "RadioButton5",
-            "RadioButton9", "CheckBox3",    "Button7",      "RadioButton3", "RadioButton8",
-            "CheckBox1",    "Button2",      "Button6",      "ScrollBar1",   "RadioButton1",
-            "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
+            "Button1",    "Button3",      "Button4",      "RadioButton4", "RadioButton5", "RadioButton9", "CheckBox3",
+            "CheckBox4",  "Button7",      "RadioButton3", "RadioButton8", "CheckBox1",    "Button2",      "Button6",
+            "ScrollBar1", "RadioButton1", "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
         };
         QCOMPARE(order.join(" "), expected.join(" "));
     }

@@ -48,6 +48,8 @@ constexpr int Pace = 150000;
 constexpr qint64 ActionBoundMilliseconds = 2000;
 constexpr int ShortPauseMilliseconds = 300;
 constexpr int WholeRunPatienceMilliseconds = 1000;
+// Generous for a sanitised build on a busy machine: waiting is the user's choice.
+constexpr int FollowingPatienceMilliseconds = 60000;
 constexpr std::size_t LogTail = 25;
 
 enum class Markers { None, TopCross, TopDot };
@@ -75,12 +77,13 @@ struct Selections {
     QString coloring = "RadioButton5";
     bool black = false;
     int position = induktar::DefaultMagnetPosition;
+    bool following = false;
 
     bool operator==(const Selections&) const = default;
 
     QString Describe() const
     {
-        return QString("start %1, added %2, %3, reversed %4, dB/dt %5, %6, black %7, position %8")
+        return QString("start %1, added %2, %3, reversed %4, dB/dt %5, %6, black %7, position %8, following %9")
             .arg(ring ? "ring" : "magnet")
             .arg(added)
             .arg(switchOn ? "on" : "off")
@@ -88,7 +91,8 @@ struct Selections {
             .arg(large ? "large" : "small")
             .arg(coloring)
             .arg(black)
-            .arg(position);
+            .arg(position)
+            .arg(following);
     }
 };
 
@@ -107,6 +111,7 @@ Selections Read(const TForm1& form)
     }
     s.black = form.CheckBox3->isChecked();
     s.position = form.ScrollBar1->value();
+    s.following = form.CheckBox4->isChecked();
     return s;
 }
 
@@ -119,6 +124,8 @@ Selections AfterChoosing(Selections s, const QString& control)
         s.reversed = !s.reversed;
     } else if (control == "CheckBox3") {
         s.black = !s.black;
+    } else if (control == "CheckBox4") {
+        s.following = !s.following;
     } else if (control == "RadioButton3" || control == "RadioButton8") {
         s.ring = control == "RadioButton8";
     } else if (control == "RadioButton1" || control == "RadioButton2") {
@@ -183,7 +190,7 @@ const std::vector<ActionKind>& ActionKinds()
         };
         for (const char* name :
              {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
-              "RadioButton7", "RadioButton8", "RadioButton9", "CheckBox1", "CheckBox2", "CheckBox3"}) {
+              "RadioButton7", "RadioButton8", "RadioButton9", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
             list.push_back({name, Way::Mouse, 2});
             list.push_back({name, Way::Space, 1});
         }
@@ -288,7 +295,17 @@ struct Expectation {
     Selections selections;
     Markers markers = Markers::None;
     bool infoShown = false;
+    // The lines follow, and nothing has been drawn over their last picture.
+    bool followingPicture = false;
 };
+
+// The choices that a picture shows.
+bool PictureChange(const Selections& before, const Selections& after)
+{
+    Selections same = after;
+    same.following = before.following;
+    return !(same == before);
+}
 
 QString MarkerViolation(const TForm1& form, const Expectation& expected)
 {
@@ -430,6 +447,7 @@ private:
     const ActionKind& ChooseAction();
     Outcome Perform(const ActionKind& kind);
     Outcome Watch();
+    Outcome WatchFollowingLines();
     Outcome OperateSlider(const ActionKind& kind);
     QString CheckAfterButton(const QString& control, bool wasRunning, const QImage& layerBefore);
     QString LetRunsAdvance();
@@ -447,6 +465,7 @@ private:
     int runsEndedOnTheirOwn_ = 0;
     int runsEndedByControls_ = 0;
     int actionsDuringRuns_ = 0;
+    int restedPicturesChecked_ = 0;
     qint64 longestActionNanoseconds_ = 0;
     std::vector<int> performed_ = std::vector<int>(ActionKinds().size());
 };
@@ -566,14 +585,31 @@ StressTest::Outcome StressTest::Watch()
     return {ended ? QString("watched the run to its end") : QString("watched the run for %1 ms").arg(pause), {}};
 }
 
+// With the lines following, the user waits until the selections rest: the
+// area then holds exactly the lines of a whole run with these selections.
+StressTest::Outcome StressTest::WatchFollowingLines()
+{
+    const QString done = "waited for the lines to rest";
+    if (!QTest::qWaitFor([this] { return FormProbe(*form_).LinesSettled(); }, FollowingPatienceMilliseconds)) {
+        return {done, QString("the lines did not rest within %1 ms").arg(FollowingPatienceMilliseconds)};
+    }
+    if (form_->PaintBox1->Layer() != LinesLayerImage(CoreRun(form_->CurrentSettings()))) {
+        return {done, "the rested lines differ from a whole run's"};
+    }
+    ++restedPicturesChecked_;
+    return {done, {}};
+}
+
 StressTest::Outcome StressTest::Perform(const ActionKind& kind)
 {
     if (kind.way == Way::Watch) {
-        return Watch();
+        return expected_.followingPicture && !form_->RunActive() ? WatchFollowingLines() : Watch();
     }
     QWidget* control = Control(*form_, kind.control);
     const Selections before = Read(*form_);
     const bool wasRunning = form_->RunActive();
+    // A picture on its way may arrive while the control is operated.
+    const bool picturePending = before.following && !FormProbe(*form_).LinesSettled();
     // Shared, not copied: comparing it afterwards is free unless the layer changed.
     const QImage layerBefore = form_->PaintBox1->Layer();
     Outcome outcome;
@@ -596,6 +632,20 @@ StressTest::Outcome StressTest::Perform(const ActionKind& kind)
     }
 
     const Selections after = Read(*form_);
+    if (after.following && (!before.following || PictureChange(before, after))) {
+        // Every change ends a run and draws the complete picture again, with
+        // the markers "Zeichnen" would set.
+        expected_.markers = MarkersFor(after);
+        expected_.followingPicture = true;
+        if (form_->RunActive()) {
+            outcome.violation = "a run is still drawing after a change while the lines follow";
+        }
+        return outcome;
+    }
+    if (kind.control == "Button1" || kind.control == "Button3" || kind.control == "Button5" ||
+        kind.control == "Button7" || !after.following) {
+        expected_.followingPicture = false;
+    }
     const bool clears = kind.control == "Button3" || ClearingChange(before, after);
     if (kind.control == "Button3" || before.reversed != after.reversed) {
         expected_.markers = Markers::None;
@@ -609,12 +659,13 @@ StressTest::Outcome StressTest::Perform(const ActionKind& kind)
         }
         return outcome;
     }
-    outcome.violation = CheckAfterButton(kind.control, wasRunning, layerBefore);
+    outcome.violation = CheckAfterButton(kind.control, wasRunning, picturePending ? QImage() : layerBefore);
     return outcome;
 }
 
 // What the buttons do beyond the invariants, and that every other control that
-// does not clear leaves the picture as it was.
+// does not clear leaves the picture as it was; a null layerBefore says that a
+// picture of the following lines may have arrived meanwhile.
 QString StressTest::CheckAfterButton(const QString& control, bool wasRunning, const QImage& layerBefore)
 {
     TForm1& form = *form_;
@@ -625,7 +676,8 @@ QString StressTest::CheckAfterButton(const QString& control, bool wasRunning, co
             ++runsStarted_;
             return form.RunActive() ? QString() : "\"Zeichnen\" started no run";
         }
-        return layer == layerBefore ? QString() : "\"Zeichnen\" during a run changed the picture";
+        return layerBefore.isNull() || layer == layerBefore ? QString()
+                                                            : "\"Zeichnen\" during a run changed the picture";
     }
     if (control == "Button4") {
         return form.RunActive() ? "a run is still drawing after \"Abbrechen\"" : QString();
@@ -651,7 +703,8 @@ QString StressTest::CheckAfterButton(const QString& control, bool wasRunning, co
     } else if (control == "Button5") {
         expected_.infoShown = false;
     }
-    return layer == layerBefore ? QString() : "the picture changed, though the control keeps it";
+    return layerBefore.isNull() || layer == layerBefore ? QString()
+                                                        : "the picture changed, though the control keeps it";
 }
 
 // Lets the event loop run until a run in flight has taken at least one more
@@ -727,7 +780,7 @@ void StressTest::randomUserActionsKeepTheWindowSound()
         if (log_.size() > LogTail) {
             log_.pop_front();
         }
-        if (outcome.violation.isEmpty() && took > ActionBoundMilliseconds * 1'000'000) {
+        if (outcome.violation.isEmpty() && kind.way != Way::Watch && took > ActionBoundMilliseconds * 1'000'000) {
             outcome.violation = QString("the action took %1 ms").arg(took / 1'000'000);
         }
         if (outcome.violation.isEmpty() && !form_->isVisible() && kind.control != "Button2") {
@@ -747,9 +800,10 @@ void StressTest::randomUserActionsKeepTheWindowSound()
     QVERIFY2(NeverPerformed().isEmpty(), qPrintable("never performed: " + NeverPerformed()));
 
     qInfo("%d actions from seed %u in %.1f s on %d windows; %d runs started, %d ran to their end, %d ended by a "
-          "control; %d actions came while a run was drawing; longest action %.0f ms",
+          "control; %d actions came while a run was drawing; %d rested pictures of the following lines checked; "
+          "longest action %.0f ms",
           ActionCount, seed_, static_cast<double>(total.nsecsElapsed()) / 1e9, windowsOpened_, runsStarted_,
-          runsEndedOnTheirOwn_, runsEndedByControls_, actionsDuringRuns_,
+          runsEndedOnTheirOwn_, runsEndedByControls_, actionsDuringRuns_, restedPicturesChecked_,
           static_cast<double>(longestActionNanoseconds_) / 1e6);
 }
 
