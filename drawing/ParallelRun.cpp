@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "drawing/ParallelRun.h"
 
+#include <algorithm>
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#include <thread>
+#endif
+
 namespace induktar {
 
 namespace {
@@ -21,10 +26,7 @@ bool Abandoned(const std::atomic<bool>* abandon)
 LineResult TraceExactLine(const RunSetup& setup, int pass, int startIndex, DrawingSurface& surface,
                           const std::atomic<bool>* abandon)
 {
-    FieldLine line(setup, pass, startIndex);
-    while (line.Step(false, surface) && !Abandoned(abandon)) {
-    }
-    return {line.End(), line.StepCount()};
+    return TraceLineOf<FieldLine>(setup, pass, startIndex, surface, abandon);
 }
 
 RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,

@@ -5,12 +5,8 @@
 #include "drawing/FieldLine.h"
 #include "drawing/RecordingSurface.h"
 
-#include <algorithm>
 #include <atomic>
 #include <vector>
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-#include <thread>
-#endif
 
 namespace induktar {
 
@@ -44,55 +40,22 @@ RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsig
 RunSummary DrawRunWith(LineTrace& trace, const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
                        const std::atomic<bool>* abandon);
 
+// Any line type with FieldLine's Step, End and StepCount, from start to end.
+template <class Line>
+LineResult TraceLineOf(const RunSetup& setup, int pass, int startIndex, DrawingSurface& surface,
+                       const std::atomic<bool>* abandon)
+{
+    Line line(setup, pass, startIndex);
+    while (line.Step(false, surface) && (abandon == nullptr || !abandon->load(std::memory_order_relaxed))) {
+    }
+    return {line.End(), line.StepCount()};
+}
+
 // The same with lines of another kind, such as a line in another arithmetic.
 template <class Line>
 RunSummary DrawRunWith(const SceneSettings& settings, DrawingSurface& surface, unsigned threads)
 {
-    struct TracedLine {
-        RecordingSurface recording;
-        LineEnd end = LineEnd::Running;
-        int steps = 0;
-    };
-
-    const RunSetup setup{settings, DeriveFieldParameters(settings)};
-    const int linesPerPass = setup.params.LastStartIndex + 1;
-    const int lineCount = linesPerPass * setup.params.PassCount;
-    std::vector<TracedLine> traced(static_cast<std::size_t>(lineCount));
-
-    std::atomic<int> nextLine{0};
-    auto worker = [&] {
-        for (int n = nextLine++; n < lineCount; n = nextLine++) {
-            TracedLine& out = traced[static_cast<std::size_t>(n)];
-            Line line(setup, 1 + n / linesPerPass, n % linesPerPass);
-            while (line.Step(false, out.recording)) {
-            }
-            out.end = line.End();
-            out.steps = line.StepCount();
-        }
-    };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // WebAssembly without shared memory has no second thread to start.
-    static_cast<void>(threads);
-    worker();
-#else
-    {
-        std::vector<std::jthread> pool;
-        const unsigned helpers = std::clamp(threads, 1U, static_cast<unsigned>(lineCount)) - 1;
-        for (unsigned t = 0; t < helpers; ++t) {
-            pool.emplace_back(worker);
-        }
-        worker();
-    }
-#endif
-
-    RunSummary summary;
-    summary.lines = lineCount;
-    for (const TracedLine& line : traced) {
-        line.recording.PaintOnto(surface);
-        summary.steps += line.steps;
-        summary.ends.push_back(line.end);
-    }
-    return summary;
+    return DrawRunWith(TraceLineOf<Line>, settings, surface, threads, nullptr);
 }
 
 } // namespace induktar

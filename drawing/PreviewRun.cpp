@@ -3,6 +3,7 @@
 #include "drawing/PreviewRun.h"
 
 #include "drawing/LineColoring.h"
+#include "drawing/LineProgress.h"
 #include "model/PreviewField.h"
 
 #include <cmath>
@@ -26,34 +27,6 @@ bool CrossedRingPlane(const SceneSettings& settings, double prevX, double x)
     return settings.SwitchOn ? prevX < 0 && x > 0 : prevX > 0 && x < 0;
 }
 
-void PlotWithMirror(DrawingSurface& surface, Pixel pixel, Color color)
-{
-    if (pixel.px < 0 || pixel.px >= AreaWidth) {
-        return;
-    }
-    const int mirrorRow = AreaHeight - pixel.py;
-    if (pixel.py >= 0 && pixel.py < AreaHeight) {
-        surface.SetPixel(pixel.px, pixel.py, color);
-    }
-    if (mirrorRow != pixel.py && mirrorRow >= 0 && mirrorRow < AreaHeight) {
-        surface.SetPixel(pixel.px, mirrorRow, color);
-    }
-}
-
-LineEnd EndAfterStep(Pixel pixel, bool inside, bool crossedRingPlane, int steps)
-{
-    if (crossedRingPlane) {
-        return LineEnd::RingPlane;
-    }
-    if (pixel.py < 1 || pixel.py > AreaHeight || pixel.px < 1 || pixel.px > AreaWidth) {
-        return LineEnd::LeftArea;
-    }
-    if (inside) {
-        return LineEnd::EnteredMagnet;
-    }
-    return steps >= MaxStepsPerLine ? LineEnd::StepLimit : LineEnd::Running;
-}
-
 // One line as FieldLine::Step traces it: a step of 0.05 mm along (pass 1) or
 // against (pass 2) the unit field direction, coloured by the field before it.
 LineResult TracePreviewLine(const RunSetup& setup, int pass, int startIndex, DrawingSurface& surface,
@@ -70,9 +43,9 @@ LineResult TracePreviewLine(const RunSetup& setup, int pass, int startIndex, Dra
     auto y = static_cast<double>(start.y);
     const double direction = pass == 1 ? 1.0 : -1.0;
     constexpr double stepLength = 5e-5; // 0.05 mm, a fifth of a pixel
-    Color color = SelectLineColor(setup.settings);
-    LineResult result;
-    while (result.end == LineEnd::Running) {
+    LineProgress progress(SelectLineColor(setup.settings));
+    StepOutcome step;
+    do {
         if (abandon != nullptr && abandon->load(std::memory_order_relaxed)) {
             break;
         }
@@ -81,28 +54,25 @@ LineResult TracePreviewLine(const RunSetup& setup, int pass, int startIndex, Dra
         const double fx = ring.x + magnet.x;
         const double fy = ring.y + magnet.y;
         const double strength = std::sqrt(fx * fx + fy * fy);
-        if (!(strength > 0.0) || !std::isfinite(strength)) {
-            result.end = LineEnd::FieldUndefined;
-            break;
+        step = StepOutcome{.fieldUndefined = !(strength > 0.0) || !std::isfinite(strength)};
+        if (!step.fieldUndefined) {
+            const double prevX = x;
+            x += direction * stepLength * fx / strength;
+            y += direction * stepLength * fy / strength;
+            step.x = x;
+            step.y = y;
+            step.pixel = PreviewPixelOf(x, y);
+            step.inside = InsideMagnet(step.pixel.px, step.pixel.py, setup.settings.MagnetPosition);
+            if (!step.inside) {
+                const auto widened = [](PreviewVector v) {
+                    return FieldVector{static_cast<long double>(v.x), static_cast<long double>(v.y)};
+                };
+                step.color = PointColor(setup.settings, setup.params, widened(ring), widened(magnet));
+            }
+            step.crossedRingPlane = CrossedRingPlane(setup.settings, prevX, x);
         }
-        const double prevX = x;
-        x += direction * stepLength * fx / strength;
-        y += direction * stepLength * fy / strength;
-
-        const Pixel pixel = PreviewPixelOf(x, y);
-        const bool inside = InsideMagnet(pixel.px, pixel.py, setup.settings.MagnetPosition);
-        if (!inside) {
-            const auto widened = [](PreviewVector v) {
-                return FieldVector{static_cast<long double>(v.x), static_cast<long double>(v.y)};
-            };
-            color = PointColor(setup.settings, setup.params, widened(ring), widened(magnet));
-            PlotWithMirror(surface, pixel, color);
-        }
-        surface.StepTraced({x, y, pixel, color, !inside, result.steps == 0});
-        ++result.steps;
-        result.end = EndAfterStep(pixel, inside, CrossedRingPlane(setup.settings, prevX, x), result.steps);
-    }
-    return result;
+    } while (progress.Apply(step, false, surface));
+    return {progress.End(), progress.StepCount()};
 }
 
 } // namespace
