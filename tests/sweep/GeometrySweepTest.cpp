@@ -3,6 +3,8 @@
 // Every geometry the program can draw, traced once. Colour and background do not
 // change a line's path, so the sweep covers start set x fields added x switching
 // x dB/dt x all 101 magnet positions.
+#include "SweepGeometry.h"
+
 #include "drawing/ParallelRun.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <string>
 
 using namespace induktar;
+using namespace induktar::test;
 
 namespace {
 
@@ -30,24 +33,6 @@ public:
     long outside = 0;
 };
 
-struct Geometry {
-    StartPoints startSet;
-    bool addFields;
-    bool switchOn;
-    bool largeDbDt;
-
-    std::string Name() const
-    {
-        return std::string(startSet == StartPoints::Ring ? "Ring" : "Magnet") + (addFields ? "Added" : "Alone") +
-               (switchOn ? "On" : "Off") + (largeDbDt ? "Large" : "Small");
-    }
-};
-
-void PrintTo(const Geometry& g, std::ostream* os)
-{
-    *os << g.Name();
-}
-
 class GeometrySweep : public testing::TestWithParam<Geometry> {};
 
 TEST_P(GeometrySweep, EveryPositionEndsCleanly)
@@ -55,12 +40,7 @@ TEST_P(GeometrySweep, EveryPositionEndsCleanly)
     const Geometry g = GetParam();
     for (int p = MinMagnetPosition; p <= MaxMagnetPosition; ++p) {
         SCOPED_TRACE("position " + std::to_string(p));
-        SceneSettings settings;
-        settings.StartSet = g.startSet;
-        settings.AddFields = g.addFields;
-        settings.SwitchOn = g.switchOn;
-        settings.LargeDbDt = g.largeDbDt;
-        settings.MagnetPosition = p;
+        const SceneSettings settings = g.At(p);
 
         CheckingSurface surface;
         const RunSummary summary = DrawRun(settings, surface, 2);
@@ -78,22 +58,6 @@ TEST_P(GeometrySweep, EveryPositionEndsCleanly)
     }
 }
 
-std::vector<Geometry> AllGeometries()
-{
-    std::vector<Geometry> all;
-    for (const StartPoints s : {StartPoints::Electromagnet, StartPoints::Ring}) {
-        for (const bool add : {false, true}) {
-            for (const bool on : {true, false}) {
-                for (const bool large : {true, false}) {
-                    all.push_back({s, add, on, large});
-                }
-            }
-        }
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllDrawableGeometries, GeometrySweep, testing::ValuesIn(AllGeometries()),
-                         [](const testing::TestParamInfo<Geometry>& row) { return row.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(AllDrawableGeometries, GeometrySweep, testing::ValuesIn(AllGeometries()), GeometryName);
 
 } // namespace

@@ -6,6 +6,8 @@
 // colouring is drawn apart. By default every INDUKTAR_AGREEMENT_STRIDE-th
 // magnet position (10) is drawn, offset per geometry so that together the
 // geometries cover every position; scripts/check-agreement.sh draws them all.
+#include "SweepGeometry.h"
+
 #include "drawing/ParallelRun.h"
 #include "drawing/Raster.h"
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 using namespace induktar;
+using namespace induktar::test;
 
 namespace {
 
@@ -61,25 +64,6 @@ constexpr Colouring Colourings[] = {
     {"plain", ColorScheme::TwoColors, false},
 };
 
-struct Geometry {
-    int index;
-    StartPoints startSet;
-    bool addFields;
-    bool switchOn;
-    bool largeDbDt;
-
-    std::string Name() const
-    {
-        return std::string(startSet == StartPoints::Ring ? "Ring" : "Magnet") + (addFields ? "Added" : "Alone") +
-               (switchOn ? "On" : "Off") + (largeDbDt ? "Large" : "Small");
-    }
-};
-
-void PrintTo(const Geometry& g, std::ostream* os)
-{
-    *os << g.Name();
-}
-
 int Stride()
 {
     const char* text = std::getenv("INDUKTAR_AGREEMENT_STRIDE");
@@ -98,12 +82,7 @@ TEST_P(HybridAgreement, DrawsTheX87UnitsPictures)
     const long retracedBefore = retracedLines;
     for (int p = MinMagnetPosition + g.index % stride; p <= MaxMagnetPosition; p += stride) {
         for (const Colouring& c : Colourings) {
-            SceneSettings settings;
-            settings.StartSet = g.startSet;
-            settings.AddFields = g.addFields;
-            settings.SwitchOn = g.switchOn;
-            settings.LargeDbDt = g.largeDbDt;
-            settings.MagnetPosition = p;
+            SceneSettings settings = g.At(p);
             settings.ColorMode = c.scheme;
             settings.BlackBackground = c.black;
 
@@ -119,22 +98,6 @@ TEST_P(HybridAgreement, DrawsTheX87UnitsPictures)
                 steps, retracedLines - retracedBefore);
 }
 
-std::vector<Geometry> AllGeometries()
-{
-    std::vector<Geometry> all;
-    for (const StartPoints s : {StartPoints::Electromagnet, StartPoints::Ring}) {
-        for (const bool add : {false, true}) {
-            for (const bool on : {true, false}) {
-                for (const bool large : {true, false}) {
-                    all.push_back({static_cast<int>(all.size()), s, add, on, large});
-                }
-            }
-        }
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllDrawableGeometries, HybridAgreement, testing::ValuesIn(AllGeometries()),
-                         [](const testing::TestParamInfo<Geometry>& row) { return row.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(AllDrawableGeometries, HybridAgreement, testing::ValuesIn(AllGeometries()), GeometryName);
 
 } // namespace
