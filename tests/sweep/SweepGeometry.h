@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "model/SceneSettings.h"
+#include "tests/SettingsFor.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,7 @@ struct Geometry {
 
     SceneSettings At(int position) const
     {
-        SceneSettings settings;
-        settings.StartSet = startSet;
-        settings.AddFields = addFields;
-        settings.SwitchOn = switchOn;
-        settings.LargeDbDt = largeDbDt;
-        settings.MagnetPosition = position;
-        return settings;
+        return SettingsFor(startSet, addFields, switchOn, position, ColorScheme::GreyLevels, false, largeDbDt);
     }
 };
 
