@@ -6,7 +6,7 @@
 
 #include "drawing/ParallelRun.h"
 #include "drawing/PreviewRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // sample-by-sample evaluation beside it at the same points.
 
 #include "model/MagneticField.h"
-#include "tests/reference/PlainField.h"
+#include "reference/PlainField.h"
 
 #include <benchmark/benchmark.h>
 

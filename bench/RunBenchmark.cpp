@@ -4,8 +4,8 @@
 // plain one-thread run of the same settings.
 
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
-#include "tests/reference/PlainRun.h"
+#include "picture/Raster.h"
+#include "reference/PlainRun.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 
 #include "drawing/FieldLine.h"
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 #include "tests/SettingsFor.h"
 
 #include <array>

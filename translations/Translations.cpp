@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "translations/Translations.h"
 
-#include "drawing/LanguageChoice.h"
+#include "texts/LanguageChoice.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

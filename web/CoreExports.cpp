@@ -8,11 +8,11 @@
 #include "drawing/FieldLineTracer.h"
 #include "drawing/PreviewRun.h"
 #include "drawing/RunPace.h"
-#include "drawing/SvgPicture.h"
-#include "drawing/TracedLines.h"
 #include "model/ControlStates.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneGeometry.h"
+#include "picture/SvgPicture.h"
+#include "picture/TracedLines.h"
 
 #include <cstdint>
 #include <string>

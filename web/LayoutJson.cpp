@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "web/LayoutJson.h"
 
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "model/SceneSettings.h"
 
 #include <cstdio>

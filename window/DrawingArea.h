@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/DrawingSurface.h"
-#include "drawing/TracedLines.h"
+#include "picture/TracedLines.h"
 
 #include <QImage>
 #include <QRect>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/ScaledLines.h"
+#include "picture/ScaledLines.h"
 #include "window/ImageSurface.h"
 
 #include <QImage>

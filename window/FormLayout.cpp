@@ -11,7 +11,7 @@
 #include "window/Unit1.h"
 #include "window/WindowLook.h"
 
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "translations/Translations.h"
 
 #include <QButtonGroup>

@@ -4,8 +4,8 @@
 
 #include "window/InfoPicture.h"
 
-#include "drawing/InfoText.h"
-#include "drawing/LanguageChoice.h"
+#include "texts/InfoText.h"
+#include "texts/LanguageChoice.h"
 #include "translations/Translations.h"
 
 #include <QFile>

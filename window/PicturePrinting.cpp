@@ -7,8 +7,8 @@
 #include "window/ScenePainting.h"
 #include "window/Unit1.h"
 
-#include "drawing/SvgPicture.h"
 #include "model/SceneGeometry.h"
+#include "picture/SvgPicture.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

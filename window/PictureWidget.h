@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/SceneShapes.h"
+#include "picture/SceneShapes.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/SceneShapes.h"
-#include "drawing/TracedLines.h"
+#include "picture/SceneShapes.h"
+#include "picture/TracedLines.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
 
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
@@ -13,7 +13,7 @@
 #include "window/ShapeWidget.h"
 #include "window/WindowLook.h"
 
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "translations/Translations.h"
 
 #include <QCheckBox>

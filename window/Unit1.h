@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/SceneShapes.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
+#include "picture/SceneShapes.h"
 #include "window/PictureDescription.h"
 
 #include <QImage>

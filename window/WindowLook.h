@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "window/QtColor.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "tools/make-assets/MarkerPictures.h"
 #include "tools/make-assets/ScenePictures.h"
 
-#include "drawing/LanguageChoice.h"
+#include "texts/LanguageChoice.h"
 #include "translations/Translations.h"
 
 #include <QFile>

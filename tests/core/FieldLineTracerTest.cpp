@@ -8,7 +8,7 @@
 
 #include "drawing/FieldLineTracer.h"
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // Which language the program speaks for the system's languages and --language.
-#include "drawing/LanguageChoice.h"
+#include "texts/LanguageChoice.h"
 
 #include "CaseName.h"
 

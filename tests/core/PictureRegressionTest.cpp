@@ -7,7 +7,7 @@
 // its own run, and with each arithmetic that a platform may trace in.
 #include "drawing/FieldLine.h"
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 #include "tests/SettingsFor.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "CaseName.h"
 
 #include "drawing/PreviewRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 #include "tests/SettingsFor.h"
 
 #include <gtest/gtest.h>

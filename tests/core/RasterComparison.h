@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 
 #include <gtest/gtest.h>
 

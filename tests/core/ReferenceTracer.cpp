@@ -5,7 +5,7 @@
 #include "drawing/LineColoring.h"
 #include "model/MagneticField.h"
 #include "model/SceneGeometry.h"
-#include "tests/reference/PlainTrace.h"
+#include "reference/PlainTrace.h"
 
 #include <optional>
 

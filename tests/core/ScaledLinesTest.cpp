@@ -5,8 +5,8 @@
 #include "tests/SettingsFor.h"
 
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
-#include "drawing/ScaledLines.h"
+#include "picture/Raster.h"
+#include "picture/ScaledLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // The SVG text itself; how programs draw it is tested with the renderer.
-#include "drawing/SvgPicture.h"
+#include "picture/SvgPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "drawing/FieldLineTracer.h"
 #include "drawing/RecordingSurface.h"
 #include "drawing/RunPace.h"
-#include "drawing/TracedLines.h"
+#include "picture/TracedLines.h"
 
 #include <gtest/gtest.h>
 

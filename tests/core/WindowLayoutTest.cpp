@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The layout table that every front end builds its window from: consistent in
 // itself, and the electromagnet's parts following the slider.
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "model/SceneGeometry.h"
 #include "model/SceneSettings.h"
 

@@ -4,9 +4,9 @@
 // the two pictures must cover the same pixels almost everywhere, in the same colours.
 
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
+#include "reference/PlainRun.h"
 #include "tests/SettingsFor.h"
-#include "tests/reference/PlainRun.h"
 
 #include <gtest/gtest.h>
 

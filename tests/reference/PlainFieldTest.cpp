@@ -3,7 +3,7 @@
 // The yardstick itself must be right: its loop field against the closed form of
 // a circular loop, written with complete elliptic integrals.
 
-#include "tests/reference/PlainField.h"
+#include "reference/PlainField.h"
 
 #include <gtest/gtest.h>
 

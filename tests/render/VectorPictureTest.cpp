@@ -4,9 +4,9 @@
 // at 72 dpi must show the lines where the run plotted its pixels, in their
 // colours, and little else.
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
-#include "drawing/SvgPicture.h"
 #include "model/SceneGeometry.h"
+#include "picture/Raster.h"
+#include "picture/SvgPicture.h"
 #include "tests/SettingsFor.h"
 #include "tools/RenderPicture.h"
 #include "window/DrawingAreaPicture.h"

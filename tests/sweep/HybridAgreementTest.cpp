@@ -9,7 +9,7 @@
 #include "SweepGeometry.h"
 
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "window/DrawingArea.h"
 #include "window/PictureWidget.h"
 
-#include "drawing/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "translations/Translations.h"
 
 #include <QAbstractButton>

@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "drawing/ParallelRun.h"
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 
 class ControlHandlersTest : public QObject {
     Q_OBJECT

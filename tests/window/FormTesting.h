@@ -4,7 +4,7 @@
 
 #include "window/Unit1.h"
 
-#include "drawing/Raster.h"
+#include "picture/Raster.h"
 #include "window/RasterImage.h"
 
 #include <QImage>

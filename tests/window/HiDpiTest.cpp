@@ -6,8 +6,8 @@
 #include "FormTesting.h"
 #include "window/FormProbe.h"
 
+#include "reference/PlainRun.h"
 #include "tests/SettingsFor.h"
-#include "tests/reference/PlainRun.h"
 #include "window/DrawingArea.h"
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"

@@ -10,7 +10,7 @@
 #include "window/PictureWidget.h"
 
 #include "model/SceneGeometry.h"
-#include "tests/reference/PlainRun.h"
+#include "reference/PlainRun.h"
 #include "window/QtColor.h"
 
 #include <QCheckBox>

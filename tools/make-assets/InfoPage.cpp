@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/make-assets/InfoPage.h"
 
-#include "drawing/InfoText.h"
+#include "texts/InfoText.h"
 #include "translations/Translations.h"
 
 #include <QBuffer>

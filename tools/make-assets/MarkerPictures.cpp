@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/make-assets/MarkerPictures.h"
 
-#include "drawing/SceneShapes.h"
+#include "picture/SceneShapes.h"
 #include "window/ScenePainting.h"
 
 using induktar::MarkerSymbol;

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/make-assets/ScenePictures.h"
 
-#include "drawing/SceneShapes.h"
 #include "model/SceneGeometry.h"
+#include "picture/SceneShapes.h"
 #include "window/ScenePainting.h"
 
 QImage SceneOnWhite(double scale)

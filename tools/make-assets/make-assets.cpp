@@ -9,7 +9,7 @@
 #include "tools/make-assets/ScenePictures.h"
 #include "window/OffscreenPlatform.h"
 
-#include "drawing/LanguageChoice.h"
+#include "texts/LanguageChoice.h"
 #include "translations/Translations.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/package-texts/PackageTexts.h"
 
-#include "drawing/LanguageChoice.h"
-#include "drawing/Translatable.h"
+#include "texts/LanguageChoice.h"
+#include "texts/Translatable.h"
 
 #include <QRegularExpression>
 

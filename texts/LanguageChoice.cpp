@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "drawing/LanguageChoice.h"
+#include "texts/LanguageChoice.h"
 
 #include <algorithm>
 #include <cctype>

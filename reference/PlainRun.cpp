@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "tests/reference/PlainRun.h"
+#include "reference/PlainRun.h"
 
-#include "tests/reference/PlainRounding.h"
-#include "tests/reference/PlainTrace.h"
+#include "reference/PlainRounding.h"
+#include "reference/PlainTrace.h"
 
 namespace plain {
 

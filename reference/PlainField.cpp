@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "tests/reference/PlainField.h"
+#include "reference/PlainField.h"
 
 #include <cmath>
 #include <numbers>

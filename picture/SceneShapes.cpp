@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "drawing/SceneShapes.h"
+#include "picture/SceneShapes.h"
 
 #include "model/SceneGeometry.h"
 

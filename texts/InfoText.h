@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/Translatable.h"
+#include "texts/Translatable.h"
 
 #include <array>
 #include <string_view>

@@ -6,7 +6,7 @@
 //
 //   induktar-plain-run start=magnet|ring add=0|1 switch=on|off dbdt=large|small
 //                      colour=single|grey|two black=0|1 reverse=0|1 position=0..100 output=FILE
-#include "tests/reference/PlainRun.h"
+#include "reference/PlainRun.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "drawing/ScaledLines.h"
+#include "picture/ScaledLines.h"
 
 #include "model/Rounding.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/SceneGeometry.h"
-#include "tests/reference/PlainColor.h"
+#include "reference/PlainColor.h"
 
 #include <cstdint>
 #include <vector>

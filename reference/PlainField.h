@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "tests/reference/PlainParameters.h"
+#include "reference/PlainParameters.h"
 
 namespace plain {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/Color.h"
-#include "drawing/Translatable.h"
+#include "texts/Translatable.h"
 
 #include <optional>
 #include <span>

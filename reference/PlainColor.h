@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "tests/reference/PlainField.h"
+#include "reference/PlainField.h"
 
 #include <cstdint>
 

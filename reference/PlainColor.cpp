@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "tests/reference/PlainColor.h"
+#include "reference/PlainColor.h"
 
-#include "tests/reference/PlainRounding.h"
+#include "reference/PlainRounding.h"
 
 #include <cmath>
 
