@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/Color.h"
+#include "layout/ControlRole.h"
 #include "texts/Translatable.h"
 
 #include <optional>
@@ -73,7 +74,13 @@ struct ControlLayout {
     // The label whose caption names a control that has none of its own (for
     // a screen reader).
     std::string_view labelledBy = {};
+    // What operating the control means; the window's behaviour knows the
+    // controls by this, the views by their names.
+    ControlRole role = ControlRole::None;
 };
+
+// The control that plays this role; nullptr for none.
+const ControlLayout* ControlFor(ControlRole role);
 
 // In creation order: a later control of the same parent lies above an earlier
 // one, and the panels lie above the pictures, shapes and labels of the window.

@@ -3,8 +3,6 @@
 // Between the controls and the selections a drawing run reads.
 #include "window/Unit1.h"
 
-#include "model/ControlStates.h"
-
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -12,21 +10,6 @@
 using induktar::ColorScheme;
 using induktar::SceneSettings;
 using induktar::StartPoints;
-
-SceneSettings TForm1::CurrentSettings() const
-{
-    induktar::ControlStates controls;
-    controls.RadioButton8 = RadioButton8->isChecked();
-    controls.CheckBox1 = CheckBox1->isChecked();
-    controls.RadioButton1 = RadioButton1->isChecked();
-    controls.CheckBox2 = CheckBox2->isChecked();
-    controls.RadioButton6 = RadioButton6->isChecked();
-    controls.RadioButton4 = RadioButton4->isChecked();
-    controls.RadioButton9 = RadioButton9->isChecked();
-    controls.CheckBox3 = CheckBox3->isChecked();
-    controls.ScrollBar1 = ScrollBar1->value();
-    return induktar::SettingsFromControls(controls);
-}
 
 void TForm1::ApplySettings(const SceneSettings& settings)
 {

@@ -19,7 +19,7 @@ void TForm1::CreateConventionActions()
         auto* action = group->addAction(text);
         action->setObjectName(name);
         action->setCheckable(true);
-        action->setChecked(convention == convention_);
+        action->setChecked(convention == Convention());
         connect(action, &QAction::triggered, this, [this, convention] { SetConvention(convention); });
         return action;
     };
@@ -32,16 +32,9 @@ void TForm1::CreateConventionActions()
     PaintBox1->addActions({separator, electronFlowAction_, conventionalCurrentAction_});
 }
 
-void TForm1::SetConvention(CurrentConvention convention)
+void TForm1::ShowConvention(CurrentConvention convention)
 {
-    if (convention == convention_) {
-        return;
-    }
-    convention_ = convention;
     (convention == CurrentConvention::ElectronFlow ? electronFlowAction_ : conventionalCurrentAction_)
         ->setChecked(true);
-    // The markers on show tell of the run that drew the picture; the same
-    // current in the other convention is the other symbol at each place.
-    ShowMarkerPair(induktar::InOtherConvention(ShownMarkers()));
     emit ConventionChanged(convention);
 }

@@ -2,20 +2,10 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/DrawingRun.h"
 
+#include "drawing/RunSlice.h"
 #include "window/DrawingArea.h"
 
 #include <algorithm>
-
-namespace {
-
-// A slice never keeps the event loop for longer than this.
-constexpr qint64 SliceBudgetNanoseconds = 5'000'000;
-// Steps between two looks at the clock within a slice.
-constexpr long StepsPerChunk = 32;
-// About the screen's rate: each tick draws what the pace says is due.
-constexpr int PacedTickMilliseconds = 10;
-
-} // namespace
 
 DrawingRun::DrawingRun(DrawingArea& area, QObject* parent) : QObject(parent), area_(area)
 {
@@ -27,7 +17,7 @@ void DrawingRun::Start(const induktar::SceneSettings& settings)
 {
     tracer_.Start(settings);
     RestartPace();
-    timer_.start(stepsPerSecond_ > 0 ? PacedTickMilliseconds : 0);
+    timer_.start(stepsPerSecond_ > 0 ? induktar::TickMilliseconds : 0);
 }
 
 void DrawingRun::Cancel()
@@ -50,7 +40,7 @@ void DrawingRun::SetStepsPerSecond(int stepsPerSecond)
     stepsPerSecond_ = std::max(0, stepsPerSecond);
     RestartPace();
     if (timer_.isActive()) {
-        timer_.start(stepsPerSecond_ > 0 ? PacedTickMilliseconds : 0);
+        timer_.start(stepsPerSecond_ > 0 ? induktar::TickMilliseconds : 0);
     }
 }
 
@@ -65,10 +55,7 @@ void DrawingRun::Slice()
     const long due = induktar::StepsDue(paceClock_.nsecsElapsed(), stepsPerSecond_, tracer_.StepsTaken() - paceBase_);
     QElapsedTimer budget;
     budget.start();
-    for (long done = 0; done < due && Running() && budget.nsecsElapsed() < SliceBudgetNanoseconds;
-         done += StepsPerChunk) {
-        tracer_.Advance(std::min(StepsPerChunk, due - done), area_);
-    }
+    induktar::AdvanceSlice(tracer_, area_, due, [&budget] { return budget.nsecsElapsed(); });
     Settle();
 }
 

@@ -40,31 +40,26 @@ LivePicture::~LivePicture()
     wait();
 }
 
-void LivePicture::Request(const induktar::SceneSettings& settings, bool exact)
+void LivePicture::Draw(int serial, const induktar::SceneSettings& settings, bool exact)
 {
     QMutexLocker lock(&mutex_);
-    pending_ = Job{settings, exact, ++serial_};
-    if (exactInHand_) {
-        abandon_ = true;
-    }
+    pending_ = Job{serial, settings, exact};
     if (!isRunning()) {
         start();
     }
     wake_.wakeOne();
 }
 
-void LivePicture::Stop()
+void LivePicture::GiveUp(int serial)
 {
     QMutexLocker lock(&mutex_);
-    pending_.reset();
-    doneSerial_ = shownSerial_ = ++serial_;
-    abandon_ = true;
-}
-
-bool LivePicture::Idle() const
-{
-    QMutexLocker lock(&mutex_);
-    return doneSerial_ == serial_;
+    if (pending_ && pending_->serial == serial) {
+        pending_.reset();
+        QMetaObject::invokeMethod(
+            this, [this, serial] { emit Done(serial, false, LiveFrame{}); }, Qt::QueuedConnection);
+    } else if (inHand_ == serial) {
+        abandon_ = true;
+    }
 }
 
 void LivePicture::run()
@@ -81,23 +76,24 @@ void LivePicture::run()
             }
             job = *pending_;
             pending_.reset();
-            exactInHand_ = job.exact;
+            inHand_ = job.serial;
             abandon_ = false;
         }
-        LiveFrame frame = Draw(job);
-        if (!abandon_) {
-            QMetaObject::invokeMethod(
-                this, [this, frame = std::move(frame), serial = job.serial] { Deliver(frame, serial); },
-                Qt::QueuedConnection);
+        LiveFrame frame = DrawFrame(job);
+        const bool drawn = !abandon_;
+        {
+            QMutexLocker lock(&mutex_);
+            inHand_ = 0;
         }
+        QMetaObject::invokeMethod(
+            this, [this, frame = std::move(frame), serial = job.serial, drawn] { emit Done(serial, drawn, frame); },
+            Qt::QueuedConnection);
     }
 }
 
-LiveFrame LivePicture::Draw(const Job& job) const
+LiveFrame LivePicture::DrawFrame(const Job& job) const
 {
     LiveFrame frame;
-    frame.settings = job.settings;
-    frame.exact = job.exact;
     frame.layer = QImage(induktar::AreaWidth, induktar::AreaHeight, QImage::Format_ARGB32_Premultiplied);
     frame.layer.fill(Qt::transparent);
     FrameSurface surface(frame);
@@ -108,21 +104,4 @@ LiveFrame LivePicture::Draw(const Job& job) const
         induktar::DrawPreview(job.settings, surface, threads, &abandon_);
     }
     return frame;
-}
-
-// Runs on the window's thread, where Stop() is called, so the check holds
-// until the frame is shown.
-void LivePicture::Deliver(const LiveFrame& frame, quint64 serial)
-{
-    {
-        QMutexLocker lock(&mutex_);
-        if (serial <= shownSerial_) {
-            return;
-        }
-        shownSerial_ = serial;
-        if (serial == serial_) {
-            doneSerial_ = serial;
-        }
-    }
-    emit Drawn(frame);
 }

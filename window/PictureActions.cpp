@@ -39,7 +39,8 @@ void TForm1::CreatePictureActions()
     connect(save, &QAction::triggered, this, &TForm1::SavePicture);
     auto* copy = new QAction(tr("Bild kopieren"), this);
     copy->setObjectName("CopyPictureAction");
-    connect(copy, &QAction::triggered, this, &TForm1::Button7Click);
+    connect(copy, &QAction::triggered, this,
+            [this] { Dispatch([this] { controller_.Operate(induktar::ControlRole::Copy); }); });
     auto* print = new QAction(tr("Drucken …"), this);
     print->setObjectName("PrintPictureAction");
     print->setShortcuts(QKeySequence::Print);

@@ -9,9 +9,7 @@
 #include "drawing/LineColoring.h"
 #include "model/SceneGeometry.h"
 
-#include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -69,27 +67,4 @@ QImage TForm1::FramedSnapshot()
     painter.fillRect(0, 0, 1, AreaHeight, black);
     painter.fillRect(AreaWidth - 1, 0, 1, AreaHeight, black);
     return picture;
-}
-
-void TForm1::Button6Click()
-{
-    SnapshotInto(PictureBuffer);
-    Panel9->show();
-}
-
-void TForm1::Button5Click()
-{
-    Panel9->hide();
-    // The picture comes back only after the events already waiting have run.
-    QMetaObject::invokeMethod(
-        this, [this] { PaintBox1->DrawPicture(PictureBuffer); }, Qt::QueuedConnection);
-}
-
-void TForm1::Button7Click()
-{
-    PaintBox1->DrawFrame(induktar::Black);
-    PictureBuffer = FramedSnapshot();
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-        clipboard->setImage(PictureBuffer);
-    }
 }

@@ -15,7 +15,7 @@ induktar::SceneView TForm1::CurrentSceneView() const
     view.blackBackground = CheckBox3->isChecked();
     view.magnetPosition = ScrollBar1->value();
     view.reversed = CheckBox2->isChecked();
-    view.markers = ShownMarkers();
+    view.markers = controller_.Markers();
     return view;
 }
 

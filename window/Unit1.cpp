@@ -2,39 +2,46 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
 
-#include "layout/WindowLayout.h"
-
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
 #include "window/InfoPage.h"
 #include "window/LivePicture.h"
 #include "window/PictureWidget.h"
+#include "window/QtColor.h"
 #include "window/ShapeWidget.h"
 #include "window/WindowLook.h"
 
 #include "layout/WindowLayout.h"
 #include "translations/Translations.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 
+using induktar::ControlKind;
+using induktar::ControlLayout;
+using induktar::ControlRole;
+
 namespace {
 
-// How long the selections must stay unchanged before the run's own pixels
-// replace the preview: longer than the pause between two key repeats or two
-// wheel steps, short enough to feel immediate.
-constexpr int SettleMilliseconds = 150;
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), controller_(InstalledLanguage().toStdString()), lastFrame_(std::make_unique<LiveFrame>())
 {
     setObjectName("Form1");
     setWindowTitle(TranslatedText(induktar::TranslationContext, induktar::WindowCaption));
@@ -49,93 +56,132 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateControls();
     SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
-    connect(run_, &DrawingRun::Finished, this, &TForm1::RunFinished);
+    connect(run_, &DrawingRun::Finished, this, [this] { Dispatch([this] { controller_.RunFinished(runId_); }); });
     live_ = new LivePicture(this);
-    connect(live_, &LivePicture::Drawn, this, &TForm1::ShowLiveFrame);
+    connect(live_, &LivePicture::Done, this, [this](int serial, bool drawn, const LiveFrame& frame) {
+        *lastFrame_ = frame;
+        Dispatch([this, serial, drawn] { controller_.PictureDone(serial, drawn); });
+    });
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
-    settle_->setInterval(SettleMilliseconds);
-    connect(settle_, &QTimer::timeout, this, [this] {
-        if (FollowingLines()) {
-            live_->Request(CurrentSettings(), true);
-        }
-    });
-    ConnectHandlers();
+    connect(settle_, &QTimer::timeout, this,
+            [this] { Dispatch([this] { controller_.TimerDue(induktar::Timer::Settle); }); });
+    for (const ControlLayout& control : induktar::WindowControls()) {
+        ConnectControl(control);
+    }
     CreatePictureActions();
     CreateConventionActions();
     PaintBox1->setAccessibleName(tr("Feldlinienbild"));
     Image7->setAccessibleName(InfoPageTitle());
     Image7->setAccessibleDescription(InfoPageText());
-    FormCreate();
+    PictureBuffer = QImage(Image1->size(), SnapshotFormat);
+    PictureBuffer.fill(Qt::white);
+    Dispatch([this] { controller_.Create(); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::ConnectHandlers()
+// A radio button is operated when it becomes selected, a check box on every
+// change of its state, the slider on every change of its position.
+void TForm1::ConnectControl(const ControlLayout& control)
 {
-    // A radio button's handler runs only when the button becomes selected, a
-    // check box's on every change of its state.
-    const auto whenSelected = [this](QRadioButton* button, void (TForm1::*handler)()) {
-        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            if (checked) {
-                (this->*handler)();
-            }
-        });
+    const ControlRole role = control.role;
+    if (role == ControlRole::None) {
+        return;
+    }
+    QWidget* widget = findChild<QWidget*>(Text(control.name));
+    const auto operate = [this, role](int value) {
+        Dispatch([this, role, value] { controller_.Operate(role, value); });
     };
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    whenSelected(RadioButton1, &TForm1::RadioButton1Click);
-    whenSelected(RadioButton2, &TForm1::RadioButton2Click);
-    whenSelected(RadioButton3, &TForm1::RadioButton3Click);
-    whenSelected(RadioButton5, &TForm1::RadioButton5Click);
-    whenSelected(RadioButton6, &TForm1::RadioButton6Click);
-    whenSelected(RadioButton7, &TForm1::RadioButton7Click);
-    whenSelected(RadioButton8, &TForm1::RadioButton8Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(CheckBox4, &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
-
-    // Following the lines comes after each control's own handler, so it sees
-    // the selections, the labels and the magnet as the handler left them.
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) {
-        connect(box, &QCheckBox::toggled, this, &TForm1::FollowSettings);
-    }
-    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-                                 RadioButton7, RadioButton8, RadioButton9}) {
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+    switch (control.kind) {
+    case ControlKind::Button:
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [operate] { operate(1); });
+        break;
+    case ControlKind::RadioButton:
+        connect(static_cast<QRadioButton*>(widget), &QRadioButton::toggled, this, [operate](bool checked) {
             if (checked) {
-                FollowSettings();
+                operate(1);
             }
         });
+        break;
+    case ControlKind::CheckBox:
+        connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
+                [operate](bool checked) { operate(checked ? 1 : 0); });
+        break;
+    case ControlKind::Slider:
+        connect(static_cast<QScrollBar*>(widget), &QScrollBar::valueChanged, this, operate);
+        break;
+    default:
+        break;
     }
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::FollowSettings);
 }
 
-void TForm1::FormCreate()
+void TForm1::Dispatch(const std::function<void()>& event)
 {
-    PictureBuffer = QImage(Image1->size(), SnapshotFormat);
-    PictureBuffer.fill(Qt::white);
-    PaintBox1->Clear();
-    PlaceElectromagnet();
+    event();
+    // An effect may make the window report another event at once (a cancelled
+    // run ends there and then); its effects are carried out before the rest.
+    for (const induktar::Effect& effect : controller_.TakeEffects()) {
+        Apply(effect);
+    }
 }
 
-void TForm1::PlaceElectromagnet()
+void TForm1::Apply(const induktar::Effect& effect)
 {
-    const int position = ScrollBar1->value();
-    for (const induktar::ControlLayout& control : induktar::WindowControls()) {
-        if (control.followsMagnet) {
-            QWidget* part = findChild<QWidget*>(QString::fromLatin1(control.name.data(), control.name.size()));
-            part->move(induktar::LeftAt(control, position), part->y());
-        }
-    }
-    UpdateDescription();
+    namespace e = induktar::effect;
+    std::visit(
+        [this](const auto& what) {
+            using What = std::decay_t<decltype(what)>;
+            if constexpr (std::is_same_v<What, e::Show>) {
+                findChild<QWidget*>(Text(what.control))->setVisible(what.visible);
+            } else if constexpr (std::is_same_v<What, e::SetText>) {
+                auto* label = findChild<QLabel*>(Text(what.control));
+                label->setText(QString::fromStdString(what.text));
+                label->setAccessibleName(label->text());
+            } else if constexpr (std::is_same_v<What, e::MoveTo>) {
+                QWidget* part = findChild<QWidget*>(Text(what.control));
+                part->move(what.left, part->y());
+            } else if constexpr (std::is_same_v<What, e::ClearArea>) {
+                PaintBox1->Clear();
+            } else if constexpr (std::is_same_v<What, e::StartRun>) {
+                runId_ = what.run;
+                run_->SetStepsPerSecond(what.stepsPerSecond);
+                run_->Start(what.settings);
+            } else if constexpr (std::is_same_v<What, e::CancelRun> || std::is_same_v<What, e::AbandonRun>) {
+                // The cancel rule costs next to nothing here: the run ends at once.
+                run_->Cancel();
+            } else if constexpr (std::is_same_v<What, e::DrawPicture>) {
+                live_->Draw(what.serial, what.settings, what.exact);
+            } else if constexpr (std::is_same_v<What, e::GiveUpPicture>) {
+                live_->GiveUp(what.serial);
+            } else if constexpr (std::is_same_v<What, e::ShowPicture>) {
+                ShowLiveFrame(*lastFrame_);
+            } else if constexpr (std::is_same_v<What, e::StartTimer>) {
+                settle_->start(what.milliseconds);
+            } else if constexpr (std::is_same_v<What, e::StopTimer>) {
+                settle_->stop();
+            } else if constexpr (std::is_same_v<What, e::TakeSnapshot>) {
+                SnapshotInto(PictureBuffer);
+            } else if constexpr (std::is_same_v<What, e::DrawFrame>) {
+                PaintBox1->DrawFrame(induktar::Black);
+            } else if constexpr (std::is_same_v<What, e::CopyToClipboard>) {
+                if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                    clipboard->setImage(PictureBuffer);
+                }
+            } else if constexpr (std::is_same_v<What, e::CloseWindow>) {
+                close();
+            } else if constexpr (std::is_same_v<What, e::Describe>) {
+                PaintBox1->setAccessibleDescription(QString::fromStdString(what.text));
+            } else if constexpr (std::is_same_v<What, e::ConventionChosen>) {
+                ShowConvention(what.convention);
+            }
+        },
+        effect);
+}
+
+void TForm1::ShowLiveFrame(const LiveFrame& frame)
+{
+    PaintBox1->ShowPicture(frame.layer, frame.steps);
 }
 
 bool TForm1::RunActive() const
@@ -155,190 +201,39 @@ int TForm1::StepsPerSecond() const
 
 void TForm1::SetStepsPerSecond(int stepsPerSecond)
 {
+    controller_.SetStepsPerSecond(stepsPerSecond);
     run_->SetStepsPerSecond(stepsPerSecond);
 }
 
-void TForm1::CancelRun()
+void TForm1::HideCurrentMarkers()
 {
-    run_->Cancel();
+    Dispatch([this] { controller_.ShowMarkers(induktar::MarkerPair::None); });
 }
 
-void TForm1::ClearDrawingArea()
+void TForm1::ShowTopCrossMarkers()
 {
-    // A run would otherwise keep drawing into the freshly cleared picture.
-    CancelRun();
-    PaintBox1->Clear();
-    drawnLines_.clear();
-    UpdateDescription();
+    Dispatch([this] { controller_.ShowMarkers(induktar::MarkerPair::CrossOnTop); });
 }
 
-// The controls whose choice changes the lines clear the picture, unless the
-// lines follow: then the next complete picture replaces this one whole, and
-// clearing first would only make the lines flicker.
-void TForm1::ClearForChange()
+void TForm1::UpdateCurrentMarkers()
 {
-    if (FollowingLines()) {
-        CancelRun();
-        return;
-    }
-    ClearDrawingArea();
+    Dispatch([this] { controller_.UpdateCurrentMarkers(); });
 }
 
-bool TForm1::FollowingLines() const
+void TForm1::SetConvention(induktar::CurrentConvention convention)
 {
-    return CheckBox4->isChecked();
-}
-
-void TForm1::FollowSettings()
-{
-    if (!FollowingLines()) {
-        return;
-    }
-    CancelRun();
-    UpdateCurrentMarkers();
-    live_->Request(CurrentSettings(), false);
-    settle_->start();
-}
-
-void TForm1::StopFollowing()
-{
-    settle_->stop();
-    live_->Stop();
-}
-
-void TForm1::ShowLiveFrame(const LiveFrame& frame)
-{
-    if (!FollowingLines() || RunActive()) {
-        return;
-    }
-    PaintBox1->ShowPicture(frame.layer, frame.steps);
-    drawnLines_.clear();
-    NoteLinesDrawn(frame.settings);
-    if (frame.exact) {
-        SnapshotInto(PictureBuffer);
-    }
-}
-
-void TForm1::RunFinished()
-{
-    SnapshotInto(PictureBuffer);
-}
-
-void TForm1::Button1Click()
-{
-    if (RunActive()) {
-        return;
-    }
-    if (FollowingLines()) {
-        // The lesson's growing run, from an empty area.
-        StopFollowing();
-        ClearDrawingArea();
-    }
-    UpdateCurrentMarkers();
-    const induktar::SceneSettings settings = CurrentSettings();
-    NoteLinesDrawn(settings);
-    run_->Start(settings);
-}
-
-void TForm1::Button2Click()
-{
-    CancelRun();
-    close();
-}
-
-void TForm1::Button3Click()
-{
-    StopFollowing();
-    ClearDrawingArea();
-    HideCurrentMarkers();
-}
-
-void TForm1::Button4Click()
-{
-    CancelRun();
-}
-
-void TForm1::RadioButton1Click()
-{
-    ClearForChange();
-}
-
-void TForm1::RadioButton2Click()
-{
-    ClearForChange();
-}
-
-// The start set and the colour mode are read from the buttons when a run
-// starts; choosing them leaves the picture as it is, so lines of both start
-// sets can be drawn into one picture.
-void TForm1::RadioButton3Click()
-{
-}
-
-void TForm1::RadioButton8Click()
-{
-}
-
-void TForm1::RadioButton5Click()
-{
-}
-
-void TForm1::CheckBox1Click()
-{
-    Panel7->setVisible(CheckBox1->isChecked());
-}
-
-void TForm1::CheckBox2Click()
-{
-    const bool reversed = CheckBox2->isChecked();
-    Label1->setText(reversed ? "S" : "N");
-    Label2->setText(reversed ? "N" : "S");
-    Label1->setAccessibleName(Label1->text());
-    Label2->setAccessibleName(Label2->text());
-    Button3->click();
-}
-
-void TForm1::RadioButton6Click()
-{
-    ClearForChange();
-}
-
-void TForm1::RadioButton7Click()
-{
-    ClearForChange();
-}
-
-void TForm1::CheckBox3Click()
-{
-    const bool black = CheckBox3->isChecked();
-    Image6->setVisible(black);
-    Image1->setVisible(!black);
-    ClearForChange();
-}
-
-void TForm1::CheckBox4Click()
-{
-    if (FollowingLines()) {
-        FollowSettings();
-    } else {
-        StopFollowing();
-    }
-}
-
-void TForm1::ScrollBar1Change()
-{
-    ClearForChange();
-    PlaceElectromagnet();
+    Dispatch([this, convention] { controller_.ChooseConvention(convention); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    CancelRun();
-    StopFollowing();
+    // Closed by its own button, the window ends what is in flight as "Ende" does.
+    run_->Cancel();
+    settle_->stop();
     event->accept();
 }
 
 bool FormProbe::LinesSettled() const
 {
-    return !form_.settle_->isActive() && form_.live_->Idle();
+    return form_.controller_.LinesAtRest();
 }

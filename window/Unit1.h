@@ -2,15 +2,20 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "behaviour/FormController.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
-#include "window/PictureDescription.h"
 
 #include <QImage>
 #include <QWidget>
 
-#include <vector>
+#include <functional>
+#include <memory>
+
+namespace induktar {
+struct ControlLayout;
+}
 
 class DrawingArea;
 class DrawingRun;
@@ -32,6 +37,8 @@ class QTimer;
 // The program's one window: the scene with ring and electromagnet on the left,
 // the controls on the right and along the bottom. The controls keep their
 // designer names and are reachable from outside, as the designer's fields were.
+// What operating them means is FormController's to decide, the same for the
+// page; the window tells it what happened and carries out the effects.
 class TForm1 : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int stepsPerSecond READ StepsPerSecond WRITE SetStepsPerSecond)
@@ -109,18 +116,17 @@ public:
     // The induced-current markers on the ring's two cross-sections.
     void HideCurrentMarkers();
     void ShowTopCrossMarkers();
-    void ShowTopDotMarkers();
     void UpdateCurrentMarkers();
 
     // What the markers show: the electrons' flow (the default) or the
     // conventional current. The drawing area's context menu offers the choice;
     // changing it turns the markers that show into the other symbols and
     // leaves the picture as it is.
-    induktar::CurrentConvention Convention() const { return convention_; }
+    induktar::CurrentConvention Convention() const { return controller_.Convention(); }
     void SetConvention(induktar::CurrentConvention convention);
 
-    // The selections a drawing run reads, straight from the controls.
-    induktar::SceneSettings CurrentSettings() const;
+    // The selections a drawing run reads, as the controls have set them.
+    induktar::SceneSettings CurrentSettings() const { return controller_.Settings(); }
     // Sets the controls as a user would, so that their handlers run.
     void ApplySettings(const induktar::SceneSettings& settings);
 
@@ -155,26 +161,6 @@ public:
     void SetStepsPerSecond(int stepsPerSecond);
 
 public slots:
-    void FormCreate();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton5Click();
-    void RadioButton6Click();
-    void RadioButton7Click();
-    void RadioButton8Click();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void ScrollBar1Change();
     // "Bild speichern …": asks for a file and saves the framed picture there.
     void SavePicture();
     // "Drucken …" and "Druckvorschau …": the framed picture through Qt's dialogs.
@@ -193,6 +179,11 @@ private:
     // Draws the rest of the current run at once.
     void FinishRun();
 
+    // Tells the behaviour what happened and carries out what it asks for.
+    void Dispatch(const std::function<void()>& event);
+    void Apply(const induktar::Effect& effect);
+    void ConnectControl(const induktar::ControlLayout& control);
+
     void CreateControls();
     void BindControls();
     void GroupRadioButtons();
@@ -203,33 +194,19 @@ private:
     void SharpenScenePictures();
     void CreateConventionActions();
 
-    void CancelRun();
-    void ClearDrawingArea();
-    void ClearForChange();
-    // "Linien mitführen": the complete picture of the selections after every
-    // change, the preview at once and the run's own pixels once they rest.
-    bool FollowingLines() const;
-    void FollowSettings();
-    void StopFollowing();
     void ShowLiveFrame(const LiveFrame& frame);
-    void PlaceElectromagnet();
-    void ShowMarkers(bool topCross, bool topDot);
-    void ShowMarkerPair(induktar::MarkerPair markers);
-    induktar::MarkerPair ShownMarkers() const;
-    void RunFinished();
-    // The drawing area's accessible description follows what it shows.
-    void NoteLinesDrawn(const induktar::SceneSettings& settings);
-    void UpdateDescription();
+    void ShowConvention(induktar::CurrentConvention convention);
 
+    induktar::FormController controller_;
     DrawingRun* run_ = nullptr;
+    int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;
+    // The picture LivePicture handed over last, shown when the behaviour says so.
+    std::unique_ptr<LiveFrame> lastFrame_;
     // Restarted by every change; when it runs out the selections rest.
     QTimer* settle_ = nullptr;
-    induktar::CurrentConvention convention_ = induktar::CurrentConvention::ElectronFlow;
     QAction* electronFlowAction_ = nullptr;
     QAction* conventionalCurrentAction_ = nullptr;
-    // The sets of lines drawn since the drawing area was last cleared.
-    std::vector<DrawnLines> drawnLines_;
     // The last snapshot of the drawing area, always 780 x 640.
     QImage PictureBuffer;
 };

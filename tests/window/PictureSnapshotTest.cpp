@@ -8,6 +8,7 @@
 #include "window/InfoPicture.h"
 #include "window/PictureWidget.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFrame>
@@ -72,8 +73,6 @@ private slots:
 
         UserClick(form->Button5);
         QVERIFY(form->Panel9->isHidden());
-        // The picture is drawn back once the waiting events have run.
-        QVERIFY(QTest::qWaitFor([&] { return LinePixels(form->PaintBox1->Layer()) == 780L * 640; }));
         QCOMPARE(form->SnapshotDrawingArea(), drawn);
     }
 
@@ -86,25 +85,44 @@ private slots:
         UserClick(form->Button3);
         UserClick(form->Button6);
         UserClick(form->Button5);
-        QVERIFY(QTest::qWaitFor([&] { return LinePixels(form->PaintBox1->Layer()) > 0; }));
         QCOMPARE(form->SnapshotDrawingArea(), bare);
     }
 
-    void infoTwiceBringsTheInfoPage()
+    // A second "Info" snapshots the info page itself, but the info page never
+    // lands in the drawing area: lifting it shows the area as it is.
+    void infoTwiceKeepsTheInfoPageOutOfTheArea()
+    {
+        auto form = ShownForm();
+        QVERIFY(form);
+        const QImage bare = form->SnapshotDrawingArea();
+        UserClick(form->Button6);
+        const QImage infoPage = form->SnapshotDrawingArea();
+        QCOMPARE(infoPage.copy(InfoPictureInArea), form->Image7->Picture().convertToFormat(infoPage.format()));
+        UserClick(form->Button6);
+        QCOMPARE(FormProbe(*form).PictureBuffer(), infoPage);
+        UserClick(form->Button5);
+        QVERIFY(form->Panel9->isHidden());
+        QCOMPARE(form->SnapshotDrawingArea(), bare);
+        QCOMPARE(LinePixels(form->PaintBox1->Layer()), 0L);
+    }
+
+    // What changes while the info page shows is what the area shows on return:
+    // the other background, and the lines of a run drawn beneath the page.
+    void changesBeneathTheInfoPageShowOnReturn()
     {
         auto form = ShownForm();
         QVERIFY(form);
         UserClick(form->Button6);
-        const QImage infoPage = form->SnapshotDrawingArea();
-        UserClick(form->Button6);
-        QCOMPARE(FormProbe(*form).PictureBuffer(), infoPage);
+        UserClick(form->CheckBox3);
+        QVERIFY(DrawThroughEventLoop(*form));
+        const QImage underInfo = form->SnapshotDrawingArea();
         UserClick(form->Button5);
-        QVERIFY(QTest::qWaitFor([&] { return LinePixels(form->PaintBox1->Layer()) > 0; }));
-        QVERIFY(form->Panel9->isHidden());
         const QImage shown = form->SnapshotDrawingArea();
-        QCOMPARE(shown, infoPage);
-        QCOMPARE(shown.copy(InfoPictureInArea), form->Image7->Picture().convertToFormat(shown.format()));
-        QCOMPARE(shown.pixel(20, 600) & 0xFFFFFF, QRgb(0x404040));
+        QVERIFY(shown != underInfo);
+        QVERIFY(LinePixels(form->PaintBox1->Layer()) > 0);
+        // The black scene's corner, not the white one's, and no info page.
+        QCOMPARE(shown.pixel(2, 2) & 0xFFFFFF, QRgb(0x000000));
+        QVERIFY(shown.copy(InfoPictureInArea) != form->Image7->Picture().convertToFormat(shown.format()));
     }
 
     void infoPictureIsTheInfoPage()

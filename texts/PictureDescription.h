@@ -5,17 +5,19 @@
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 
-#include <QString>
-
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace induktar {
 
 // One set of lines in the picture: what a run with these selections drew.
 // Runs of different sets can share a picture, since choosing where the lines
 // start, adding the fields or the colouring leaves the picture as it is.
 struct DrawnLines {
-    induktar::StartPoints start = induktar::StartPoints::Electromagnet;
+    StartPoints start = StartPoints::Electromagnet;
     bool added = false;
-    induktar::ColorScheme colouring = induktar::ColorScheme::GreyLevels;
+    ColorScheme colouring = ColorScheme::GreyLevels;
     bool operator==(const DrawnLines&) const = default;
 };
 
@@ -23,15 +25,17 @@ struct DrawnLines {
 // picture when it changes, so it holds for every set of lines at once.
 struct PictureContents {
     std::vector<DrawnLines> lines; // in the order drawn, each set once
-    int magnetPosition = induktar::DefaultMagnetPosition;
+    int magnetPosition = DefaultMagnetPosition;
     bool reversed = false;
     bool switchOn = true;
     bool blackBackground = false;
-    induktar::MarkerPair markers = induktar::MarkerPair::None; // as shown
-    induktar::CurrentConvention convention = induktar::CurrentConvention::ElectronFlow;
+    MarkerPair markers = MarkerPair::None; // as shown
+    CurrentConvention convention = CurrentConvention::ElectronFlow;
 };
 
-// The picture in words for a screen reader, in the program's language: where
+// The picture in words for a screen reader, in the given language: where
 // the electromagnet stands, which lines are drawn and in which colours, and
 // what the markers on the ring say.
-QString DescribePicture(const PictureContents& contents);
+std::string DescribePicture(const PictureContents& contents, std::string_view language);
+
+} // namespace induktar

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "model/CurrentMarkers.h"
+#include "model/SceneSettings.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace induktar {
+
+// The timers the window's behaviour asks its view to run. When one is due,
+// the view says so; the behaviour itself never reads a clock.
+enum class Timer {
+    Settle, // the selections have rested long enough for the run's own pixels
+};
+
+// What the window's behaviour asks its view to do. The views (the desktop
+// window, the page) carry these out in order; controls are named by their
+// designer names, as in the layout table.
+namespace effect {
+
+struct Show {
+    std::string_view control;
+    bool visible;
+};
+struct SetText {
+    std::string_view control;
+    std::string text;
+};
+// The control's left edge, in the window's columns.
+struct MoveTo {
+    std::string_view control;
+    int left;
+};
+// The drawing area's lines go. Pixels of a run still on its way must not land
+// in the cleared area.
+struct ClearArea {};
+// A growing run at the given pace (steps a second, 0: as fast as can be).
+struct StartRun {
+    int run;
+    SceneSettings settings;
+    int stepsPerSecond;
+};
+// The run's cancel rule: every remaining line takes one more step. The view
+// says when the run has finished.
+struct CancelRun {
+    int run;
+};
+// The same, and the area is about to be cleared or replaced: pixels of the
+// run that arrive from now on must not land. The view still says when the
+// run has finished.
+struct AbandonRun {
+    int run;
+};
+// The complete picture of these settings, drawn away from the view's own
+// thread: the run's own pixels when exact, the faster preview otherwise.
+// The view says when it is done.
+struct DrawPicture {
+    int serial;
+    SceneSettings settings;
+    bool exact;
+};
+// The picture being drawn is no longer wanted; a view that can stop drawing
+// it may, and says it is done all the same.
+struct GiveUpPicture {
+    int serial;
+};
+// The picture that has arrived replaces the drawing area's lines.
+struct ShowPicture {
+    int serial;
+};
+struct StartTimer {
+    Timer timer;
+    int milliseconds;
+};
+struct StopTimer {
+    Timer timer;
+};
+// The drawing area as shown, with whatever lies over it, into PictureBuffer.
+struct TakeSnapshot {};
+// The black one-pixel frame round the drawing area's lines.
+struct DrawFrame {};
+// PictureBuffer to the clipboard.
+struct CopyToClipboard {};
+struct CloseWindow {};
+// The drawing area's description for screen readers.
+struct Describe {
+    std::string text;
+};
+// The convention the markers show has changed: the view marks the choice and keeps it.
+struct ConventionChosen {
+    CurrentConvention convention;
+};
+
+} // namespace effect
+
+using Effect =
+    std::variant<effect::Show, effect::SetText, effect::MoveTo, effect::ClearArea, effect::StartRun, effect::CancelRun,
+                 effect::AbandonRun, effect::DrawPicture, effect::GiveUpPicture, effect::ShowPicture,
+                 effect::StartTimer, effect::StopTimer, effect::TakeSnapshot, effect::DrawFrame,
+                 effect::CopyToClipboard, effect::CloseWindow, effect::Describe, effect::ConventionChosen>;
+
+// One line of text for an effect ("show Panel7", "run 1 started"), for tests
+// and for the page's log of what happened.
+std::string ToText(const Effect& effect);
+
+} // namespace induktar

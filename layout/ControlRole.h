@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+namespace induktar {
+
+// What operating a control means, whatever its designer name. A button is
+// pressed; a radio button is operated when it becomes selected; a check box
+// with its new state (0 or 1); the slider with its new position.
+enum class ControlRole {
+    None,
+    Draw,            // "Zeichnen"
+    End,             // "Ende"
+    Clear,           // "Löschen"
+    Cancel,          // "Abbrechen"
+    BackToProgram,   // "zum Programm"
+    Info,            // "Info"
+    Copy,            // "Zwischenablager"
+    StartAtMagnet,   // "Elektromagnet"
+    StartAtRing,     // "Ring "
+    AddFields,       // "Felder addieren"
+    SwitchOn,        // "einschalten"
+    SwitchOff,       // "ausschalten"
+    Reverse,         // " umpolen"
+    LargeDbDt,       // "groß"
+    SmallDbDt,       // "klein"
+    SingleColour,    // "einfarbig"
+    GreyLevels,      // "Graustufen"
+    TwoColours,      // "zweifarbig"
+    BlackBackground, // "schwarzer Hintergrund"
+    FollowLines,     // "Linien mitführen"
+    MagnetPosition,  // the slider
+};
+
+} // namespace induktar
