@@ -17,8 +17,7 @@ namespace induktar {
 template <std::invocable Elapsed>
 void AdvanceSlice(FieldLineTracer& tracer, DrawingSurface& surface, long due, Elapsed elapsed)
 {
-    for (long done = 0; done < due && tracer.Running() && elapsed() < SliceBudgetNanoseconds;
-         done += StepsPerChunk) {
+    for (long done = 0; done < due && tracer.Running() && elapsed() < SliceBudgetNanoseconds; done += StepsPerChunk) {
         tracer.Advance(std::min(StepsPerChunk, due - done), surface);
     }
 }

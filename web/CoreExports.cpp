@@ -2,27 +2,35 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // What the page asks of the core, as plain C functions of the WebAssembly
 // module. Numbers cross as int and double; texts and plotted pixels stay in the
-// module's memory, and the page reads them from there.
+// module's memory, and the page reads them from there. The page's main thread
+// uses the window's behaviour (FormController); its worker traces.
+#include "web/EffectsJson.h"
+#include "web/JsonText.h"
 #include "web/LayoutJson.h"
+#include "web/SettingsCode.h"
 
+#include "behaviour/FormController.h"
 #include "drawing/FieldLineTracer.h"
 #include "drawing/PreviewRun.h"
-#include "drawing/RunPace.h"
-#include "model/ControlStates.h"
-#include "model/CurrentMarkers.h"
-#include "model/SceneGeometry.h"
+#include "drawing/RunSlice.h"
 #include "picture/SvgPicture.h"
 #include "picture/TracedLines.h"
+#include "texts/Translation.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #define INDUKTAR_EXPORT extern "C" __attribute__((used, visibility("default")))
 
+// The page's clock (performance.now()), for the budget of a slice.
+extern "C" double induktar_now_milliseconds();
+
 namespace {
 
 using induktar::SceneSettings;
+using induktar::web::SettingsOfCode;
 
 // Collects what a slice of the run plots, two words a pixel: px | py << 16,
 // then the colour 0x00BBGGRR. Every step also goes into the lines since the
@@ -47,27 +55,20 @@ private:
 
 induktar::FieldLineTracer tracer;
 PlottedPixels plotted;
+std::unique_ptr<induktar::FormController> form;
+// Text the page writes into the module (a language's code).
+std::string input;
 
-// The settings cross as the page's controls stand: the check marks of
-// "Ring", "Felder addieren", "einschalten", " umpolen", "groß", "einfarbig",
-// "zweifarbig" and "schwarzer Hintergrund", then the slider.
-SceneSettings SettingsOf(int ring, int add, int switchOn, int reversed, int large, int single, int two, int black,
-                         int position)
+const char* Text(const std::string& text)
 {
-    induktar::ControlStates controls;
-    controls.RadioButton8 = ring != 0;
-    controls.CheckBox1 = add != 0;
-    controls.RadioButton1 = switchOn != 0;
-    controls.CheckBox2 = reversed != 0;
-    controls.RadioButton6 = large != 0;
-    controls.RadioButton4 = single != 0;
-    controls.RadioButton9 = two != 0;
-    controls.CheckBox3 = black != 0;
-    controls.ScrollBar1 = position;
-    return induktar::SettingsFromControls(controls);
+    static std::string kept;
+    kept = text;
+    return kept.c_str();
 }
 
 } // namespace
+
+// ---- The window's description and behaviour, for the page's main thread.
 
 INDUKTAR_EXPORT const char* induktar_layout_json()
 {
@@ -75,70 +76,176 @@ INDUKTAR_EXPORT const char* induktar_layout_json()
     return json.c_str();
 }
 
-INDUKTAR_EXPORT int induktar_magnet_left(int base, int position)
+// Room for `size` bytes of text from the page; read by the next call that takes text.
+INDUKTAR_EXPORT char* induktar_input(int size)
 {
-    return induktar::MagnetLeft(base, position);
+    input.assign(static_cast<std::size_t>(size), '\0');
+    return input.data();
 }
 
-// Marker pairs cross as 0: none, 1: cross on top, 2: dot on top; conventions
-// as 0: the electrons' flow, 1: the conventional current.
-INDUKTAR_EXPORT int induktar_markers(int ring, int add, int switchOn, int reversed, int large, int single, int two,
-                                     int black, int position, int convention)
+// Conventions cross as 0: the electrons' flow, 1: the conventional current;
+// the language is the text last written to induktar_input.
+INDUKTAR_EXPORT void induktar_form_create(int convention)
 {
-    return static_cast<int>(
-        induktar::MarkersFor(SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position),
-                             static_cast<induktar::CurrentConvention>(convention)));
+    form = std::make_unique<induktar::FormController>(input, static_cast<induktar::CurrentConvention>(convention));
+    form->Create();
 }
 
-INDUKTAR_EXPORT int induktar_other_convention(int markers)
+INDUKTAR_EXPORT void induktar_operate(int role, int value)
 {
-    return static_cast<int>(induktar::InOtherConvention(static_cast<induktar::MarkerPair>(markers)));
+    form->Operate(static_cast<induktar::ControlRole>(role), value);
 }
 
-INDUKTAR_EXPORT int induktar_default_steps_per_second()
+INDUKTAR_EXPORT void induktar_timer_due(int timer)
 {
-    return induktar::DefaultStepsPerSecond;
+    form->TimerDue(static_cast<induktar::Timer>(timer));
 }
 
-// Doubles carry the 64-bit counts across, exactly up to 2^53.
-INDUKTAR_EXPORT double induktar_steps_due(double elapsedNanoseconds, int stepsPerSecond, double stepsDrawn)
+INDUKTAR_EXPORT void induktar_run_finished(int run)
 {
-    return static_cast<double>(induktar::StepsDue(static_cast<std::int64_t>(elapsedNanoseconds), stepsPerSecond,
-                                                  static_cast<long>(stepsDrawn)));
+    form->RunFinished(run);
 }
 
-INDUKTAR_EXPORT void induktar_start(int ring, int add, int switchOn, int reversed, int large, int single, int two,
-                                    int black, int position)
+INDUKTAR_EXPORT void induktar_picture_done(int serial, int drawn)
+{
+    form->PictureDone(serial, drawn != 0);
+}
+
+INDUKTAR_EXPORT void induktar_choose_convention(int convention)
+{
+    form->ChooseConvention(static_cast<induktar::CurrentConvention>(convention));
+}
+
+INDUKTAR_EXPORT void induktar_set_steps_per_second(int stepsPerSecond)
+{
+    form->SetStepsPerSecond(stepsPerSecond);
+}
+
+INDUKTAR_EXPORT int induktar_steps_per_second()
+{
+    return form->StepsPerSecond();
+}
+
+// The effects of the events so far, as EffectsJson writes them; taken once.
+INDUKTAR_EXPORT const char* induktar_take_effects()
+{
+    return Text(induktar::web::EffectsJson(form->TakeEffects()));
+}
+
+// RunState and LiveState as numbers, for the page's watchers.
+INDUKTAR_EXPORT int induktar_run_state()
+{
+    return static_cast<int>(form->Run());
+}
+
+INDUKTAR_EXPORT int induktar_live_state()
+{
+    return static_cast<int>(form->Live());
+}
+
+INDUKTAR_EXPORT int induktar_lines_at_rest()
+{
+    return form->LinesAtRest() ? 1 : 0;
+}
+
+// What the drawing area's scene shows, for the SVG picture the worker writes:
+// the settings as SettingsCode and the markers (0 none, 1 cross on top, 2 dot on top).
+INDUKTAR_EXPORT int induktar_settings()
+{
+    return induktar::web::SettingsCode(form->Settings());
+}
+
+INDUKTAR_EXPORT int induktar_shown_markers()
+{
+    return static_cast<int>(form->Markers());
+}
+
+// A settings code in words, for whoever watches the page (its tests).
+INDUKTAR_EXPORT const char* induktar_settings_json(int code)
+{
+    const SceneSettings s = SettingsOfCode(code);
+    std::string out = "{\"ring\":";
+    out += s.StartSet == induktar::StartPoints::Ring ? "true" : "false";
+    induktar::web::Field(out, "addFields", s.AddFields);
+    induktar::web::Field(out, "switchOn", s.SwitchOn);
+    induktar::web::Field(out, "reversed", s.Reversed);
+    induktar::web::Field(out, "largeDbDt", s.LargeDbDt);
+    induktar::web::Field(out, "colorMode", static_cast<int>(s.ColorMode));
+    induktar::web::Field(out, "black", s.BlackBackground);
+    induktar::web::Field(out, "position", s.MagnetPosition);
+    out += '}';
+    return Text(out);
+}
+
+// A text of the program in a language: context, the German original and the
+// language, written one after the other to induktar_input, separated by NULs.
+INDUKTAR_EXPORT const char* induktar_translated()
+{
+    const std::string_view all(input);
+    const std::size_t first = all.find('\0');
+    const std::size_t second = all.find('\0', first + 1);
+    return Text(std::string(induktar::Translated(all.substr(0, first), all.substr(first + 1, second - first - 1),
+                                                 all.substr(second + 1, all.find('\0', second + 1) - second - 1))));
+}
+
+// ---- Tracing, for the page's worker.
+
+INDUKTAR_EXPORT int induktar_tick_milliseconds()
+{
+    return induktar::TickMilliseconds;
+}
+
+INDUKTAR_EXPORT void induktar_start(int settings)
 {
     plotted.Clear();
-    tracer.Start(SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position));
+    tracer.Start(SettingsOfCode(settings));
 }
 
-// Takes at most maxSteps steps and returns how many pixels they plotted; the
+// One slice of the paced run: the steps due `paceMilliseconds` after the run
+// began, within the slice's budget. Returns how many pixels they plotted; the
 // pixels stand at induktar_plotted() until the next call.
-INDUKTAR_EXPORT int induktar_advance(double maxSteps)
+INDUKTAR_EXPORT int induktar_slice(double paceMilliseconds, int stepsPerSecond)
 {
-    // long has 32 bits here; anything beyond it means the whole rest of the run.
-    const long steps = maxSteps < static_cast<double>(induktar::UnlimitedSteps) ? static_cast<long>(maxSteps)
-                                                                                : induktar::UnlimitedSteps;
     plotted.Clear();
-    tracer.Advance(steps, plotted);
+    const long due =
+        induktar::StepsDue(static_cast<std::int64_t>(paceMilliseconds * 1e6), stepsPerSecond, tracer.StepsTaken());
+    const double began = induktar_now_milliseconds();
+    induktar::AdvanceSlice(tracer, plotted, due,
+                           [began] { return static_cast<std::int64_t>((induktar_now_milliseconds() - began) * 1e6); });
     return plotted.Count();
+}
+
+// The cancel rule, taken to the end at once: every remaining line takes one
+// more step. Returns the pixels as induktar_slice does.
+INDUKTAR_EXPORT int induktar_cancel()
+{
+    plotted.Clear();
+    tracer.RequestCancel();
+    tracer.Advance(induktar::UnlimitedSteps, plotted);
+    return plotted.Count();
+}
+
+INDUKTAR_EXPORT int induktar_running()
+{
+    return tracer.Running() ? 1 : 0;
+}
+
+INDUKTAR_EXPORT double induktar_steps_taken()
+{
+    return static_cast<double>(tracer.StepsTaken());
 }
 
 // The whole picture of these settings at once, the run's own pixels when exact
 // is 1 and the faster preview otherwise; returns the pixel count, the pixels
 // stand at induktar_plotted() like a slice's. It replaces every line before it.
-INDUKTAR_EXPORT int induktar_complete_picture(int exact, int ring, int add, int switchOn, int reversed, int large,
-                                              int single, int two, int black, int position)
+INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings)
 {
-    const SceneSettings settings = SettingsOf(ring, add, switchOn, reversed, large, single, two, black, position);
     plotted.Clear();
     plotted.Lines().Clear();
     if (exact != 0) {
-        induktar::DrawRun(settings, plotted, 1);
+        induktar::DrawRun(SettingsOfCode(settings), plotted, 1);
     } else {
-        induktar::DrawPreview(settings, plotted, 1);
+        induktar::DrawPreview(SettingsOfCode(settings), plotted, 1);
     }
     return plotted.Count();
 }
@@ -155,32 +262,16 @@ INDUKTAR_EXPORT void induktar_clear_lines()
 }
 
 // The framed drawing area as an SVG document, as the window saves it: the
-// scene as the page shows it and every line traced since the area was last
-// cleared.
-INDUKTAR_EXPORT const char* induktar_svg(int black, int position, int reversed, int markers)
+// scene the settings and markers show and every line traced since the area
+// was last cleared.
+INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
 {
-    static std::string svg;
+    const SceneSettings s = SettingsOfCode(settings);
     induktar::SceneView view;
-    view.blackBackground = black != 0;
-    view.magnetPosition = position;
-    view.reversed = reversed != 0;
+    view.blackBackground = s.BlackBackground;
+    view.magnetPosition = s.MagnetPosition;
+    view.reversed = s.Reversed;
     view.markers = static_cast<induktar::MarkerPair>(markers);
-    svg = induktar::SvgPicture(induktar::Scene(view, induktar::SceneTexts{}), plotted.Lines().Lines(),
-                               induktar::Frame(induktar::Black));
-    return svg.c_str();
-}
-
-INDUKTAR_EXPORT void induktar_cancel()
-{
-    tracer.RequestCancel();
-}
-
-INDUKTAR_EXPORT int induktar_running()
-{
-    return tracer.Running() ? 1 : 0;
-}
-
-INDUKTAR_EXPORT double induktar_steps_taken()
-{
-    return static_cast<double>(tracer.StepsTaken());
+    return Text(induktar::SvgPicture(induktar::Scene(view, induktar::SceneTexts{}), plotted.Lines().Lines(),
+                                     induktar::Frame(induktar::Black)));
 }

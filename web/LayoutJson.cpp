@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "web/LayoutJson.h"
 
+#include "web/JsonText.h"
+
 #include "layout/WindowLayout.h"
 #include "model/SceneSettings.h"
 
@@ -12,38 +14,6 @@
 namespace induktar::web {
 
 namespace {
-
-void Quoted(std::string& out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c; // UTF-8 passes through
-        }
-    }
-    out += '"';
-}
-
-// "#rrggbb" from the core's 0x00BBGGRR.
-void Colour(std::string& out, Color color)
-{
-    char css[16];
-    std::snprintf(css, sizeof css, "\"#%02x%02x%02x\"", RedOf(color), GreenOf(color), BlueOf(color));
-    out += css;
-}
-
-void Key(std::string& out, std::string_view key)
-{
-    Quoted(out, key);
-    out += ':';
-}
 
 std::string_view KindName(ControlKind kind)
 {
@@ -129,6 +99,7 @@ void Control(std::string& out, const ControlLayout& c)
     out += std::string(",\"visible\":") + (c.visible ? "true" : "false");
     out += std::string(",\"checked\":") + (c.checked ? "true" : "false");
     out += std::string(",\"followsMagnet\":") + (c.followsMagnet ? "true" : "false");
+    Field(out, "role", static_cast<int>(c.role));
     out += '}';
 }
 

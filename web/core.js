@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The C++ core as the page sees it: the WebAssembly module's exports behind a
 // few plain functions. Both the page and the worker instantiate the same
-// compiled module; the page asks it about the layout, the electromagnet's
-// place and the markers, the worker traces with it.
+// compiled module; the page runs the window's behaviour with it, the worker
+// traces with it.
 
 // The module links a small C library that may name system calls (output,
 // exit) on paths the page never takes. Each such import fails loudly instead
-// of doing something quietly wrong.
+// of doing something quietly wrong; the page's clock is the one import the
+// module really uses.
 function importsFor(module) {
   const imports = {};
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
@@ -23,6 +24,9 @@ function importsFor(module) {
   if (imports.env?.emscripten_notify_memory_growth) {
     imports.env.emscripten_notify_memory_growth = () => {};
   }
+  if (imports.env?.induktar_now_milliseconds) {
+    imports.env.induktar_now_milliseconds = () => performance.now();
+  }
   return imports;
 }
 
@@ -35,27 +39,11 @@ export function decodeBase64(text) {
   return bytes;
 }
 
-// A run's controls cross into the module as nine integers: the check marks of
-// "Ring", "Felder addieren", "einschalten", " umpolen", "groß", "einfarbig",
-// "zweifarbig" and "schwarzer Hintergrund", then the slider's position. The
-// core decides what they select.
-function controlArguments(c) {
-  return [
-    c.RadioButton8 ? 1 : 0,
-    c.CheckBox1 ? 1 : 0,
-    c.RadioButton1 ? 1 : 0,
-    c.CheckBox2 ? 1 : 0,
-    c.RadioButton6 ? 1 : 0,
-    c.RadioButton4 ? 1 : 0,
-    c.RadioButton9 ? 1 : 0,
-    c.CheckBox3 ? 1 : 0,
-    c.ScrollBar1,
-  ];
-}
-
 export const MarkerPairs = ['none', 'crossOnTop', 'dotOnTop'];
 // What the markers show: the electrons' flow or the conventional current.
 export const Conventions = ['electronFlow', 'conventional'];
+export const RunStates = ['idle', 'running', 'done'];
+export const LiveStates = ['off', 'following', 'rested'];
 
 export class Core {
   constructor(instance) {
@@ -72,21 +60,117 @@ export class Core {
     return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
   }
 
+  // Hands the module a text; the next call that takes text reads it.
+  input(text) {
+    const bytes = new TextEncoder().encode(text);
+    const at = this.exports.induktar_input(bytes.length);
+    new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
+  }
+
   layout() {
     return JSON.parse(this.text(this.exports.induktar_layout_json()));
   }
 
-  magnetLeft(base, position) {
-    return this.exports.induktar_magnet_left(base, position);
+  // A text of the program in a language, from the same translations as the desktop's.
+  translated(context, german, language) {
+    this.input(`${context}\0${german}\0${language}\0`);
+    return this.text(this.exports.induktar_translated());
   }
 
-  markers(controls, convention) {
-    return MarkerPairs[this.exports.induktar_markers(...controlArguments(controls), Conventions.indexOf(convention))];
+  // ---- The window's behaviour (the page's main thread).
+
+  createForm(language, convention) {
+    this.input(language);
+    this.exports.induktar_form_create(Conventions.indexOf(convention));
   }
 
-  // The same current in the other convention.
-  inOtherConvention(pair) {
-    return MarkerPairs[this.exports.induktar_other_convention(MarkerPairs.indexOf(pair))];
+  operate(role, value) {
+    this.exports.induktar_operate(role, value);
+  }
+
+  timerDue(timer) {
+    this.exports.induktar_timer_due(timer);
+  }
+
+  runFinished(run) {
+    this.exports.induktar_run_finished(run);
+  }
+
+  pictureDone(serial, drawn) {
+    this.exports.induktar_picture_done(serial, drawn ? 1 : 0);
+  }
+
+  chooseConvention(convention) {
+    this.exports.induktar_choose_convention(Conventions.indexOf(convention));
+  }
+
+  setStepsPerSecond(stepsPerSecond) {
+    this.exports.induktar_set_steps_per_second(stepsPerSecond);
+  }
+
+  stepsPerSecond() {
+    return this.exports.induktar_steps_per_second();
+  }
+
+  // What the behaviour asks the page to do, oldest first.
+  takeEffects() {
+    return JSON.parse(this.text(this.exports.induktar_take_effects()));
+  }
+
+  runState() {
+    return RunStates[this.exports.induktar_run_state()];
+  }
+
+  liveState() {
+    return LiveStates[this.exports.induktar_live_state()];
+  }
+
+  // No picture of "Linien mitführen" is being drawn or waited for.
+  linesAtRest() {
+    return this.exports.induktar_lines_at_rest() !== 0;
+  }
+
+  settings() {
+    return this.exports.induktar_settings();
+  }
+
+  shownMarkers() {
+    return this.exports.induktar_shown_markers();
+  }
+
+  // A settings code in words: { ring, addFields, switchOn, reversed, largeDbDt, colorMode, black, position }.
+  settingsOf(code) {
+    return JSON.parse(this.text(this.exports.induktar_settings_json(code)));
+  }
+
+  // ---- Tracing (the worker).
+
+  tickMilliseconds() {
+    return this.exports.induktar_tick_milliseconds();
+  }
+
+  // Pixels the module plotted last, as a copy: two words a pixel (px | py << 16, colour 0x00BBGGRR).
+  plotted(count) {
+    return new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count).slice();
+  }
+
+  start(settings) {
+    this.exports.induktar_start(settings);
+  }
+
+  // The steps due `paceMilliseconds` after the run began, within a slice's budget.
+  slice(paceMilliseconds, stepsPerSecond) {
+    return this.plotted(this.exports.induktar_slice(paceMilliseconds, stepsPerSecond));
+  }
+
+  // The cancel rule: every remaining line takes one more step, at once.
+  cancel() {
+    return this.plotted(this.exports.induktar_cancel());
+  }
+
+  // The complete picture of these settings: the run's own when exact, the faster preview otherwise.
+  completePicture(settings, exact) {
+    return this.plotted(this.exports.induktar_complete_picture(exact ? 1 : 0, settings));
   }
 
   clearLines() {
@@ -94,40 +178,8 @@ export class Core {
   }
 
   // The framed picture as SVG: the scene as shown and the lines since the last clear.
-  svg({ black, position, reversed, markers }) {
-    return this.text(this.exports.induktar_svg(black ? 1 : 0, position, reversed ? 1 : 0, MarkerPairs.indexOf(markers)));
-  }
-
-  defaultStepsPerSecond() {
-    return this.exports.induktar_default_steps_per_second();
-  }
-
-  stepsDue(elapsedMilliseconds, stepsPerSecond, stepsDrawn) {
-    return this.exports.induktar_steps_due(Math.floor(elapsedMilliseconds * 1e6), stepsPerSecond, stepsDrawn);
-  }
-
-  start(controls) {
-    this.exports.induktar_start(...controlArguments(controls));
-  }
-
-  // Takes at most maxSteps steps; returns the plotted pixels as a copy, two
-  // words a pixel (px | py << 16, colour 0x00BBGGRR).
-  advance(maxSteps) {
-    const count = this.exports.induktar_advance(maxSteps);
-    const words = new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count);
-    return words.slice();
-  }
-
-  // The complete picture of these controls' settings, pixels as advance() gives them:
-  // the run's own when exact, the faster preview otherwise.
-  completePicture(controls, exact) {
-    const count = this.exports.induktar_complete_picture(exact ? 1 : 0, ...controlArguments(controls));
-    const words = new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count);
-    return words.slice();
-  }
-
-  cancel() {
-    this.exports.induktar_cancel();
+  svg(settings, markers) {
+    return this.text(this.exports.induktar_svg(settings, markers));
   }
 
   running() {

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-// The page's side of a drawing run: starts and cancels runs in the worker,
-// plots what it sends, and tells the page when a run has ended. The worker's
-// protocol is described in worker.js.
+// The page's side of a drawing run: starts and cancels runs in the worker as
+// the window's behaviour asks, plots what the worker sends, and reports when a
+// run has ended. The worker's protocol is described in worker.js.
 
 export class DrawingRun {
-  // onFinished(run) is called once a run's last pixels are in the layer.
+  // onFinished(id) is called once a run's last pixels are in the layer.
   constructor(worker, area, onFinished) {
     this.worker = worker;
     this.area = area;
     this.onFinished = onFinished;
-    this.nextId = 1;
     // Runs the worker has not yet reported finished; a cancelled one may still
     // send the last step of each of its lines after a new run has started.
     this.runs = new Map();
@@ -18,31 +17,27 @@ export class DrawingRun {
     worker.addEventListener('message', (event) => this.receive(event.data));
   }
 
-  // A run is in flight until it has been cancelled or has finished.
-  running() {
-    return this.current !== null && !this.current.cancelled;
-  }
-
-  start(controls, stepsPerSecond) {
-    const run = { id: this.nextId++, controls, stepsPerSecond, cancelled: false, abandoned: false, steps: 0 };
-    this.runs.set(run.id, run);
+  // settings: the core's code, which the worker reads; described: the same in words.
+  start(id, settings, described, stepsPerSecond) {
+    const run = { id, settings: described, stepsPerSecond, abandoned: false, steps: 0 };
+    this.runs.set(id, run);
     this.current = run;
-    this.worker.postMessage({ type: 'start', run: run.id, controls, stepsPerSecond });
+    this.worker.postMessage({ type: 'start', run: id, settings, stepsPerSecond });
   }
 
-  // The cancel rule is the core's: the worker lets every remaining line take
-  // one more step and sends those pixels before it reports the end.
-  cancel() {
-    if (this.running()) {
-      this.current.cancelled = true;
-      this.worker.postMessage({ type: 'cancel', run: this.current.id });
+  cancel(id) {
+    if (this.runs.has(id)) {
+      this.worker.postMessage({ type: 'cancel', run: id });
     }
   }
 
-  // The area is about to be cleared: the run is cancelled, and its last
-  // pixels must not land in the cleared picture.
-  abandon() {
-    this.cancel();
+  // A run the worker has not yet finished and whose pixels still count.
+  running() {
+    return [...this.runs.values()].some((run) => !run.abandoned);
+  }
+
+  // The area is cleared or replaced: no pixel of a run in flight may land in it.
+  abandonAll() {
     for (const run of this.runs.values()) {
       run.abandoned = true;
     }
@@ -58,11 +53,8 @@ export class DrawingRun {
       this.area.plot(message.pixels);
     } else if (message.type === 'finished') {
       this.runs.delete(run.id);
-      if (this.current === run) {
-        this.current = null;
-      }
       this.area.flush();
-      this.onFinished(run);
+      this.onFinished(run.id);
     }
   }
 }

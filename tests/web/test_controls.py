@@ -136,7 +136,7 @@ class Controls(PageTest):
         page.click("RadioButton8")
         page.click("Button1")
         self.assertTrue(page.hidden("Image5"), "the ring's markers would come with a new run")
-        self.assertEqual(page.js("return induktar.run.current.controls.RadioButton8"), False)
+        self.assertEqual(page.js("return induktar.run.current.settings.ring"), False)
         page.click("Button4")
         page.wait_for(lambda: page.run_state() == "done", 5, "the run did not end")
 
@@ -162,7 +162,8 @@ class Controls(PageTest):
         self.assertEqual(page.js("return document.getElementById('Image7').naturalWidth"), 699)
         page.click("Button5")
         self.assertTrue(page.hidden("Panel9"))
-        page.wait_for(lambda: page.plotted() == 780 * 640, 5, "the picture did not come back")
+        # The lines stayed beneath the info page; nothing of the page is drawn into the area.
+        self.assertEqual(page.plotted(), lines, "the lines are not as they were")
         self.assertEqual(page.js("return [induktar.PictureBuffer.width, induktar.PictureBuffer.height]"), [780, 640])
         self.assertGreater(lines, 1000)
 

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "model/SceneSettings.h"
+
+namespace induktar::web {
+
+// A run's settings as one integer, to cross between the page, its worker and
+// the module's two instances: bit 0 the ring's start set, 1 fields added, 2
+// switching on, 3 reversed, 4 large dB/dt, 5 and 6 the colour scheme, 7 the
+// black background, from bit 8 on the magnet's position.
+int SettingsCode(const SceneSettings& settings);
+SceneSettings SettingsOfCode(int code);
+
+} // namespace induktar::web
