@@ -339,6 +339,12 @@ std::span<const std::string_view> TabOrder()
     return KeyboardOrder;
 }
 
+Shapes ShapesOf(const ControlLayout& control)
+{
+    const Box box{0, 0, static_cast<double>(control.bounds.width), static_cast<double>(control.bounds.height)};
+    return OutlinedShape(box, control.background, control.outline.value_or(Black), control.hatched);
+}
+
 int LeftAt(const ControlLayout& control, int magnetPosition)
 {
     return control.followsMagnet ? MagnetLeft(control.bounds.left, magnetPosition) : control.bounds.left;

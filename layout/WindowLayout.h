@@ -4,6 +4,7 @@
 
 #include "drawing/Color.h"
 #include "layout/ControlRole.h"
+#include "picture/SceneShapes.h"
 #include "texts/Translatable.h"
 
 #include <optional>
@@ -95,6 +96,10 @@ std::span<const std::span<const std::string_view>> RadioGroups();
 
 // The keyboard order of every control that takes the focus.
 std::span<const std::string_view> TabOrder();
+
+// What a shape control shows, in its own coordinates: its outline, its fill
+// and the coil's windings, the same for every view.
+Shapes ShapesOf(const ControlLayout& control);
 
 // The window column of a control's left edge at this slider position.
 int LeftAt(const ControlLayout& control, int magnetPosition);

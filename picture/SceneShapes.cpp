@@ -61,24 +61,6 @@ Shapes Boxes(const std::vector<FilledBox>& boxes)
     return {boxes.begin(), boxes.end()};
 }
 
-// A rectangle with a one-pixel black outline, as the window's shapes draw it.
-void OutlinedBox(Shapes& shapes, Box box, Color fill)
-{
-    shapes.push_back(FilledBox{box, Black});
-    shapes.push_back(FilledBox{{box.left + 1, box.top + 1, box.width - 2, box.height - 2}, fill});
-}
-
-// The coil's windings: one-pixel black lines every 8 pixels inside the outline,
-// the first 4 pixels in from the coil's left edge.
-void Windings(Shapes& shapes, Box coil)
-{
-    constexpr int Spacing = 8;
-    constexpr int FirstColumn = 4;
-    for (int column = FirstColumn; column < coil.width - 1; column += Spacing) {
-        shapes.push_back(FilledBox{{coil.left + column, coil.top + 1, 1, coil.height - 2}, Black});
-    }
-}
-
 // Left edge in the drawing area of a part whose stored window column is `base`.
 double PartLeft(int base, int magnetPosition)
 {
@@ -115,6 +97,26 @@ void MarkerCell(Shapes& shapes, MarkerSymbol symbol, double left, double top)
 
 } // namespace
 
+Shapes OutlinedShape(const Box& box, std::optional<Color> fill, Color outline, bool windings)
+{
+    const double right = box.left + box.width - 1;
+    const double bottom = box.top + box.height - 1;
+    Shapes shapes{
+        FilledBox{{box.left, box.top, box.width, 1}, outline}, FilledBox{{box.left, bottom, box.width, 1}, outline},
+        FilledBox{{box.left, box.top, 1, box.height}, outline}, FilledBox{{right, box.top, 1, box.height}, outline}};
+    if (fill) {
+        shapes.push_back(FilledBox{{box.left + 1, box.top + 1, box.width - 2, box.height - 2}, *fill});
+    }
+    if (windings) {
+        constexpr int Spacing = 8;
+        constexpr int FirstColumn = 4;
+        for (int column = FirstColumn; column < box.width - 1; column += Spacing) {
+            shapes.push_back(FilledBox{{box.left + column, box.top + 1, 1, box.height - 2}, Black});
+        }
+    }
+    return shapes;
+}
+
 Shapes Backdrop(bool blackBackground)
 {
     if (blackBackground) {
@@ -146,8 +148,7 @@ Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts)
     constexpr int PartsTop = 268; // the core's top edge in the area
     constexpr int PoleSize = 32;
     constexpr int CaptionSize = 13;
-    Shapes shapes;
-    OutlinedBox(shapes, {PartLeft(386, magnetPosition), PartsTop, 383, 104}, CoreGrey);
+    Shapes shapes = OutlinedShape({PartLeft(386, magnetPosition), PartsTop, 383, 104}, CoreGrey, Black, false);
     const std::string& left = reversed ? texts.south : texts.north;
     const std::string& right = reversed ? texts.north : texts.south;
     Caption(shapes, {PartLeft(416, magnetPosition), 304, 26, 37}, FormGrey, left, PoleSize, true);
@@ -155,8 +156,7 @@ Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts)
     Caption(shapes, {PartLeft(416, magnetPosition), 352, 87, 16}, CoreGrey, texts.electromagnet, CaptionSize, false);
     const Box coil{PartLeft(520, magnetPosition), 248, 129, 144};
     // The windings lie over the coil within the same outline.
-    OutlinedBox(shapes, coil, CoilSilver);
-    Windings(shapes, coil);
+    Append(shapes, OutlinedShape(coil, CoilSilver, Black, true));
     return shapes;
 }
 

@@ -5,6 +5,7 @@
 #include "drawing/Color.h"
 #include "model/CurrentMarkers.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -83,6 +84,12 @@ struct SceneTexts {
     std::string south = "S";
     std::string electromagnet = "Elektromagnet";
 };
+
+// A rectangle with a one-pixel outline, filled or not, with or without the
+// coil's windings: one-pixel lines every 8 pixels, the first 4 pixels in from
+// the left edge, the fill (if any) showing between them. The window's shapes
+// and the electromagnet in every picture are drawn from this.
+Shapes OutlinedShape(const Box& box, std::optional<Color> fill, Color outline, bool windings);
 
 // The backdrop: the background and the ring seen side-on as a vertical bar.
 Shapes Backdrop(bool blackBackground);

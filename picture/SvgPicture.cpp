@@ -3,6 +3,7 @@
 #include "picture/SvgPicture.h"
 
 #include "model/SceneGeometry.h"
+#include "picture/DecimalText.h"
 
 #include <array>
 #include <cmath>
@@ -15,33 +16,10 @@ namespace {
 // from the top of its box, as the window's labels place it.
 constexpr double FontAscent = 0.905;
 
-// Fixed-point with at most two decimals and no locale: a hundredth of a pixel
-// is finer than any rendering shows, and a German locale must not turn the
-// decimal point into a comma. Done in whole hundredths, since not every C++
-// library (WebAssembly's among them) formats floating point with to_chars.
-void AppendNumber(std::string& out, double value)
-{
-    const long long hundredths = std::isfinite(value) ? std::llround(value * 100.0) : 0;
-    if (hundredths < 0) {
-        out += '-';
-    }
-    const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
-                                                        : static_cast<unsigned long long>(hundredths);
-    out += std::to_string(magnitude / 100);
-    const unsigned long long fraction = magnitude % 100;
-    if (fraction != 0) {
-        out += '.';
-        out += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) {
-            out += static_cast<char>('0' + fraction % 10);
-        }
-    }
-}
-
 std::string Number(double value)
 {
     std::string out;
-    AppendNumber(out, value);
+    AppendHundredths(out, value);
     return out;
 }
 
@@ -122,9 +100,9 @@ void AppendPolyline(std::string& out, const Polyline& line)
             out += ' ';
         }
         first = false;
-        AppendNumber(out, p.x);
+        AppendHundredths(out, p.x);
         out += ',';
-        AppendNumber(out, p.y);
+        AppendHundredths(out, p.y);
     }
     out += "\"/>\n";
 }

@@ -8,11 +8,13 @@
 #include "web/JsonText.h"
 #include "web/LayoutJson.h"
 #include "web/SettingsCode.h"
+#include "web/ShapesJson.h"
 
 #include "behaviour/FormController.h"
 #include "drawing/FieldLineTracer.h"
 #include "drawing/PreviewRun.h"
 #include "drawing/RunSlice.h"
+#include "layout/WindowLayout.h"
 #include "picture/SvgPicture.h"
 #include "picture/TracedLines.h"
 #include "texts/Translation.h"
@@ -74,6 +76,13 @@ INDUKTAR_EXPORT const char* induktar_layout_json()
 {
     static const std::string json = induktar::web::LayoutJson();
     return json.c_str();
+}
+
+// What the shape control named in induktar_input shows, as ShapesJson writes it.
+INDUKTAR_EXPORT const char* induktar_control_shapes()
+{
+    const induktar::ControlLayout* control = induktar::FindControl(input);
+    return Text(induktar::web::ShapesJson(control != nullptr ? induktar::ShapesOf(*control) : induktar::Shapes{}));
 }
 
 // Room for `size` bytes of text from the page; read by the next call that takes text.

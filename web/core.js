@@ -71,6 +71,12 @@ export class Core {
     return JSON.parse(this.text(this.exports.induktar_layout_json()));
   }
 
+  // What a shape control shows, in its own coordinates: [{ kind, color, ... }], see shapes.js.
+  controlShapes(name) {
+    this.input(name);
+    return JSON.parse(this.text(this.exports.induktar_control_shapes()));
+  }
+
   // A text of the program in a language, from the same translations as the desktop's.
   translated(context, german, language) {
     this.input(`${context}\0${german}\0${language}\0`);

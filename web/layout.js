@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The window's elements, built from the core's layout table: each control an
 // absolutely placed element whose id is the control's name.
+import { paintShapes } from './shapes.js';
 
 function placed(tag, control) {
   const element = document.createElement(tag);
@@ -38,10 +39,12 @@ const builders = {
     element.draggable = false;
     return element;
   },
-  shape(control) {
-    const element = placed('div', control);
-    element.style.borderColor = control.outline;
-    element.classList.toggle('hatched', control.hatched);
+  // Drawn from the core's shapes, the outline and the coil's windings as in the desktop window.
+  shape(control, assets) {
+    const element = placed('canvas', control);
+    element.width = control.bounds[2];
+    element.height = control.bounds[3];
+    paintShapes(element.getContext('2d'), assets.shapes(control.name));
     return element;
   },
   label(control) {

@@ -293,7 +293,10 @@ async function start() {
   const module = await WebAssembly.compile(decodeBase64(document.getElementById('induktar-core').textContent));
   const [core, worker] = await Promise.all([Core.load(module), startWorker(module)]);
   const layout = core.layout();
-  const controls = buildWindow(layout, document.getElementById(layout.name), assets);
+  const controls = buildWindow(layout, document.getElementById(layout.name), {
+    ...assets,
+    shapes: (name) => core.controlShapes(name),
+  });
   fitToViewport(controls.get(layout.name), layout.width, layout.height);
   const pictures = [...document.querySelectorAll('img.picture')].map((image) => image.decode());
   const faces = ['bold', 'normal'].map((weight) => document.fonts.load(`${weight} ${layout.fontPixels}px "${layout.fontFamily}"`));

@@ -44,19 +44,7 @@ const painters = {
     context.drawImage(element, b.left, b.top);
   },
   shape(context, element, b) {
-    const style = getComputedStyle(element);
-    if (element.classList.contains('hatched')) {
-      context.fillStyle = Black;
-      for (let x = b.left + 3; x < b.left + b.width; x += 8) {
-        context.fillRect(x, b.top, 1, b.height);
-      }
-    } else {
-      context.fillStyle = style.backgroundColor;
-      context.fillRect(b.left, b.top, b.width, b.height);
-    }
-    context.strokeStyle = style.borderTopColor;
-    context.lineWidth = 1;
-    context.strokeRect(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1);
+    context.drawImage(element, b.left, b.top, b.width, b.height);
   },
   label(context, element, b) {
     const style = getComputedStyle(element);

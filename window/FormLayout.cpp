@@ -114,11 +114,7 @@ QLabel* Label(QWidget* parent, const ControlLayout& layout)
 
 ShapeWidget* Shape(QWidget* parent, const ControlLayout& layout)
 {
-    const QColor outline = ColorOf(layout.outline.value_or(induktar::Black));
-    if (layout.hatched) {
-        return new ShapeWidget(parent, QBrush(Qt::black, Qt::VerPattern), outline);
-    }
-    return new ShapeWidget(parent, ColorOf(layout.background.value_or(induktar::White)), outline);
+    return new ShapeWidget(parent, induktar::ShapesOf(layout));
 }
 
 PictureWidget* Picture(QWidget* parent, const ControlLayout& layout)

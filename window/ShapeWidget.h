@@ -2,25 +2,22 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include <QBrush>
-#include <QColor>
+#include "picture/SceneShapes.h"
+
 #include <QWidget>
 
-// A rectangle with a one-pixel outline, filled with a solid colour or with a
-// hatching whose gaps stay transparent so that what lies beneath shows through.
+// One of the window's shapes (the electromagnet's core, coil and windings),
+// drawn from the core's description in the widget's own coordinates. Where the
+// shapes leave gaps (between the windings) what lies beneath shows through.
 class ShapeWidget : public QWidget {
     Q_OBJECT
 
 public:
-    ShapeWidget(QWidget* parent, const QBrush& fill, const QColor& outline);
-
-    const QBrush& Fill() const { return fill_; }
-    const QColor& Outline() const { return outline_; }
+    ShapeWidget(QWidget* parent, induktar::Shapes shapes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QBrush fill_;
-    QColor outline_;
+    induktar::Shapes shapes_;
 };
