@@ -15,7 +15,7 @@ std::vector<TimeSample> Samples(const InductionExperiment& experiment, int inter
     std::vector<TimeSample> samples;
     samples.reserve(static_cast<std::size_t>(intervals) + 1);
     for (int k = 0; k <= intervals; ++k) {
-        samples.push_back(experiment.At(experiment.Duration() * k / intervals));
+        samples.push_back(experiment.At(experiment.Duration() * (static_cast<double>(k) / intervals)));
     }
     return samples;
 }
