@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "texts/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -84,6 +85,15 @@ std::string DecimalText(double value, int decimals, char separator)
     }
     // No sign on a value that rounds to zero.
     return (value < 0 && scaled != 0 ? "-" : "") + digits;
+}
+
+std::string RoundedText(double value, int digits, char separator)
+{
+    if (value == 0 || !std::isfinite(value)) {
+        return DecimalText(value, 0, separator);
+    }
+    const int exponent = SignificandOf(std::abs(value), digits).exponent;
+    return DecimalText(value, std::max(0, digits - 1 - exponent), separator);
 }
 
 std::string SignificantText(double value, int digits)
