@@ -225,6 +225,36 @@ TEST(InductionExperiment, GivesTheFiguresOfTheExample)
     EXPECT_EQ(off.response, RingResponse::PulledIn);
 }
 
+struct ImpulseCase {
+    const char* name;
+    ExperimentSettings settings;
+};
+
+class Impulse : public testing::TestWithParam<ImpulseCase> {};
+
+// Integrated by hand, F = -I q G' gives for a course without end
+//   J = q_inf^2 G G' / (2R) (tau + 2T) / (tau + T) switching on,
+//   J = -q_inf^2 G G' / (2R) tau / (tau + T)        switching off,
+// with T = L/R; ten time constants of the coil leave out less than 1e-4 of it.
+TEST_P(Impulse, IsTheIntegralOfTheForce)
+{
+    const TimeCourse course = ComputeTimeCourse(GetParam().settings);
+    const InductionExperiment& e = course.experiment;
+    const double tau = e.Tau();
+    const double t = e.Circuit().TimeConstant();
+    const double scale =
+        FullPoleStrength * FullPoleStrength * e.Coupling().flux * e.Coupling().slope / (2 * e.Circuit().resistance);
+    const double expected = e.Settings().SwitchOn ? scale * (tau + 2 * t) / (tau + t) : -scale * tau / (tau + t);
+    EXPECT_NEAR(course.impulse, expected, 1e-4 * std::abs(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(InductionExperiment, Impulse,
+                         testing::Values(ImpulseCase{"AluminiumOn", Setting(true, true, false, 40, Aluminium)},
+                                         ImpulseCase{"AluminiumOffSlow", Setting(false, false, false, 40, Aluminium)},
+                                         ImpulseCase{"CopperOnAtTheRing", Setting(true, true, true, 0, Copper)},
+                                         ImpulseCase{"ColdAluminiumOffFar", Setting(false, true, false, 100, Cold)}),
+                         test::CaseName{});
+
 // What the teachers' notes say the model shows: the impulse barely depends
 // on tau although the peak current halves; copper takes the larger impulse
 // and the smaller speed; the pull at switching off peaks higher than the
