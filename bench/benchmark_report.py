@@ -312,6 +312,13 @@ def print_field(times):
     print()
 
 
+def print_time_course(times):
+    print("The experiment in time for one setting (target: well under 20 ms)")
+    for step in ("compute", "csv", "graphs"):
+        print(f"  {step:8}{times[f'TimeCourse/{step}']:8.3f} ms")
+    print()
+
+
 def found(path, name, what):
     if path and shutil.which(path):
         return path
@@ -336,6 +343,7 @@ def main():
     if args.render and not render:
         print(f"induktar-render not found at {args.render}: whole-process figures left out\n")
     print_field(times)
+    print_time_course(times)
     print_target_one(times, render, args.repeats)
     print_target_two(times, render, args.repeats)
     probe = found(args.window_probe, "induktar_window_probe", "the window's figures")

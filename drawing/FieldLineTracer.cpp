@@ -6,8 +6,13 @@ namespace induktar {
 
 void FieldLineTracer::Start(const SceneSettings& settings)
 {
+    Start(SetupFor(settings));
+}
+
+void FieldLineTracer::Start(const RunSetup& setup)
+{
     cancelRequested_ = false;
-    setup_ = RunSetup{settings, DeriveFieldParameters(settings)};
+    setup_ = setup;
     pass_ = 1;
     startIndex_ = 0;
     stepsTaken_ = 0;

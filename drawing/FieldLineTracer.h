@@ -19,6 +19,8 @@ public:
 
     // Derives the parameters, clears the cancel flag and places the first line.
     void Start(const SceneSettings& settings);
+    // The same with parameters of the caller's, such as those of an instant.
+    void Start(const RunSetup& setup);
 
     // Takes at most maxSteps steps. Returns true while the run has more to do.
     bool Advance(long maxSteps, DrawingSurface& surface);

@@ -32,13 +32,23 @@ LineResult TraceExactLine(const RunSetup& setup, int pass, int startIndex, Drawi
 RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
                    const std::atomic<bool>* abandon)
 {
-    return DrawRunWith(TraceExactLine, settings, surface, threads, abandon);
+    return DrawRun(SetupFor(settings), surface, threads, abandon);
+}
+
+RunSummary DrawRun(const RunSetup& setup, DrawingSurface& surface, unsigned threads, const std::atomic<bool>* abandon)
+{
+    return DrawRunWith(TraceExactLine, setup, surface, threads, abandon);
 }
 
 RunSummary DrawRunWith(LineTrace& trace, const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
                        const std::atomic<bool>* abandon)
 {
-    const RunSetup setup{settings, DeriveFieldParameters(settings)};
+    return DrawRunWith(trace, SetupFor(settings), surface, threads, abandon);
+}
+
+RunSummary DrawRunWith(LineTrace& trace, const RunSetup& setup, DrawingSurface& surface, unsigned threads,
+                       const std::atomic<bool>* abandon)
+{
     const int lineCount = (setup.params.LastStartIndex + 1) * setup.params.PassCount;
     std::vector<TracedLine> traced(static_cast<std::size_t>(lineCount));
 

@@ -36,8 +36,13 @@ LineTrace TraceExactLine;
 // A picture that is no longer wanted is given up as soon as `abandon` is set.
 RunSummary DrawRun(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
                    const std::atomic<bool>* abandon = nullptr);
+// The same with parameters of the caller's, such as those of an instant.
+RunSummary DrawRun(const RunSetup& setup, DrawingSurface& surface, unsigned threads,
+                   const std::atomic<bool>* abandon = nullptr);
 // The same with every line traced by `trace`.
 RunSummary DrawRunWith(LineTrace& trace, const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
+                       const std::atomic<bool>* abandon);
+RunSummary DrawRunWith(LineTrace& trace, const RunSetup& setup, DrawingSurface& surface, unsigned threads,
                        const std::atomic<bool>* abandon);
 
 // Any line type with FieldLine's Step, End and StepCount, from start to end.

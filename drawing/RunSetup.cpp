@@ -4,6 +4,11 @@
 
 namespace induktar {
 
+RunSetup SetupFor(const SceneSettings& settings)
+{
+    return RunSetup{settings, DeriveFieldParameters(settings)};
+}
+
 StartPoint StartPointOf(const RunSetup& setup, int startIndex)
 {
     using Real = ExtendedReal;

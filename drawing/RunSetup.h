@@ -13,6 +13,9 @@ struct RunSetup {
     FieldParameters params;
 };
 
+// A still picture's run: the parameters follow from the selections.
+RunSetup SetupFor(const SceneSettings& settings);
+
 template <ModelReal Real>
 struct BasicStartPoint {
     Real x;

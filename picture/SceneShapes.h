@@ -56,6 +56,19 @@ struct Bar {
     Color color;
 };
 
+struct ShapePoint {
+    double x;
+    double y;
+};
+
+// A line through points, such as a graph's curve: stroked `width` wide with
+// round joins. (TracedLines' Polyline is a field line in the run's own units.)
+struct Curve {
+    std::vector<ShapePoint> points;
+    double width;
+    Color color;
+};
+
 // Text set in SceneFontFamily from the top-left corner of its box.
 struct Label {
     Box box;
@@ -65,7 +78,7 @@ struct Label {
     Color color;
 };
 
-using SceneShape = std::variant<FilledBox, Disc, Ring, Bar, Label>;
+using SceneShape = std::variant<FilledBox, Disc, Ring, Bar, Curve, Label>;
 using Shapes = std::vector<SceneShape>;
 
 inline constexpr const char* SceneFontFamily = "Liberation Sans";

@@ -58,6 +58,22 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
+// "x,y x,y ..." of any points with members x and y.
+template <class Points>
+void AppendPoints(std::string& out, const Points& points)
+{
+    bool first = true;
+    for (const auto& p : points) {
+        if (!first) {
+            out += ' ';
+        }
+        first = false;
+        AppendHundredths(out, p.x);
+        out += ',';
+        AppendHundredths(out, p.y);
+    }
+}
+
 struct ShapeWriter {
     std::string& out;
 
@@ -82,6 +98,13 @@ struct ShapeWriter {
         out += "<line x1=\"" + Number(s.x1) + "\" y1=\"" + Number(s.y1) + "\" x2=\"" + Number(s.x2) + "\" y2=\"" +
                Number(s.y2) + "\" stroke=\"" + Hex(s.color) + "\" stroke-width=\"" + Number(s.width) + "\"/>\n";
     }
+    void operator()(const Curve& s) const
+    {
+        out += "<polyline fill=\"none\" stroke=\"" + Hex(s.color) + "\" stroke-width=\"" + Number(s.width) +
+               "\" stroke-linejoin=\"round\" points=\"";
+        AppendPoints(out, s.points);
+        out += "\"/>\n";
+    }
     void operator()(const Label& s) const
     {
         const double baseline = s.box.top + std::round(FontAscent * s.pixelSize);
@@ -94,32 +117,33 @@ struct ShapeWriter {
 void AppendPolyline(std::string& out, const Polyline& line)
 {
     out += "<polyline stroke=\"" + Hex(line.color) + "\" points=\"";
-    bool first = true;
-    for (const PicturePoint& p : line.points) {
-        if (!first) {
-            out += ' ';
-        }
-        first = false;
-        AppendHundredths(out, p.x);
-        out += ',';
-        AppendHundredths(out, p.y);
-    }
+    AppendPoints(out, line.points);
     out += "\"/>\n";
+}
+
+std::string SvgStart(int width, int height)
+{
+    const std::string w = std::to_string(width);
+    const std::string h = std::to_string(height);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "version=\"1.1\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+}
+
+void AppendShapes(std::string& out, const Shapes& shapes)
+{
+    for (const SceneShape& shape : shapes) {
+        std::visit(ShapeWriter{out}, shape);
+    }
 }
 
 } // namespace
 
 std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, const Shapes& over)
 {
-    const std::string width = std::to_string(AreaWidth);
-    const std::string height = std::to_string(AreaHeight);
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                      "version=\"1.1\" width=\"" +
-                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
-    for (const SceneShape& shape : scene) {
-        std::visit(ShapeWriter{out}, shape);
-    }
+    std::string out = SvgStart(AreaWidth, AreaHeight);
+    AppendShapes(out, scene);
     if (!lines.empty()) {
         // Picture units put the point that rounds to pixel k at k, and pixel k
         // spans [k, k + 1] here: half a unit across and down. The mirror image
@@ -132,9 +156,15 @@ std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, 
         out += "</g>\n<use xlink:href=\"#lines\" transform=\"matrix(1 0 0 -1 0 " + std::to_string(AreaHeight + 1) +
                ")\"/>\n";
     }
-    for (const SceneShape& shape : over) {
-        std::visit(ShapeWriter{out}, shape);
-    }
+    AppendShapes(out, over);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string SvgShapes(const Shapes& shapes, int width, int height)
+{
+    std::string out = SvgStart(width, height);
+    AppendShapes(out, shapes);
     out += "</svg>\n";
     return out;
 }

@@ -17,4 +17,8 @@ namespace induktar {
 // that lie over the lines (a frame).
 std::string SvgPicture(const Shapes& scene, const std::vector<Polyline>& lines, const Shapes& over = {});
 
+// Shapes alone, such as the graphs of the experiment in time, as a standalone
+// SVG 1.1 document of width x height user units.
+std::string SvgShapes(const Shapes& shapes, int width, int height);
+
 } // namespace induktar

@@ -41,7 +41,7 @@ private:
                                                      "Ring und Elektromagnet im Abstand von %1 mm, Südpol links."))
                               : Tr(QT_TRANSLATE_NOOP("PictureDescription",
                                                      "Ring und Elektromagnet im Abstand von %1 mm, Nordpol links."));
-        return WithArguments(scene, {std::to_string(contents.magnetPosition)});
+        return Filled(scene, {std::to_string(contents.magnetPosition)});
     }
 
     std::string_view Field(const DrawnLines& lines) const
@@ -80,13 +80,12 @@ private:
             if (!sets.empty()) {
                 sets += "; ";
             }
-            sets +=
-                WithArguments(Tr(QT_TRANSLATE_NOOP("PictureDescription", "%1, %2")), {Field(lines), Colouring(lines)});
+            sets += Filled(Tr(QT_TRANSLATE_NOOP("PictureDescription", "%1, %2")), {Field(lines), Colouring(lines)});
         }
         const std::string_view drawn =
             contents.switchOn ? Tr(QT_TRANSLATE_NOOP("PictureDescription", "Feldlinien beim Einschalten: %1."))
                               : Tr(QT_TRANSLATE_NOOP("PictureDescription", "Feldlinien beim Ausschalten: %1."));
-        return WithArguments(drawn, {sets});
+        return Filled(drawn, {sets});
     }
 
     std::string Markers(const PictureContents& contents) const
@@ -101,8 +100,7 @@ private:
         const std::string_view pair = contents.markers == MarkerPair::CrossOnTop
                                           ? Tr(QT_TRANSLATE_NOOP("PictureDescription", "oben Kreuz, unten Punkt"))
                                           : Tr(QT_TRANSLATE_NOOP("PictureDescription", "oben Punkt, unten Kreuz"));
-        return WithArguments(Tr(QT_TRANSLATE_NOOP("PictureDescription", "Zeichen am Ring (%1): %2.")),
-                             {convention, pair});
+        return Filled(Tr(QT_TRANSLATE_NOOP("PictureDescription", "Zeichen am Ring (%1): %2.")), {convention, pair});
     }
 
     std::string_view language_;

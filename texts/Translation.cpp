@@ -6,6 +6,7 @@
 #include "texts/TranslationTable.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 
 namespace induktar {
@@ -32,19 +33,33 @@ std::vector<std::string> SpokenLanguages()
     return languages;
 }
 
-std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+std::string Translation::operator()(std::string_view german) const
 {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t digit = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '0') : 0;
-        if (pattern[i] == '%' && digit >= 1 && digit <= arguments.size()) {
-            text += *(arguments.begin() + (digit - 1));
+    return translate ? translate(german) : std::string(german);
+}
+
+Translation TranslationInto(std::string_view language, std::string_view context)
+{
+    return {[language = std::string(language), context = std::string(context)](std::string_view german) {
+                return std::string(Translated(context, german, language));
+            },
+            language == SourceLanguage};
+}
+
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> arguments)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool marker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+        const auto index = marker ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
+        if (index < arguments.size()) {
+            out += *(arguments.begin() + index);
             ++i;
         } else {
-            text += pattern[i];
+            out += text[i];
         }
     }
-    return text;
+    return out;
 }
 
 } // namespace induktar

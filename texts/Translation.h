@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,8 +18,22 @@ std::string_view Translated(std::string_view context, std::string_view german, s
 // German and every language the table translates into, German first.
 std::vector<std::string> SpokenLanguages();
 
-// `pattern` with %1, %2, ... replaced by the arguments, as Qt's QString::arg
-// does for a translated text whose words may change their order.
-std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// How the core's German texts of one context turn into the shown language,
+// handed to the routines that write texts.
+struct Translation {
+    // The text in the shown language for a German original; none keeps German.
+    std::function<std::string(std::string_view german)> translate;
+    bool decimalComma = true; // German writes 0,5; English 0.5
+
+    std::string operator()(std::string_view german) const;
+    char Separator() const { return decimalComma ? ',' : '.'; }
+};
+
+// The texts of `context` in `language`, from the translations of the .ts files.
+Translation TranslationInto(std::string_view language, std::string_view context);
+
+// The text with %1, %2, ... replaced by the arguments, as Qt's arg() does:
+// translations may put them in another order.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 } // namespace induktar

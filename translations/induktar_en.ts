@@ -472,6 +472,109 @@
     </message>
 </context>
 <context>
+    <name>TimeCourse</name>
+    <message>
+        <source>Aluminiumring</source>
+        <translation>aluminium ring</translation>
+    </message>
+    <message>
+        <source>Kupferring</source>
+        <translation>copper ring</translation>
+    </message>
+    <message>
+        <source>Aluminiumring in flüssigem Stickstoff</source>
+        <translation>aluminium ring in liquid nitrogen</translation>
+    </message>
+    <message>
+        <source>supraleitender Ring</source>
+        <translation>superconducting ring</translation>
+    </message>
+    <message>
+        <source>geschlitzter Ring</source>
+        <translation>slotted ring</translation>
+    </message>
+    <message>
+        <source>abgestoßen</source>
+        <translation>pushed away</translation>
+    </message>
+    <message>
+        <source>angezogen</source>
+        <translation>pulled in</translation>
+    </message>
+    <message>
+        <source>bleibt in Ruhe</source>
+        <translation>stays at rest</translation>
+    </message>
+    <message>
+        <source>Der Strom im supraleitenden Ring klingt nicht ab: Solange der Magnet eingeschaltet bleibt, wird der Ring abgestoßen.</source>
+        <translation>The current in the superconducting ring does not die away: as long as the magnet stays on, the ring is pushed away.</translation>
+    </message>
+    <message>
+        <source>Der Ring wurde erst bei eingeschaltetem Magneten supraleitend: Der Fluss durch ihn bleibt beim Ausschalten erhalten.</source>
+        <translation>The ring became superconducting only with the magnet already on: the flux through it stays when the magnet is switched off.</translation>
+    </message>
+    <message>
+        <source>Spulenstrom i (Anteil am Endwert)</source>
+        <translation>Coil current i (share of its final value)</translation>
+    </message>
+    <message>
+        <source>Fluss durch den Ring:</source>
+        <translation>Flux through the ring:</translation>
+    </message>
+    <message>
+        <source>Φm (Magnet)</source>
+        <translation>Φm (magnet)</translation>
+    </message>
+    <message>
+        <source>Φ (gesamt)</source>
+        <translation>Φ (total)</translation>
+    </message>
+    <message>
+        <source>Ringstrom I</source>
+        <translation>Ring current I</translation>
+    </message>
+    <message>
+        <source>Kraft F auf den Ring (positiv: abgestoßen)</source>
+        <translation>Force F on the ring (positive: pushed away)</translation>
+    </message>
+    <message>
+        <source>Zeit t</source>
+        <translation>Time t</translation>
+    </message>
+    <message>
+        <source>Einschalten des Elektromagneten: %1, Abstand %2 mm, τ = %3 ms.</source>
+        <translation>Switching the electromagnet on: %1, distance %2 mm, τ = %3 ms.</translation>
+    </message>
+    <message>
+        <source>Ausschalten des Elektromagneten: %1, Abstand %2 mm, τ = %3 ms.</source>
+        <translation>Switching the electromagnet off: %1, distance %2 mm, τ = %3 ms.</translation>
+    </message>
+    <message>
+        <source>Der Magnet ist umgepolt.</source>
+        <translation>The magnet&apos;s polarity is reversed.</translation>
+    </message>
+    <message>
+        <source>Vier Diagramme über derselben Zeitachse von 0 bis %1 ms: Spulenstrom, magnetischer Fluss durch den Ring, Ringstrom und Kraft auf den Ring.</source>
+        <translation>Four graphs over the same time axis from 0 to %1 ms: coil current, magnetic flux through the ring, ring current and force on the ring.</translation>
+    </message>
+    <message>
+        <source>Der Ringstrom erreicht seinen größten Betrag, %1 A, nach %2 ms.</source>
+        <translation>The ring current reaches its largest magnitude, %1 A, after %2 ms.</translation>
+    </message>
+    <message>
+        <source>Der Ring erhält einen Kraftstoß von %1 und wird %2.</source>
+        <translation>The ring receives an impulse of %1 and is %2.</translation>
+    </message>
+    <message>
+        <source>Im geschlitzten Ring fließt kein Strom, und auf ihn wirkt keine Kraft.</source>
+        <translation>No current flows in the slotted ring, and no force acts on it.</translation>
+    </message>
+    <message>
+        <source>Bei t = %1 ms: Spulenstrom %2 % des Endwerts, Fluss des Magneten %3, Gesamtfluss %4, Ringstrom %5 A, Kraft %6.</source>
+        <translation>At t = %1 ms: coil current %2 % of its final value, flux of the magnet %3, total flux %4, ring current %5 A, force %6.</translation>
+    </message>
+</context>
+<context>
     <name>Translations</name>
     <message>
         <source>--language braucht eine Sprache: %1</source>

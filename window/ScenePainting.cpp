@@ -68,6 +68,17 @@ struct ShapePainter {
         path.closeSubpath();
         painter.fillPath(path, ToQColor(s.color));
     }
+    void operator()(const Curve& s) const
+    {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(s.points.size()));
+        for (const ShapePoint& point : s.points) {
+            polygon << QPointF(point.x, point.y);
+        }
+        painter.setPen(QPen(ToQColor(s.color), s.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(polygon);
+    }
     void operator()(const Label& s) const
     {
         painter.setFont(LabelFont(s));

@@ -20,11 +20,6 @@ SceneSettings Settings(StartPoints start, bool add, bool switchOn, int p)
     return test::SettingsFor(start, add, switchOn, p);
 }
 
-RunSetup SetupFor(const SceneSettings& settings)
-{
-    return RunSetup{settings, DeriveFieldParameters(settings)};
-}
-
 struct StartCase {
     const char* name;
     SceneSettings settings;

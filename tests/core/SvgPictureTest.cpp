@@ -50,5 +50,18 @@ TEST(SvgPicture, DrawsTheMirrorImageAndLaysTheFrameOverTheLines)
     EXPECT_EQ(SvgPicture({}, {}).find("<use"), std::string::npos);
 }
 
+// Shapes alone in a document of their own size; a curve is an open stroke.
+TEST(SvgPicture, WritesShapesOfAnySizeWithTheirCurves)
+{
+    const Shapes shapes{Curve{{{84, 126.5}, {85.08, 120.004}}, 1.5, Blue}};
+    const std::string svg = SvgShapes(shapes, 640, 560);
+    EXPECT_NE(svg.find("width=\"640\" height=\"560\" viewBox=\"0 0 640 560\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#0000ff\" stroke-width=\"1.5\" stroke-linejoin=\"round\" "
+                       "points=\"84,126.5 85.08,120\"/>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("<use"), std::string::npos);
+}
+
 } // namespace
 } // namespace induktar

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "drawing/RunSetup.h"
+#include "model/CurrentMarkers.h"
+#include "model/InductionExperiment.h"
+
+namespace induktar {
+
+// The field lines of the experiment at an instant t: the "Felder addieren"
+// picture of a start set, with the strengths of ring and magnet taken from
+// the experiment to scale.
+
+// What the window chooses for the picture beyond the experiment itself.
+struct PictureLook {
+    StartPoints StartSet = StartPoints::Electromagnet;
+    ColorScheme ColorMode = ColorScheme::GreyLevels;
+    bool BlackBackground = false;
+    CurrentConvention Convention = CurrentConvention::ElectronFlow;
+};
+
+struct InstantPicture {
+    RunSetup setup;     // for DrawRun or FieldLineTracer::Start
+    MarkerPair markers; // for the scene beneath the lines
+};
+
+InstantPicture PictureAt(const InductionExperiment& experiment, double t, const PictureLook& look);
+
+// The fields-added row of the start set (N, w, passes, D, the current's sign)
+// with F = 1 and, in the poles' units scaled so that full current gives the
+// still pictures' Q = 0.05:
+//   Q = 0.05 |q(t)| / q_inf, never below 5e-17,
+//   K = 0.05 a |I(t)| / (3 q_inf), never below 1e-15:
+// each loop carries I/3, and the picture's loop field is 1/a times the
+// Biot-Savart integral while its pole field has no such factor.
+// Switching on at t = 0 both vanish; the picture is their limit for t -> 0+,
+// K/Q = a |G| / (3 L).
+FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start);
+
+// The markers of the current at t by the still pictures' rule, in which a
+// positive I is the current of switching on with the normal polarity; none
+// while |I| is below 1 % of its peak.
+MarkerPair MarkersAt(const InductionExperiment& experiment, double t, CurrentConvention convention);
+
+} // namespace induktar

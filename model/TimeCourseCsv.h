@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "model/TimeCourse.h"
+
+#include <string>
+#include <string_view>
+
+namespace induktar {
+
+inline constexpr std::string_view TimeCourseCsvHeader =
+    "t_s,coil_current,magnet_flux_Wb,ring_flux_Wb,ring_current_A,force_N";
+
+// The table of a time course for spreadsheets: the header, then one line per
+// sample with nine significant digits, '.' as the decimal point in every locale.
+std::string TimeCourseCsv(const TimeCourse& course);
+
+} // namespace induktar

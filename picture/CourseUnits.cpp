@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "picture/CourseUnits.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace induktar {
+
+namespace {
+
+template <class Value>
+double Largest(const TimeCourse& course, Value value)
+{
+    double largest = 0;
+    for (const TimeSample& s : course.samples) {
+        largest = std::max(largest, std::abs(value(s)));
+    }
+    return largest;
+}
+
+DisplayUnit FluxUnit(double largest)
+{
+    if (largest < 1e-3) {
+        return {1e6, "µWb"};
+    }
+    return largest < 1 ? DisplayUnit{1e3, "mWb"} : DisplayUnit{1, "Wb"};
+}
+
+} // namespace
+
+CourseUnits UnitsOf(const TimeCourse& course)
+{
+    const double flux =
+        Largest(course, [](const TimeSample& s) { return std::max(std::abs(s.magnetFlux), std::abs(s.ringFlux)); });
+    const double force = Largest(course, [](const TimeSample& s) { return s.force; });
+    return {FluxUnit(flux), force < 1 ? DisplayUnit{1e3, "mN"} : DisplayUnit{1, "N"},
+            std::abs(course.impulse) < 1 ? DisplayUnit{1e3, "mN·s"} : DisplayUnit{1, "N·s"}};
+}
+
+} // namespace induktar

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "model/TimeCourse.h"
+#include "texts/Translation.h"
+
+#include <string>
+
+namespace induktar {
+
+// The graphs of a time course in words, for screen readers: the setting, what
+// the graphs show, the ring current's peak and when, the impulse and whether
+// the ring is pushed away or pulled in, the note on a superconducting ring,
+// and the values at the cursor.
+std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation);
+
+} // namespace induktar

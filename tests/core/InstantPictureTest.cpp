@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+// The field lines of the experiment at an instant: the strengths of ring and
+// magnet taken from the experiment, the fields-added rows of the start sets,
+// the markers of the current, and the picture the existing run draws with them.
+#include "CaseName.h"
+#include "RasterComparison.h"
+
+#include "drawing/FieldLineTracer.h"
+#include "drawing/InstantPicture.h"
+#include "drawing/ParallelRun.h"
+#include "picture/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace induktar {
+namespace {
+
+struct ParameterCase {
+    const char* name;
+    ExperimentSettings settings;
+    StartPoints start;
+    double tInTau;
+    int lastStartIndex;
+    int ringWeight;
+    int passCount;
+};
+
+class Parameters : public testing::TestWithParam<ParameterCase> {};
+
+// N, w and the passes of the fields-added row, F = 1, the sign of switching,
+// and K and Q in the poles' units scaled to Q = 0.05 at full current.
+TEST_P(Parameters, TakeTheStrengthsFromTheExperiment)
+{
+    const ParameterCase& c = GetParam();
+    const InductionExperiment experiment(c.settings);
+    const double t = c.tInTau * experiment.Tau();
+    const FieldParameters params = FieldParametersAt(experiment, t, c.start);
+    EXPECT_EQ(params.LastStartIndex, c.lastStartIndex);
+    EXPECT_EQ(params.RingWeight, c.ringWeight);
+    EXPECT_EQ(params.PassCount, c.passCount);
+    EXPECT_EQ(params.DbDtFactor, 1.0);
+    EXPECT_EQ(params.CurrentSign, c.settings.SwitchOn ? -1 : +1);
+    EXPECT_NEAR(static_cast<double>(params.MagnetShift), 0.032 - c.settings.MagnetPosition / 1000.0, 1e-17);
+    const double expectedQ = 0.05 * experiment.CoilCurrent(t);
+    const double expectedK = 0.05 / 100 * 0.05 * std::abs(experiment.RingCurrent(t)) / 3;
+    EXPECT_NEAR(static_cast<double>(params.PoleStrength), expectedQ, 1e-12 * expectedQ);
+    EXPECT_NEAR(static_cast<double>(params.RingCurrentFactor), expectedK, 1e-12 * expectedK);
+}
+
+constexpr auto Magnet = StartPoints::Electromagnet;
+constexpr auto Ring = StartPoints::Ring;
+
+INSTANTIATE_TEST_SUITE_P(
+    InstantPicture, Parameters,
+    testing::Values(
+        ParameterCase{"MagnetSetOn", {true, true, false, 40, RingMaterial::Aluminium}, Magnet, 0.186, 31, 1, 1},
+        ParameterCase{"MagnetSetOffReversed", {false, false, true, 0, RingMaterial::Copper}, Magnet, 2.0, 31, 1, 1},
+        ParameterCase{"RingSetOn", {true, false, false, 40, RingMaterial::ColdAluminium}, Ring, 0.5, 15, 1, 2},
+        ParameterCase{"RingSetOffFar", {false, true, false, 100, RingMaterial::Superconducting}, Ring, 5.0, 8, 1, 2},
+        ParameterCase{"RingSetRoundsUp", {true, true, false, 29, RingMaterial::Aluminium}, Ring, 1.0, 17, 1, 2}),
+    test::CaseName{});
+
+// Switching on, ring and magnet start from nothing together; the picture at
+// t = 0 is the one they tend to, with the ratio a |G| / (3 L) of the first instants.
+TEST(InstantPicture, StartsFromTheLimitOfTheFirstInstants)
+{
+    for (const int position : {0, 40, 100}) {
+        const InductionExperiment experiment({true, true, false, position, RingMaterial::Copper});
+        const FieldParameters start = FieldParametersAt(experiment, 0, Magnet);
+        const FieldParameters soon = FieldParametersAt(experiment, 1e-9, Magnet);
+        const auto ratio = [](const FieldParameters& p) {
+            return static_cast<double>(p.RingCurrentFactor / p.PoleStrength);
+        };
+        const double limit = 0.05 * std::abs(experiment.Coupling().flux) / (3 * experiment.Circuit().inductance);
+        EXPECT_NEAR(ratio(start), limit, 1e-12 * limit) << position;
+        EXPECT_NEAR(ratio(soon), limit, 1e-6 * limit) << position;
+        EXPECT_GT(start.PoleStrength, 1e-12L);
+    }
+}
+
+// The cut ring has no current to show at any instant: its strength stays at
+// the floor, a billionth or less of the magnet's.
+TEST(InstantPicture, SlottedRingStaysAtTheFloor)
+{
+    for (const bool on : {true, false}) {
+        const InductionExperiment experiment({on, true, false, 40, RingMaterial::Slotted});
+        for (const double t : {0.0, 0.002, 0.05}) {
+            const FieldParameters params = FieldParametersAt(experiment, t, Ring);
+            EXPECT_EQ(params.RingCurrentFactor, DeriveFieldParameters(SceneSettings{}).RingCurrentFactor);
+            EXPECT_GE(params.PoleStrength, 1e6L * params.RingCurrentFactor);
+        }
+    }
+}
+
+struct MarkerCase {
+    const char* name;
+    bool on;
+    bool reversed;
+    double tInTau;
+    CurrentConvention convention;
+    MarkerPair markers;
+};
+
+class Markers : public testing::TestWithParam<MarkerCase> {};
+
+// The still pictures' pair for the current's direction, none while the
+// current is below 1 % of its peak (at t = 0, and after nine time constants
+// of aluminium's coil, when it has fallen to e^-9 of its start).
+TEST_P(Markers, FollowTheCurrent)
+{
+    const MarkerCase& c = GetParam();
+    const InductionExperiment experiment({c.on, true, c.reversed, 40, RingMaterial::Aluminium});
+    EXPECT_EQ(MarkersAt(experiment, c.tInTau * experiment.Tau(), c.convention), c.markers);
+}
+
+constexpr auto Electrons = CurrentConvention::ElectronFlow;
+constexpr auto Conventional = CurrentConvention::Conventional;
+
+INSTANTIATE_TEST_SUITE_P(
+    InstantPicture, Markers,
+    testing::Values(MarkerCase{"OnAtPeak", true, false, 0.186, Electrons, MarkerPair::CrossOnTop},
+                    MarkerCase{"OnAtPeakConventional", true, false, 0.186, Conventional, MarkerPair::DotOnTop},
+                    MarkerCase{"OnReversed", true, true, 1.0, Electrons, MarkerPair::DotOnTop},
+                    MarkerCase{"OffAtPeak", false, false, 0.186, Electrons, MarkerPair::DotOnTop},
+                    MarkerCase{"OffReversedLate", false, true, 4.0, Electrons, MarkerPair::CrossOnTop},
+                    MarkerCase{"NoneAtTheStart", true, false, 0.0, Electrons, MarkerPair::None},
+                    MarkerCase{"NoneOnceFaded", false, false, 9.0, Electrons, MarkerPair::None}),
+    test::CaseName{});
+
+TEST(InstantPicture, MarkersVanishBelowOnePercentOfThePeak)
+{
+    const InductionExperiment experiment({true, true, false, 40, RingMaterial::Aluminium});
+    const double peak = experiment.RingCurrent(experiment.PeakTime());
+    // After the peak the current falls as e^(-t/tau); find where it crosses 1 %.
+    double t = experiment.PeakTime();
+    while (experiment.RingCurrent(t) >= 0.01 * peak) {
+        t += 1e-6;
+    }
+    EXPECT_EQ(MarkersAt(experiment, t - 2e-6, Electrons), MarkerPair::CrossOnTop);
+    EXPECT_EQ(MarkersAt(experiment, t, Electrons), MarkerPair::None);
+}
+
+struct PictureCase {
+    const char* name;
+    ExperimentSettings settings;
+    PictureLook look;
+    double t;
+};
+
+class Picture : public testing::TestWithParam<PictureCase> {};
+
+// The picture at an instant is the one the tracer draws, line after line,
+// from the still fields-added row given the same K, Q and sign, whatever the
+// polarity; and not the still picture itself.
+TEST_P(Picture, IsTheRunOfTheSameStrengths)
+{
+    const PictureCase& c = GetParam();
+    const InductionExperiment experiment(c.settings);
+    const InstantPicture instant = PictureAt(experiment, c.t, c.look);
+
+    SceneSettings still;
+    still.StartSet = c.look.StartSet;
+    still.AddFields = true;
+    still.SwitchOn = c.settings.SwitchOn;
+    still.MagnetPosition = c.settings.MagnetPosition;
+    still.ColorMode = c.look.ColorMode;
+    still.BlackBackground = c.look.BlackBackground;
+    // K and Q to the last bit, on which the lines near a null of the field
+    // depend; that they follow the experiment is checked above.
+    RunSetup expected = SetupFor(still);
+    expected.params.RingCurrentFactor = instant.setup.params.RingCurrentFactor;
+    expected.params.PoleStrength = instant.setup.params.PoleStrength;
+    expected.params.DbDtFactor = 1.0;
+    EXPECT_EQ(instant.setup.settings.SwitchOn, still.SwitchOn);
+    EXPECT_EQ(instant.setup.params.CurrentSign, expected.params.CurrentSign);
+
+    Raster traced;
+    FieldLineTracer tracer;
+    tracer.Start(expected);
+    tracer.Advance(LONG_MAX, traced);
+    Raster drawn;
+    DrawRun(instant.setup, drawn, 2);
+    EXPECT_TRUE(test::SameRaster(drawn, traced));
+
+    Raster stillPicture;
+    DrawRun(still, stillPicture, 2);
+    EXPECT_FALSE(drawn == stillPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(InstantPicture, Picture,
+                         testing::Values(PictureCase{"RingSetAtThePeakOfSwitchingOn",
+                                                     {true, true, false, 40, RingMaterial::Aluminium},
+                                                     {Ring, ColorScheme::GreyLevels, false, Electrons},
+                                                     1.86e-3},
+                                         PictureCase{"MagnetSetSwitchingOffReversed",
+                                                     {false, false, true, 20, RingMaterial::Copper},
+                                                     {Magnet, ColorScheme::TwoColors, true, Conventional},
+                                                     3e-3}),
+                         test::CaseName{});
+
+} // namespace
+} // namespace induktar

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "model/TimeCourse.h"
+#include "texts/Translatable.h"
+
+#include <string_view>
+
+namespace induktar {
+
+// The texts of the experiment in time, in the German original and marked for
+// the translation tools: the graphs' titles, the words for rings and
+// reactions, the notes beside a superconducting ring, and the sentences of
+// the description for screen readers, whose %1, %2, ... take numbers.
+
+inline constexpr std::string_view TimeCourseContext = "TimeCourse";
+
+inline constexpr std::string_view CoilCurrentTitle =
+    QT_TRANSLATE_NOOP("TimeCourse", "Spulenstrom i (Anteil am Endwert)");
+inline constexpr std::string_view FluxTitle = QT_TRANSLATE_NOOP("TimeCourse", "Fluss durch den Ring:");
+inline constexpr std::string_view MagnetFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φm (Magnet)");
+inline constexpr std::string_view TotalFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φ (gesamt)");
+inline constexpr std::string_view RingCurrentTitle = QT_TRANSLATE_NOOP("TimeCourse", "Ringstrom I");
+inline constexpr std::string_view ForceTitle =
+    QT_TRANSLATE_NOOP("TimeCourse", "Kraft F auf den Ring (positiv: abgestoßen)");
+inline constexpr std::string_view TimeAxisTitle = QT_TRANSLATE_NOOP("TimeCourse", "Zeit t");
+
+// The ring as a list of choices names it.
+std::string_view RingText(RingMaterial ring);
+// "abgestoßen", "angezogen", or that the cut ring stays where it is.
+std::string_view ResponseText(RingResponse response);
+// What to say beside the figures of a superconducting ring; empty for the others.
+std::string_view NoteText(CourseNote note);
+
+inline constexpr std::string_view SwitchOnSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Einschalten des Elektromagneten: %1, Abstand %2 mm, τ = %3 ms.");
+inline constexpr std::string_view SwitchOffSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Ausschalten des Elektromagneten: %1, Abstand %2 mm, τ = %3 ms.");
+inline constexpr std::string_view ReversedSentence = QT_TRANSLATE_NOOP("TimeCourse", "Der Magnet ist umgepolt.");
+inline constexpr std::string_view GraphsSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Vier Diagramme über derselben Zeitachse von 0 bis %1 ms: Spulenstrom, "
+                                    "magnetischer Fluss durch den Ring, Ringstrom und Kraft auf den Ring.");
+inline constexpr std::string_view PeakSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Der Ringstrom erreicht seinen größten Betrag, %1 A, nach %2 ms.");
+inline constexpr std::string_view ImpulseSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Der Ring erhält einen Kraftstoß von %1 und wird %2.");
+inline constexpr std::string_view NoCurrentSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Im geschlitzten Ring fließt kein Strom, und auf ihn wirkt keine Kraft.");
+inline constexpr std::string_view CursorSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Bei t = %1 ms: Spulenstrom %2 % des Endwerts, Fluss des Magneten %3, "
+                                    "Gesamtfluss %4, Ringstrom %5 A, Kraft %6.");
+
+} // namespace induktar
