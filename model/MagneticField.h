@@ -76,14 +76,14 @@ inline constexpr int SineClasses = 51;
 
 // How many partial sums the ring's sum over the classes keeps side by side:
 // sample class n goes into sum n mod RingSumLanes. One in the arithmetics of
-// the pictures, which add the classes in their order. Four in double, the
+// the pictures, which add the classes in their order. Two in double, the
 // arithmetic of the picture that follows the slider: the square roots and
-// divisions of neighbouring classes are independent, so they can run together
-// in vector registers.
+// divisions of neighbouring classes are independent, so they run together in
+// the vector registers of x86-64 and arm64, which hold two doubles.
 template <ModelReal Real>
 inline constexpr std::size_t RingSumLanes = 1;
 template <>
-inline constexpr std::size_t RingSumLanes<double> = 4;
+inline constexpr std::size_t RingSumLanes<double> = 2;
 
 // The table's length: the classes, padded with empty ones to whole rows of lanes.
 template <ModelReal Real>
