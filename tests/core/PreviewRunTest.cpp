@@ -87,7 +87,7 @@ TEST(PreviewRun, LineFromTheAxisIsTheRunsOwn)
     const std::vector<TracedStep> run = LastLine(exact);
     const std::vector<TracedStep> previewed = LastLine(preview);
     ASSERT_EQ(previewed.size(), run.size());
-    EXPECT_TRUE(std::ranges::equal(previewed, run, SamePoint));
+    EXPECT_TRUE(std::equal(previewed.begin(), previewed.end(), run.begin(), SamePoint));
 }
 
 TEST(PreviewRun, GivenUpPaintsNothing)
