@@ -87,16 +87,19 @@ inline constexpr std::size_t RingSumLanes<double> = 2;
 
 // The table's length: the classes, padded with empty ones to whole rows of lanes.
 template <ModelReal Real>
-inline constexpr std::size_t
-    SineClassSlots = (SineClasses + RingSumLanes<Real> - 1) / RingSumLanes<Real>* RingSumLanes<Real>;
+constexpr std::size_t SineClassSlots()
+{
+    constexpr std::size_t lanes = RingSumLanes<Real>;
+    return (SineClasses + lanes - 1) / lanes * lanes;
+}
 
 // One column per quantity, so that neighbouring classes lie side by side.
 template <ModelReal Real>
 struct SineClassColumns {
-    std::array<Real, SineClassSlots<Real>> sine;
-    std::array<Real, SineClassSlots<Real>> count;         // 1 or 2 samples share this sine
-    std::array<Real, SineClassSlots<Real>> radiusSine;    // a sin t
-    std::array<Real, SineClassSlots<Real>> cosineSquared; // (a cos t)^2, of either sample
+    std::array<Real, SineClassSlots<Real>()> sine;
+    std::array<Real, SineClassSlots<Real>()> count;         // 1 or 2 samples share this sine
+    std::array<Real, SineClassSlots<Real>()> radiusSine;    // a sin t
+    std::array<Real, SineClassSlots<Real>()> cosineSquared; // (a cos t)^2, of either sample
 };
 
 // Sample k pairs with sample 50 - k (mod 100); 25 and 75 pair with themselves.
@@ -168,7 +171,7 @@ BasicFieldVector<Real> RingField(Real X, Real Y, const BasicFieldParameters<Real
         sumX[i].fill(Real(0));
         sumY[i].fill(Real(0));
     }
-    for (std::size_t row = 0; row < SineClassSlots<Real>; row += Lanes) {
+    for (std::size_t row = 0; row < SineClassSlots<Real>(); row += Lanes) {
         for (std::size_t lane = 0; lane < Lanes; ++lane) {
             const std::size_t n = row + lane;
             const Real dy = Y - c.radiusSine[n];
