@@ -74,23 +74,49 @@ BasicFieldVector<Real> RingLoopField(Real x, Real y, Real z, Real a, int current
 
 inline constexpr int SineClasses = 51;
 
+// How many partial sums the ring's sum over the classes keeps side by side:
+// sample class n goes into sum n mod RingSumLanes. One in the arithmetics of
+// the pictures, which add the classes in their order. Two in double, the
+// arithmetic of the picture that follows the slider: the square roots and
+// divisions of neighbouring classes are independent, so they run together in
+// the vector registers of x86-64 and arm64, which hold two doubles.
 template <ModelReal Real>
-struct SineClass {
-    Real sine;
-    Real count;         // 1 or 2 samples share this sine
-    Real radiusSine;    // a sin t
-    Real cosineSquared; // (a cos t)^2, of either sample
+inline constexpr std::size_t RingSumLanes = 1;
+template <>
+inline constexpr std::size_t RingSumLanes<double> = 2;
+
+// The table's length: the classes, padded with empty ones to whole rows of lanes.
+template <ModelReal Real>
+constexpr std::size_t SineClassSlots()
+{
+    constexpr std::size_t lanes = RingSumLanes<Real>;
+    return (SineClasses + lanes - 1) / lanes * lanes;
+}
+
+// One column per quantity, so that neighbouring classes lie side by side.
+template <ModelReal Real>
+struct SineClassColumns {
+    std::array<Real, SineClassSlots<Real>()> sine;
+    std::array<Real, SineClassSlots<Real>()> count;         // 1 or 2 samples share this sine
+    std::array<Real, SineClassSlots<Real>()> radiusSine;    // a sin t
+    std::array<Real, SineClassSlots<Real>()> cosineSquared; // (a cos t)^2, of either sample
 };
 
 // Sample k pairs with sample 50 - k (mod 100); 25 and 75 pair with themselves.
 // Products that do not depend on the point are taken once here: the same
 // operations on the same operands, so each is the value the loop would get.
+// A padding class counts no sample and lies off the drawing plane, so it adds
+// zero and never divides by zero.
 template <ModelReal Real>
-const std::array<SineClass<Real>, SineClasses>& SineClassTable()
+const SineClassColumns<Real>& SineClassTable()
 {
     static const auto table = [] {
         const Real a = Constant<Real>(RingRadiusParts);
-        std::array<SineClass<Real>, SineClasses> classes{};
+        SineClassColumns<Real> classes;
+        classes.sine.fill(Real(0));
+        classes.count.fill(Real(0));
+        classes.radiusSine.fill(Real(0));
+        classes.cosineSquared.fill(Real(1));
         std::size_t n = 0;
         for (int k = 0; k < LoopSamples; ++k) {
             const int partner = ((LoopSamples / 2 - k) % LoopSamples + LoopSamples) % LoopSamples;
@@ -99,11 +125,26 @@ const std::array<SineClass<Real>, SineClasses>& SineClassTable()
             }
             const LoopSample<Real>& sample = LoopSampleTable<Real>()[static_cast<std::size_t>(k)];
             const Real dz = a * sample.cosine;
-            classes[n++] = {sample.sine, Real(partner == k ? 1 : 2), a * sample.sine, dz * dz};
+            classes.sine[n] = sample.sine;
+            classes.count[n] = Real(partner == k ? 1 : 2);
+            classes.radiusSine[n] = a * sample.sine;
+            classes.cosineSquared[n] = dz * dz;
+            ++n;
         }
         return classes;
     }();
     return table;
+}
+
+// The partial sums of one loop added up, from the first; one lane is its own sum.
+template <ModelReal Real, std::size_t Lanes>
+Real AddedLanes(const std::array<Real, Lanes>& lanes)
+{
+    Real sum = lanes[0];
+    for (std::size_t lane = 1; lane < Lanes; ++lane) {
+        sum = sum + lanes[lane];
+    }
+    return sum;
 }
 
 // The ring: three coaxial loops in the planes x = -0.003, 0, +0.003, each scaled by K F.
@@ -117,29 +158,39 @@ const std::array<SineClass<Real>, SineClasses>& SineClassTable()
 template <ModelReal Real>
 BasicFieldVector<Real> RingField(Real X, Real Y, const BasicFieldParameters<Real>& params)
 {
+    constexpr std::size_t Lanes = RingSumLanes<Real>;
+    using LaneSums = std::array<std::array<Real, Lanes>, 3>;
+    const SineClassColumns<Real>& c = SineClassTable<Real>();
     const Real a = Constant<Real>(RingRadiusParts);
     const Real spacing = Constant<Real>(LoopSpacingParts);
     const std::array<Real, 3> loopX{X + spacing, X, X - spacing};
     const std::array<Real, 3> loopXSquared{loopX[0] * loopX[0], loopX[1] * loopX[1], loopX[2] * loopX[2]};
-    std::array<Real, 3> sumX{Real(0), Real(0), Real(0)};
-    std::array<Real, 3> sumY{Real(0), Real(0), Real(0)};
-    for (const SineClass<Real>& c : SineClassTable<Real>()) {
-        const Real dy = Y - c.radiusSine;
-        const Real commonSquare = dy * dy + c.cosineSquared;
-        const Real xTerm = Y * c.sine - a;
-        for (std::size_t i = 0; i < loopX.size(); ++i) {
-            const Real squared = loopXSquared[i] + commonSquare;
-            const Real weight = c.count / (squared * Sqrt(squared));
-            sumX[i] = sumX[i] + weight * xTerm;
-            sumY[i] = sumY[i] + weight * c.sine;
+    LaneSums sumX;
+    LaneSums sumY;
+    for (std::size_t i = 0; i < loopX.size(); ++i) {
+        sumX[i].fill(Real(0));
+        sumY[i].fill(Real(0));
+    }
+    for (std::size_t row = 0; row < SineClassSlots<Real>(); row += Lanes) {
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            const std::size_t n = row + lane;
+            const Real dy = Y - c.radiusSine[n];
+            const Real commonSquare = dy * dy + c.cosineSquared[n];
+            const Real xTerm = Y * c.sine[n] - a;
+            for (std::size_t i = 0; i < loopX.size(); ++i) {
+                const Real squared = loopXSquared[i] + commonSquare;
+                const Real weight = c.count[n] / (squared * Sqrt(squared));
+                sumX[i][lane] = sumX[i][lane] + weight * xTerm;
+                sumY[i][lane] = sumY[i][lane] + weight * c.sine[n];
+            }
         }
     }
     const Real scale =
         params.RingCurrentFactor * Real(params.DbDtFactor) * Real(params.CurrentSign) * Constant<Real>(x87::SampleStep);
     BasicFieldVector<Real> sum;
     for (std::size_t i = 0; i < loopX.size(); ++i) {
-        sum.x = sum.x + scale * sumX[i];
-        sum.y = sum.y + scale * (-loopX[i] * sumY[i]);
+        sum.x = sum.x + scale * AddedLanes(sumX[i]);
+        sum.y = sum.y + scale * (-loopX[i] * AddedLanes(sumY[i]));
     }
     return sum;
 }

@@ -3,12 +3,15 @@
 #include "CaseName.h"
 
 #include "drawing/PreviewRun.h"
+#include "drawing/RecordingSurface.h"
 #include "picture/Raster.h"
 #include "tests/SettingsFor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace induktar {
 namespace {
@@ -57,6 +60,35 @@ INSTANTIATE_TEST_SUITE_P(
                     PreviewCase{"RingAloneOnBlack",
                                 test::SettingsFor(StartPoints::Ring, false, true, 70, ColorScheme::GreyLevels, true)}),
     test::CaseName{});
+
+// The steps of the line a run traced last, as its surface was told of them.
+std::vector<TracedStep> LastLine(const RecordingSurface& recording)
+{
+    const auto start =
+        std::find_if(recording.steps.rbegin(), recording.steps.rend(), [](const TracedStep& s) { return s.firstStep; });
+    return {std::prev(start.base()), recording.steps.end()};
+}
+
+bool SamePoint(const TracedStep& a, const TracedStep& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// The magnet's last start point lies on the axis (0.013 - 13 * 0.001 is 8.5e-22
+// on x87), and so does its line until the field lets it leave. In double this
+// one leaves at half the length it has in the run.
+TEST(PreviewRun, LineFromTheAxisIsTheRunsOwn)
+{
+    const SceneSettings settings = test::SettingsFor(StartPoints::Electromagnet, true, true, 9);
+    RecordingSurface exact;
+    RecordingSurface preview;
+    DrawRun(settings, exact, 2);
+    DrawPreview(settings, preview, 2);
+    const std::vector<TracedStep> run = LastLine(exact);
+    const std::vector<TracedStep> previewed = LastLine(preview);
+    ASSERT_EQ(previewed.size(), run.size());
+    EXPECT_TRUE(std::equal(previewed.begin(), previewed.end(), run.begin(), SamePoint));
+}
 
 TEST(PreviewRun, GivenUpPaintsNothing)
 {

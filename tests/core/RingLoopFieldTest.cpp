@@ -221,7 +221,10 @@ TEST(RingLoopField, SampleTableGivesThePlainPerSampleSum)
 #endif
 }
 
-TEST(RingField, EqualsThePlainSumOverTheThreeLoops)
+// Worst relative difference from the plain sum, over points down to a tenth of
+// a millimetre from a wire, where a line may well pass.
+template <class Field>
+long double WorstAgainstThePlainSum(Field field)
 {
     long double worst = 0;
     for (const auto& [k, f, sign] :
@@ -230,7 +233,6 @@ TEST(RingField, EqualsThePlainSumOverTheThreeLoops)
         params.RingCurrentFactor = k;
         params.DbDtFactor = f;
         params.CurrentSign = sign;
-        // Down to a tenth of a millimetre from a wire, where a line may well pass.
         for (const long double x : {-0.06L, -0.0031L, -0.003L, 0.0L, 0.0014L, 0.003L, 0.02L, 0.13L}) {
             for (const long double y :
                  {-0.08L, -0.0502L, -0.0501L, -0.02L, 0.0L, 0.03L, 0.049L, 0.0499L, 0.0505L, 0.08L}) {
@@ -240,11 +242,31 @@ TEST(RingField, EqualsThePlainSumOverTheThreeLoops)
                     plain.x += k * f * loop.x;
                     plain.y += k * f * loop.y;
                 }
-                worst = std::max(worst, RelativeDifference(RingField(x, y, params), plain));
+                worst = std::max(worst, RelativeDifference(field(x, y, params), plain));
             }
         }
     }
+    return worst;
+}
+
+TEST(RingField, EqualsThePlainSumOverTheThreeLoops)
+{
+    const long double worst = WorstAgainstThePlainSum(
+        [](long double x, long double y, const FieldParameters& params) { return RingField(x, y, params); });
     EXPECT_LT(worst, 1e-15L);
+}
+
+// Double keeps partial sums side by side over a padded table: each class must
+// count once, and the padding not at all. A tenth of a millimetre from a wire
+// the nearest samples' terms cancel, which costs double three of its digits.
+TEST(RingField, InDoubleEqualsThePlainSumToDoublePrecision)
+{
+    const long double worst = WorstAgainstThePlainSum([](long double x, long double y, const FieldParameters& params) {
+        const BasicFieldVector<double> field =
+            RingField<double>(static_cast<double>(x), static_cast<double>(y), ParametersIn<double>(params));
+        return FieldVector{field.x, field.y};
+    });
+    EXPECT_LT(worst, 1e-12L);
 }
 
 } // namespace
