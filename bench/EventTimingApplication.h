@@ -32,7 +32,6 @@ public:
 
     const std::vector<double>& DeliveryMilliseconds() const { return deliveries_; }
     const std::vector<double>& DeliveryCpuMilliseconds() const { return cpu_; }
-    double SlowestMilliseconds() const { return slowest_; }
     // The slowest delivery's event type and receiver class, for a diagnosis.
     int SlowestEventType() const { return slowestType_; }
     const char* SlowestReceiverClass() const { return slowestReceiver_; }

@@ -10,6 +10,8 @@
 #   -DEXPECT_SIZE=WxH         says otherwise
 #   -DEXPECT_FILE=file        optional: a file that must exist afterwards and begin with
 #   -DEXPECT_START=text       this text
+#   -DEXPECT_LINES=N          optional, with EXPECT_FILE: the number of its lines
+#   -DEXPECT_LAST_LINE=regex  optional, with EXPECT_FILE: what its last line must match
 #   -DEXPECT_ABSENT=file      optional: a file that must not exist afterwards
 foreach(made EXPECT_PNG EXPECT_FILE)
   if(DEFINED ${made})
@@ -65,6 +67,17 @@ if(DEFINED EXPECT_FILE)
   file(READ "${EXPECT_FILE}" start LIMIT ${length} HEX)
   if(NOT start STREQUAL expected)
     message(FATAL_ERROR "${EXPECT_FILE} does not begin with '${EXPECT_START}' (but with hex ${start})")
+  endif()
+endif()
+if(DEFINED EXPECT_LINES OR DEFINED EXPECT_LAST_LINE)
+  file(STRINGS "${EXPECT_FILE}" lines)
+  list(LENGTH lines count)
+  if(DEFINED EXPECT_LINES AND NOT count EQUAL EXPECT_LINES)
+    message(FATAL_ERROR "${EXPECT_FILE} has ${count} lines, not ${EXPECT_LINES}")
+  endif()
+  list(GET lines -1 last)
+  if(DEFINED EXPECT_LAST_LINE AND NOT last MATCHES "${EXPECT_LAST_LINE}")
+    message(FATAL_ERROR "the last line of ${EXPECT_FILE} does not match '${EXPECT_LAST_LINE}': ${last}")
   endif()
 endif()
 if(DEFINED EXPECT_ABSENT AND EXISTS "${EXPECT_ABSENT}")

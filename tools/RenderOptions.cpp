@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderOptions.h"
 
+#include "model/InductionExperiment.h"
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
@@ -64,8 +65,23 @@ struct ParserSetup {
         Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))};
     QCommandLineOption scale{
         "scale", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).")), "1..8"};
+    QCommandLineOption ring{
+        "ring",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem "
+                             "Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).")),
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "RING"))};
+    QCommandLineOption time{
+        "time",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ "
+                             "(τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.")),
+        "MS"};
     QCommandLineOption output{
-        "output", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Das Bild, das entsteht: .png, .svg oder .pdf (Pflicht).")),
+        "output",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle "
+                             "(.csv) (Pflicht).")),
         Tr(QT_TRANSLATE_NOOP("RenderOptions", "DATEI"))};
     QCommandLineOption help{QStringList{"h", "help"}, Tr(QT_TRANSLATE_NOOP("RenderOptions", "Diese Hilfe zeigen."))};
     QCommandLineOption version{QStringList{"v", "version"},
@@ -76,9 +92,11 @@ struct ParserSetup {
     ParserSetup()
     {
         parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
-            "RenderOptions", "Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei.")));
+            "RenderOptions",
+            "Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen "
+            "zeitlichen Verlauf in eine CSV-Datei.")));
         parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, current, language, linesOnly,
-                           scale, output, help, version});
+                           scale, ring, time, output, help, version});
     }
 };
 
@@ -119,7 +137,7 @@ QString ExplainParseError(const ParserSetup& setup)
     const QString error = setup.parser.errorText();
     for (const QCommandLineOption* option :
          {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.current, &setup.language,
-          &setup.scale, &setup.output}) {
+          &setup.scale, &setup.ring, &setup.time, &setup.output}) {
         if (error.contains(QString("'--%1'").arg(option->names().constLast()))) {
             return QString("%1 %2").arg(error, Accepts(*option));
         }
@@ -153,8 +171,57 @@ bool Choose(const QString& word, std::initializer_list<std::pair<const char*, T>
 bool FormatOf(const QString& path, PictureFormat& format)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return Choose(suffix, {{"png", PictureFormat::Png}, {"svg", PictureFormat::Svg}, {"pdf", PictureFormat::Pdf}},
+    return Choose(suffix,
+                  {{"png", PictureFormat::Png},
+                   {"svg", PictureFormat::Svg},
+                   {"pdf", PictureFormat::Pdf},
+                   {"csv", PictureFormat::Csv}},
                   format);
+}
+
+// Milliseconds written plainly ("12", "0.5"), as a number of seconds.
+bool Milliseconds(const QString& word, std::optional<double>& seconds)
+{
+    static const QRegularExpression decimal("^[0-9]{1,6}(\\.[0-9]{1,6})?$");
+    if (!decimal.match(word).hasMatch()) {
+        return false;
+    }
+    seconds = word.toDouble() / 1000;
+    return true;
+}
+
+bool RingNamed(const QString& word, induktar::RingMaterial& ring)
+{
+    const std::optional<induktar::RingMaterial> named = induktar::RingMaterialNamed(word.toStdString());
+    if (named) {
+        ring = *named;
+    }
+    return named.has_value();
+}
+
+// What the options say about the output beyond their own values.
+QString Inconsistency(const RenderRequest& request, const ParserSetup& setup)
+{
+    const RenderOptions& o = request.options;
+    if (o.format == PictureFormat::Csv) {
+        for (const QCommandLineOption* option : {&setup.time, &setup.scale, &setup.linesOnly}) {
+            if (setup.parser.isSet(*option)) {
+                return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 gilt nicht für die Tabelle (.csv)"))
+                    .arg(option->names().constLast());
+            }
+        }
+    }
+    if (o.scale != 1 && o.format != PictureFormat::Png) {
+        return Tr(
+            QT_TRANSLATE_NOOP("RenderOptions", "--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf"));
+    }
+    if (o.time) {
+        const double duration = induktar::InductionExperiment(induktar::ExperimentFrom(o.settings, o.ring)).Duration();
+        if (*o.time > duration) {
+            return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time erlaubt 0 bis %1 ms")).arg(duration * 1000);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -229,12 +296,18 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
              return Whole(w, induktar::MinMagnetPosition, induktar::MaxMagnetPosition, s.MagnetPosition);
          }},
         {setup.scale, [&](const QString& w) { return Whole(w, 1, MaxScale, request.options.scale); }},
+        {setup.ring, [&](const QString& w) { return RingNamed(w, request.options.ring); },
+         Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                              "--ring erlaubt aluminium, copper, cold-aluminium, superconducting oder slotted"))},
+        {setup.time, [&](const QString& w) { return Milliseconds(w, request.options.time); },
+         Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time erlaubt eine Zahl von Millisekunden, etwa 12 oder 2.5"))},
         {setup.output,
          [&](const QString& w) {
              request.options.output = w;
              return FormatOf(w, request.options.format);
          },
-         Tr(QT_TRANSLATE_NOOP("RenderOptions", "--output erlaubt eine Datei, die auf .png, .svg oder .pdf endet"))},
+         Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                              "--output erlaubt eine Datei, die auf .png, .svg, .pdf oder .csv endet"))},
     };
     for (const Valued& v : valued) {
         const auto value = SingleValue(parser, v.option);
@@ -251,13 +324,12 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         return Failure(
             SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "--output %1 fehlt")).arg(setup.output.valueName())));
     }
-    if (request.options.scale != 1 && request.options.format != PictureFormat::Png) {
-        return Failure(
-            Tr(QT_TRANSLATE_NOOP("RenderOptions", "--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf")));
-    }
     s.AddFields = parser.isSet(setup.add);
     s.BlackBackground = parser.isSet(setup.black);
     s.Reversed = parser.isSet(setup.reverse);
     request.options.linesOnly = parser.isSet(setup.linesOnly);
+    if (const QString inconsistency = Inconsistency(request, setup); !inconsistency.isEmpty()) {
+        return Failure(inconsistency);
+    }
     return request;
 }

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "model/CurrentMarkers.h"
+#include "model/RingMaterial.h"
 #include "model/SceneSettings.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
-// The output's extension picks the format.
-enum class PictureFormat { Png, Svg, Pdf };
+// The output's extension picks the format: a picture, or the experiment's
+// time course as a table.
+enum class PictureFormat { Png, Svg, Pdf, Csv };
 
 inline constexpr int MaxScale = 8;
 
@@ -21,6 +24,10 @@ struct RenderOptions {
     bool linesOnly = false;
     int scale = 1; // device pixels per pixel of a PNG
     PictureFormat format = PictureFormat::Png;
+    // The experiment in time: the ring, and the instant (seconds from the
+    // switching) whose picture is drawn instead of the still one.
+    induktar::RingMaterial ring = induktar::DefaultRingMaterial;
+    std::optional<double> time = std::nullopt;
     QString output;
 };
 

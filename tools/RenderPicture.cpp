@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderPicture.h"
 
+#include "drawing/InstantPicture.h"
 #include "drawing/ParallelRun.h"
+#include "model/TimeCourse.h"
+#include "model/TimeCourseCsv.h"
 #include "picture/Raster.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
@@ -25,19 +28,42 @@ unsigned Threads()
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-Shapes SceneOf(const RenderOptions& options)
+InductionExperiment ExperimentOf(const RenderOptions& options)
 {
-    return options.linesOnly ? Shapes{} : DrawingAreaScene(options.settings, options.convention);
+    return InductionExperiment(ExperimentFrom(options.settings, options.ring));
 }
 
-std::vector<Polyline> Polylines(const SceneSettings& settings)
+// The run the options ask for, and the markers that go with it: the still
+// picture of the settings, or the experiment at an instant.
+struct Drawing {
+    RunSetup setup;
+    MarkerPair markers;
+};
+
+Drawing DrawingOf(const RenderOptions& options)
+{
+    if (options.time) {
+        const SceneSettings& s = options.settings;
+        const InstantPicture instant = PictureAt(ExperimentOf(options), *options.time,
+                                                 {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
+        return {instant.setup, instant.markers};
+    }
+    return {SetupFor(options.settings), MarkersFor(options.settings, options.convention)};
+}
+
+Shapes SceneOf(const RenderOptions& options, const Drawing& drawing)
+{
+    return options.linesOnly ? Shapes{} : DrawingAreaScene(drawing.setup.settings, drawing.markers);
+}
+
+std::vector<Polyline> Polylines(const RunSetup& setup)
 {
     TracedLines lines;
-    DrawRun(settings, lines, Threads());
+    DrawRun(setup, lines, Threads());
     return lines.Lines();
 }
 
-QImage ScaledPicture(const RenderOptions& options)
+QImage ScaledPicture(const RenderOptions& options, const Drawing& drawing)
 {
     const double scale = options.scale;
     QImage image(AreaWidth * options.scale, AreaHeight * options.scale, QImage::Format_ARGB32_Premultiplied);
@@ -46,39 +72,49 @@ QImage ScaledPicture(const RenderOptions& options)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
-        PaintShapes(painter, SceneOf(options));
+        PaintShapes(painter, SceneOf(options, drawing));
     }
     ImageSurface device(image);
     ScaledLines lines(scale, device);
-    DrawRun(options.settings, lines, Threads());
+    DrawRun(drawing.setup, lines, Threads());
     return image;
+}
+
+QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
+{
+    if (options.scale != 1) {
+        return ScaledPicture(options, drawing);
+    }
+    if (!options.linesOnly) {
+        return RenderDrawingArea(drawing.setup, drawing.markers);
+    }
+    induktar::Raster raster(options.settings.BlackBackground ? Black : White);
+    DrawRun(drawing.setup, raster, Threads());
+    return LinesLayerImage(raster);
 }
 
 } // namespace
 
 QImage RenderRaster(const RenderOptions& options)
 {
-    if (options.scale != 1) {
-        return ScaledPicture(options);
-    }
-    if (!options.linesOnly) {
-        // The window itself draws the picture, so that the two never disagree.
-        return RenderDrawingArea(options.settings, options.convention);
-    }
-    Raster raster(options.settings.BlackBackground ? Black : White);
-    DrawRun(options.settings, raster, Threads());
-    return LinesLayerImage(raster);
+    return RasterPicture(options, DrawingOf(options));
 }
 
 QByteArray RenderPicture(const RenderOptions& options)
 {
+    if (options.format == PictureFormat::Csv) {
+        return QByteArray::fromStdString(
+            TimeCourseCsv(ComputeTimeCourse(ExperimentFrom(options.settings, options.ring))));
+    }
+    const Drawing drawing = DrawingOf(options);
     switch (options.format) {
     case PictureFormat::Svg:
-        return QByteArray::fromStdString(SvgPicture(SceneOf(options), Polylines(options.settings)));
+        return QByteArray::fromStdString(SvgPicture(SceneOf(options, drawing), Polylines(drawing.setup)));
     case PictureFormat::Pdf:
-        return PdfPicture(SceneOf(options), Polylines(options.settings));
+        return PdfPicture(SceneOf(options, drawing), Polylines(drawing.setup));
     case PictureFormat::Png:
+    case PictureFormat::Csv:
         break;
     }
-    return EncodePng(RenderRaster(options));
+    return EncodePng(RasterPicture(options, drawing));
 }

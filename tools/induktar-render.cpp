@@ -6,7 +6,7 @@
 #include "translations/Translations.h"
 #include "window/OffscreenPlatform.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     PreferOffscreenPlatform();
     startupHandler = qInstallMessageHandler(KeepSeriousMessages);
-    QApplication app(qtArgc, qtArgv);
+    QGuiApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(startupHandler);
     QTextStream out(stdout);
     QTextStream err(stderr);

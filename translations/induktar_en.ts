@@ -285,24 +285,52 @@
         <translation>A PNG at N times the size, 1 to 8 (default 1).</translation>
     </message>
     <message>
-        <source>Das Bild, das entsteht: .png, .svg oder .pdf (Pflicht).</source>
-        <translation>The picture to write, .png, .svg or .pdf (required).</translation>
-    </message>
-    <message>
-        <source>Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei.</source>
-        <translation>Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file.</translation>
-    </message>
-    <message>
         <source>Unbekannte Option &apos;%1&apos;</source>
         <translation>Unknown option &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--output erlaubt eine Datei, die auf .png, .svg oder .pdf endet</source>
-        <translation>--output accepts a file ending in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf</source>
         <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
+    </message>
+    <message>
+        <source>Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).</source>
+        <translation>The ring of the time course: aluminium, copper, cold-aluminium (in liquid nitrogen), superconducting or slotted (default aluminium).</translation>
+    </message>
+    <message>
+        <source>RING</source>
+        <translation>RING</translation>
+    </message>
+    <message>
+        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ (τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.</source>
+        <translation>The picture at this instant after switching, in milliseconds from 0 to 10 τ (τ = 10 ms with large, 20 ms with small): ring and magnet to scale.</translation>
+    </message>
+    <message>
+        <source>Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle (.csv) (Pflicht).</source>
+        <translation>What to write: a picture (.png, .svg or .pdf) or the time course as a table (.csv) (required).</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen zeitlichen Verlauf in eine CSV-Datei.</source>
+        <translation>Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file, or writes its time course into a CSV file.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht für die Tabelle (.csv)</source>
+        <translation>--%1 is not for the table (.csv)</translation>
+    </message>
+    <message>
+        <source>--time erlaubt 0 bis %1 ms</source>
+        <translation>--time accepts 0 to %1 ms</translation>
+    </message>
+    <message>
+        <source>--ring erlaubt aluminium, copper, cold-aluminium, superconducting oder slotted</source>
+        <translation>--ring accepts aluminium, copper, cold-aluminium, superconducting or slotted</translation>
+    </message>
+    <message>
+        <source>--time erlaubt eine Zahl von Millisekunden, etwa 12 oder 2.5</source>
+        <translation>--time accepts a number of milliseconds, such as 12 or 2.5</translation>
+    </message>
+    <message>
+        <source>--output erlaubt eine Datei, die auf .png, .svg, .pdf oder .csv endet</source>
+        <translation>--output accepts a file ending in .png, .svg, .pdf or .csv</translation>
     </message>
 </context>
 <context>

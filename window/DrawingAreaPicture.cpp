@@ -1,30 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/DrawingAreaPicture.h"
-#include "window/FormProbe.h"
 
-#include "window/Unit1.h"
+#include "drawing/ParallelRun.h"
+#include "layout/WindowLayout.h"
+#include "model/SceneGeometry.h"
+#include "translations/Translations.h"
+#include "window/ImageSurface.h"
+#include "window/ScenePainting.h"
 
-#include <QPushButton>
+#include <thread>
 
-QImage RenderDrawingArea(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)
+namespace {
+
+unsigned Threads()
 {
-    TForm1 form;
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    form.ApplySettings(settings);
-    form.SetConvention(convention);
-    form.SetStepsPerSecond(0);
-    form.Button1->click();
-    FormProbe(form).FinishRun();
-    return FormProbe(form).PictureBuffer();
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::MarkerPair markers)
+{
+    induktar::SceneView view;
+    view.blackBackground = settings.BlackBackground;
+    view.magnetPosition = settings.MagnetPosition;
+    view.reversed = settings.Reversed;
+    view.markers = markers;
+    induktar::SceneTexts texts;
+    texts.electromagnet =
+        TranslatedText(induktar::TranslationContext, induktar::FindControl("Label3")->caption).toStdString();
+    return induktar::Scene(view, texts);
 }
 
 induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)
 {
-    TForm1 form;
-    form.ApplySettings(settings);
-    form.SetConvention(convention);
-    form.UpdateCurrentMarkers();
-    return form.CurrentScene();
+    return DrawingAreaScene(settings, induktar::MarkersFor(settings, convention));
+}
+
+QImage RenderDrawingArea(const induktar::RunSetup& setup, induktar::MarkerPair markers)
+{
+    // The snapshot's format: three bytes a pixel, as the window keeps its pictures.
+    QImage picture =
+        ShapesPicture(induktar::AreaWidth, induktar::AreaHeight, DrawingAreaScene(setup.settings, markers), 1)
+            .convertToFormat(QImage::Format_RGB32);
+    ImageSurface lines(picture);
+    induktar::DrawRun(setup, lines, Threads());
+    return picture.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage RenderDrawingArea(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)
+{
+    return RenderDrawingArea(induktar::SetupFor(settings), induktar::MarkersFor(settings, convention));
 }

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using induktar::ColorScheme;
 using induktar::CurrentConvention;
+using induktar::RingMaterial;
 using induktar::SceneSettings;
 using induktar::StartPoints;
 
@@ -107,6 +109,61 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{"language_de", {"--language=de", "--output", "out.png"}, SceneSettings{}, false}),
     [](const testing::TestParamInfo<AcceptedCase>& row) { return std::string(row.param.name); });
 
+// The experiment in time: the ring, the instant and the table.
+struct ExperimentCase {
+    const char* name;
+    std::vector<std::string> words;
+    RingMaterial ring;
+    std::optional<double> seconds;
+    PictureFormat format;
+};
+
+void PrintTo(const ExperimentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ExperimentArguments : public testing::TestWithParam<ExperimentCase> {};
+
+TEST_P(ExperimentArguments, GiveThisRingInstantAndFormat)
+{
+    const ExperimentCase& c = GetParam();
+    const RenderRequest request = Parse(c.words);
+    ASSERT_EQ(request.kind, RenderRequest::Kind::Render) << request.text.toStdString();
+    EXPECT_EQ(request.options.ring, c.ring);
+    EXPECT_EQ(request.options.time.has_value(), c.seconds.has_value());
+    if (c.seconds && request.options.time) {
+        EXPECT_DOUBLE_EQ(*request.options.time, *c.seconds);
+    }
+    EXPECT_EQ(request.options.format, c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderOptions, ExperimentArguments,
+    testing::Values(
+        ExperimentCase{"table", {"--output", "o.csv"}, RingMaterial::Aluminium, std::nullopt, PictureFormat::Csv},
+        ExperimentCase{"table_of_copper_switching_off",
+                       {"--ring", "copper", "--switch", "off", "--output", "o.CSV"},
+                       RingMaterial::Copper,
+                       std::nullopt,
+                       PictureFormat::Csv},
+        ExperimentCase{"cold_ring_at_the_start",
+                       {"--ring", "cold-aluminium", "--time", "0", "--output", "o.png"},
+                       RingMaterial::ColdAluminium,
+                       0.0,
+                       PictureFormat::Png},
+        ExperimentCase{"superconducting_at_ten_tau",
+                       {"--ring=superconducting", "--time=100", "--output", "o.svg"},
+                       RingMaterial::Superconducting,
+                       0.1,
+                       PictureFormat::Svg},
+        ExperimentCase{"slotted_small_at_150_5_ms",
+                       {"--ring", "slotted", "--dbdt", "small", "--time", "150.5", "--output", "o.pdf"},
+                       RingMaterial::Slotted,
+                       0.1505,
+                       PictureFormat::Pdf}),
+    [](const testing::TestParamInfo<ExperimentCase>& row) { return std::string(row.param.name); });
+
 struct RejectedCase {
     const char* name;
     std::vector<std::string> words;
@@ -134,7 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RejectedCase{"no_arguments", {}, "--output DATEI fehlt"},
         RejectedCase{
-            "empty_output", {"--output", ""}, "--output erlaubt eine Datei, die auf .png, .svg oder .pdf endet"},
+            "empty_output", {"--output", ""}, "--output erlaubt eine Datei, die auf .png, .svg, .pdf oder .csv endet"},
+        RejectedCase{"ring_unknown", {"--ring", "gold", "--output", "o.png"}, "--ring erlaubt aluminium, copper"},
+        RejectedCase{"ring_wrong_case", {"--ring", "Copper", "--output", "o.csv"}, "--ring erlaubt aluminium"},
+        RejectedCase{"time_beyond_ten_tau", {"--time", "100.01", "--output", "o.png"}, "--time erlaubt 0 bis 100 ms"},
+        RejectedCase{"time_beyond_ten_tau_small",
+                     {"--dbdt", "small", "--time", "201", "--output", "o.png"},
+                     "--time erlaubt 0 bis 200 ms"},
+        RejectedCase{"time_negative", {"--time", "-1", "--output", "o.png"}, "--time erlaubt eine Zahl"},
+        RejectedCase{"time_exponent", {"--time", "1e1", "--output", "o.png"}, "--time erlaubt eine Zahl"},
+        RejectedCase{"time_comma", {"--time", "2,5", "--output", "o.png"}, "--time erlaubt eine Zahl"},
+        RejectedCase{"time_twice", {"--time", "1", "--time", "1", "--output", "o.png"}, "--time ist mehrfach"},
+        RejectedCase{"time_for_the_table", {"--time", "1", "--output", "o.csv"}, "--time gilt nicht für die Tabelle"},
+        RejectedCase{
+            "scale_for_the_table", {"--scale", "2", "--output", "o.csv"}, "--scale gilt nicht für die Tabelle"},
+        RejectedCase{"lines_only_for_the_table", {"--lines-only", "--output", "o.csv"}, "--lines-only gilt nicht"},
         RejectedCase{"output_of_another_type", {"--output", "o.jpg"}, "--output erlaubt eine Datei, die auf .png"},
         RejectedCase{"output_without_extension", {"--output", "picture"}, "--output erlaubt eine Datei, die auf .png"},
         RejectedCase{"scale_zero", {"--scale", "0", "--output", "o.png"}, "--scale erlaubt 1..8"},

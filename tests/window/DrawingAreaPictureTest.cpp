@@ -5,11 +5,13 @@
 #include "FormTesting.h"
 
 #include "window/DrawingAreaPicture.h"
+#include "window/FormProbe.h"
 #include "window/ScenePainting.h"
 
 #include "translations/Translations.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 using induktar::ColorScheme;
@@ -54,6 +56,90 @@ class DrawingAreaPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The renderer draws without a window; what it draws is the window's own
+    // picture after "Zeichnen", pixel for pixel.
+    void rendererDrawsTheWindowsPicture_data()
+    {
+        QTest::addColumn<SceneSettings>("settings");
+        QTest::addColumn<induktar::CurrentConvention>("convention");
+        const auto row = [](const char* name, void (*change)(SceneSettings&),
+                            induktar::CurrentConvention convention = induktar::CurrentConvention::ElectronFlow) {
+            SceneSettings settings;
+            change(settings);
+            QTest::newRow(name) << settings << convention;
+        };
+        row("start state", [](SceneSettings&) {});
+        row("magnet added, off", [](SceneSettings& s) {
+            s.AddFields = true;
+            s.SwitchOn = false;
+        });
+        row("magnet added, reversed, small", [](SceneSettings& s) {
+            s.AddFields = true;
+            s.Reversed = true;
+            s.LargeDbDt = false;
+        });
+        row("magnet single colour at 0", [](SceneSettings& s) {
+            s.ColorMode = ColorScheme::Single;
+            s.MagnetPosition = 0;
+        });
+        row("magnet two colours, black, 100", [](SceneSettings& s) {
+            s.ColorMode = ColorScheme::TwoColors;
+            s.BlackBackground = true;
+            s.MagnetPosition = 100;
+        });
+        row("ring alone", [](SceneSettings& s) { s.StartSet = StartPoints::Ring; });
+        row(
+            "ring alone, conventional", [](SceneSettings& s) { s.StartSet = StartPoints::Ring; },
+            induktar::CurrentConvention::Conventional);
+        row("ring added, on, 25", [](SceneSettings& s) {
+            s.StartSet = StartPoints::Ring;
+            s.AddFields = true;
+            s.MagnetPosition = 25;
+        });
+        row("ring added, off, reversed, black", [](SceneSettings& s) {
+            s.StartSet = StartPoints::Ring;
+            s.AddFields = true;
+            s.SwitchOn = false;
+            s.Reversed = true;
+            s.BlackBackground = true;
+        });
+        row("ring two colours, small, 63", [](SceneSettings& s) {
+            s.StartSet = StartPoints::Ring;
+            s.ColorMode = ColorScheme::TwoColors;
+            s.AddFields = true;
+            s.LargeDbDt = false;
+            s.MagnetPosition = 63;
+        });
+        row(
+            "ring single colour, conventional, 9",
+            [](SceneSettings& s) {
+                s.StartSet = StartPoints::Ring;
+                s.ColorMode = ColorScheme::Single;
+                s.AddFields = true;
+                s.MagnetPosition = 9;
+            },
+            induktar::CurrentConvention::Conventional);
+        row("magnet grey on black, 88", [](SceneSettings& s) {
+            s.BlackBackground = true;
+            s.MagnetPosition = 88;
+        });
+    }
+
+    void rendererDrawsTheWindowsPicture()
+    {
+        QFETCH(SceneSettings, settings);
+        QFETCH(induktar::CurrentConvention, convention);
+        TForm1 form;
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+        form.show();
+        form.ApplySettings(settings);
+        form.SetConvention(convention);
+        form.SetStepsPerSecond(0);
+        form.Button1->click();
+        FormProbe(form).FinishRun();
+        QCOMPARE(FormProbe(form).PictureBuffer(), RenderDrawingArea(settings, convention));
+    }
+
     void pictureIsTheSceneWithTheCoreLines_data()
     {
         QTest::addColumn<SceneSettings>("settings");
