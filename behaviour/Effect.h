@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "drawing/InstantPicture.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
+#include "picture/SceneShapes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +18,7 @@ namespace induktar {
 // the view says so; the behaviour itself never reads a clock.
 enum class Timer {
     Settle, // the selections have rested long enough for the run's own pixels
+    Play,   // the next frame of the event played in slow motion
 };
 
 // What the window's behaviour asks its view to do. The views (the desktop
@@ -30,6 +34,11 @@ struct SetText {
     std::string_view control;
     std::string text;
 };
+// A slider's position.
+struct SetValue {
+    std::string_view control;
+    int value;
+};
 // The control's left edge, in the window's columns.
 struct MoveTo {
     std::string_view control;
@@ -38,10 +47,12 @@ struct MoveTo {
 // The drawing area's lines go. Pixels of a run still on its way must not land
 // in the cleared area.
 struct ClearArea {};
-// A growing run at the given pace (steps a second, 0: as fast as can be).
+// A growing run at the given pace (steps a second, 0: as fast as can be):
+// the still picture of the settings, or with an instant the experiment then.
 struct StartRun {
     int run;
     SceneSettings settings;
+    std::optional<Instant> instant;
     int stepsPerSecond;
 };
 // The run's cancel rule: every remaining line takes one more step. The view
@@ -61,6 +72,7 @@ struct AbandonRun {
 struct DrawPicture {
     int serial;
     SceneSettings settings;
+    std::optional<Instant> instant;
     bool exact;
 };
 // The picture being drawn is no longer wanted; a view that can stop drawing
@@ -86,9 +98,17 @@ struct DrawFrame {};
 // PictureBuffer to the clipboard.
 struct CopyToClipboard {};
 struct CloseWindow {};
-// The drawing area's description for screen readers.
+// A picture's description for screen readers (the drawing area's, the graphs').
 struct Describe {
+    std::string_view control;
     std::string text;
+};
+// What a control of shapes shows: layer 0 lies beneath layer 1, and each
+// replaces what its layer showed.
+struct ShowShapes {
+    std::string_view control;
+    int layer;
+    Shapes shapes;
 };
 // The convention the markers show has changed: the view marks the choice and keeps it.
 struct ConventionChosen {
@@ -97,11 +117,11 @@ struct ConventionChosen {
 
 } // namespace effect
 
-using Effect =
-    std::variant<effect::Show, effect::SetText, effect::MoveTo, effect::ClearArea, effect::StartRun, effect::CancelRun,
-                 effect::AbandonRun, effect::DrawPicture, effect::GiveUpPicture, effect::ShowPicture,
-                 effect::StartTimer, effect::StopTimer, effect::TakeSnapshot, effect::DrawFrame,
-                 effect::CopyToClipboard, effect::CloseWindow, effect::Describe, effect::ConventionChosen>;
+using Effect = std::variant<effect::Show, effect::SetText, effect::SetValue, effect::MoveTo, effect::ClearArea,
+                            effect::StartRun, effect::CancelRun, effect::AbandonRun, effect::DrawPicture,
+                            effect::GiveUpPicture, effect::ShowPicture, effect::StartTimer, effect::StopTimer,
+                            effect::TakeSnapshot, effect::DrawFrame, effect::CopyToClipboard, effect::CloseWindow,
+                            effect::Describe, effect::ShowShapes, effect::ConventionChosen>;
 
 // One line of text for an effect ("show Panel7", "run 1 started"), for tests
 // and for the page's log of what happened.

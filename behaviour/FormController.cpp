@@ -21,16 +21,28 @@ bool IsButton(ControlRole role)
     case ControlRole::BackToProgram:
     case ControlRole::Info:
     case ControlRole::Copy:
+    case ControlRole::TimeCourse:
+    case ControlRole::Play:
         return true;
     default:
         return false;
     }
 }
 
+// The controls of the companion window.
+bool IsCompanions(ControlRole role)
+{
+    const std::span<const ControlLayout> companion = CompanionControls();
+    return std::any_of(companion.begin(), companion.end(), [role](const ControlLayout& c) { return c.role == role; });
+}
+
 } // namespace
 
 FormController::FormController(std::string language, CurrentConvention convention)
-    : language_(std::move(language)), convention_(convention), stepsPerSecond_(DefaultStepsPerSecond)
+    : language_(std::move(language)),
+      convention_(convention),
+      stepsPerSecond_(DefaultStepsPerSecond),
+      companion_(language_)
 {
 }
 
@@ -50,7 +62,9 @@ std::vector<Effect> FormController::TakeEffects()
 
 void FormController::Operate(ControlRole role, int value)
 {
-    if (IsButton(role)) {
+    if (IsCompanions(role)) {
+        OperateCompanion(role, value);
+    } else if (IsButton(role)) {
         Press(role);
     } else if (role != ControlRole::None) {
         Choose(role, value);
@@ -90,9 +104,49 @@ void FormController::Press(ControlRole role)
         Emit(effect::TakeSnapshot{});
         Emit(effect::CopyToClipboard{});
         break;
+    case ControlRole::TimeCourse:
+        if (companion_.IsOpen()) {
+            companion_.Open(settings_, effects_);
+            break;
+        }
+        companion_.Open(settings_, effects_);
+        ShowSwitchingPanel();
+        FollowSettings();
+        Describe();
+        break;
     default:
         break;
     }
+}
+
+// The ring, the instant and playing: the drawing area follows the instant.
+void FormController::OperateCompanion(ControlRole role, int value)
+{
+    if (companion_.Operate(role, value, effects_)) {
+        FollowSettings();
+        Describe();
+    }
+}
+
+void FormController::CompanionClosed()
+{
+    if (!companion_.IsOpen()) {
+        return;
+    }
+    companion_.Closed(effects_);
+    ShowSwitchingPanel();
+    // The last picture stays until it is cleared; the lines follow the
+    // selections again only with "Linien mitführen".
+    if (!follow_) {
+        StopFollowing();
+    }
+}
+
+// Switching on or off is the main window's to choose, also for the time
+// course, whose picture always adds the fields.
+void FormController::ShowSwitchingPanel()
+{
+    Emit(effect::Show{"Panel7", settings_.AddFields || companion_.IsOpen()});
 }
 
 // Applies a selection; false when it changes nothing, as a radio button that
@@ -156,7 +210,7 @@ void FormController::Choose(ControlRole role, int value)
     }
     switch (role) {
     case ControlRole::AddFields:
-        Emit(effect::Show{"Panel7", settings_.AddFields});
+        ShowSwitchingPanel();
         break;
     case ControlRole::SwitchOn:
     case ControlRole::SwitchOff:
@@ -177,7 +231,7 @@ void FormController::Choose(ControlRole role, int value)
         PlaceElectromagnet();
         break;
     case ControlRole::FollowLines:
-        if (!follow_) {
+        if (!Following()) {
             StopFollowing();
             Describe();
             return;
@@ -188,6 +242,7 @@ void FormController::Choose(ControlRole role, int value)
         // them keeps the picture, so lines of both start sets can share one.
         break;
     }
+    companion_.Follow(settings_, effects_);
     // Following the lines comes after the control's own effects, so it sees
     // the selections, the labels and the magnet as they left them.
     FollowSettings();
@@ -199,18 +254,20 @@ void FormController::Draw()
     if (RunActive()) {
         return;
     }
-    if (follow_) {
-        // The lesson's growing run, from an empty area.
+    if (Following()) {
+        // The lesson's growing run, from an empty area: with the companion
+        // open, the lines of its instant.
         StopFollowing();
         ClearDrawingArea();
     }
     UpdateCurrentMarkers();
-    NoteLinesDrawn(settings_);
+    const std::optional<Instant> instant = companion_.InstantShown();
+    NoteLinesDrawn(settings_, instant.has_value());
     currentRun_ = ++lastRun_;
     runCancelled_ = false;
     runAbandoned_ = false;
     runState_ = RunState::Running;
-    Emit(effect::StartRun{currentRun_, settings_, stepsPerSecond_});
+    Emit(effect::StartRun{currentRun_, settings_, instant, stepsPerSecond_});
     Describe();
 }
 
@@ -271,7 +328,7 @@ void FormController::ClearDrawingArea()
 // clearing first would only make the lines flicker.
 void FormController::ClearForChange()
 {
-    if (follow_) {
+    if (Following()) {
         AbandonRun();
         return;
     }
@@ -280,13 +337,13 @@ void FormController::ClearForChange()
 
 void FormController::FollowSettings()
 {
-    if (!follow_) {
+    if (!Following()) {
         return;
     }
     AbandonRun();
     UpdateCurrentMarkers();
     restedExact_ = false;
-    live_.Request(settings_, false, effects_);
+    live_.Request(settings_, companion_.InstantShown(), false, effects_);
     settling_ = true;
     Emit(effect::StartTimer{Timer::Settle, SettleMilliseconds});
 }
@@ -303,22 +360,29 @@ void FormController::StopFollowing()
 
 void FormController::TimerDue(Timer timer)
 {
-    if (timer != Timer::Settle || !settling_) {
+    if (timer == Timer::Play) {
+        if (companion_.Tick(effects_)) {
+            FollowSettings();
+            Describe();
+        }
+        return;
+    }
+    if (!settling_) {
         return;
     }
     settling_ = false;
-    if (follow_) {
-        live_.Request(settings_, true, effects_);
+    if (Following()) {
+        live_.Request(settings_, companion_.InstantShown(), true, effects_);
     }
 }
 
 void FormController::PictureDone(int serial, bool drawn)
 {
     const std::optional<LivePictures::Job> job = live_.Done(serial, drawn);
-    if (job && follow_ && !RunActive()) {
+    if (job && Following() && !RunActive()) {
         Emit(effect::ShowPicture{serial});
         drawnLines_.clear();
-        NoteLinesDrawn(job->settings);
+        NoteLinesDrawn(job->settings, job->instant.has_value());
         restedExact_ = job->exact;
         if (job->exact) {
             Emit(effect::TakeSnapshot{});
@@ -343,7 +407,7 @@ void FormController::ChooseConvention(CurrentConvention convention)
 
 LiveState FormController::Live() const
 {
-    if (!follow_) {
+    if (!Following()) {
         return LiveState::Off;
     }
     return restedExact_ && !settling_ && live_.Idle() ? LiveState::Rested : LiveState::Following;
@@ -386,12 +450,13 @@ void FormController::ShowMarkers(MarkerPair markers)
 
 void FormController::UpdateCurrentMarkers()
 {
-    ShowMarkers(MarkersFor(settings_, convention_));
+    ShowMarkers(companion_.IsOpen() ? companion_.Markers(convention_) : MarkersFor(settings_, convention_));
 }
 
-void FormController::NoteLinesDrawn(const SceneSettings& settings)
+// The experiment at an instant always adds the fields.
+void FormController::NoteLinesDrawn(const SceneSettings& settings, bool instant)
 {
-    const DrawnLines lines{settings.StartSet, settings.AddFields, settings.ColorMode};
+    const DrawnLines lines{settings.StartSet, settings.AddFields || instant, settings.ColorMode};
     if (std::find(drawnLines_.begin(), drawnLines_.end(), lines) == drawnLines_.end()) {
         drawnLines_.push_back(lines);
     }
@@ -415,7 +480,7 @@ void FormController::Describe()
     std::string description = DescribePicture(Contents(), language_);
     if (description != description_) {
         description_ = description;
-        Emit(effect::Describe{std::move(description)});
+        Emit(effect::Describe{"PaintBox1", std::move(description)});
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "behaviour/Companion.h"
 #include "behaviour/Effect.h"
 #include "behaviour/LivePictures.h"
 #include "layout/ControlRole.h"
@@ -47,6 +48,8 @@ public:
     // The picture asked for by DrawPicture is done: drawn, or given up.
     void PictureDone(int serial, bool drawn);
     void ChooseConvention(CurrentConvention convention);
+    // The user closed the companion window "Zeitverlauf".
+    void CompanionClosed();
     // The markers for the selections as they stand, as "Zeichnen" shows them.
     void UpdateCurrentMarkers();
     // Shows the pair, hiding the other.
@@ -59,6 +62,7 @@ public:
 
     const SceneSettings& Settings() const { return settings_; }
     bool FollowingLines() const { return follow_; }
+    const Companion& TimeCourse() const { return companion_; }
     bool InfoShown() const { return infoShown_; }
     MarkerPair Markers() const { return markers_; }
     CurrentConvention Convention() const { return convention_; }
@@ -76,6 +80,11 @@ public:
 
 private:
     void Press(ControlRole role);
+    void OperateCompanion(ControlRole role, int value);
+    // The drawing area follows the selections: "Linien mitführen", or the
+    // instant of the companion window while it is open.
+    bool Following() const { return follow_ || companion_.IsOpen(); }
+    void ShowSwitchingPanel();
     void Choose(ControlRole role, int value);
     bool Select(ControlRole role, int value);
 
@@ -90,7 +99,7 @@ private:
     void ShowPoleLabels();
     void ShowBackground();
     void PlaceElectromagnet();
-    void NoteLinesDrawn(const SceneSettings& settings);
+    void NoteLinesDrawn(const SceneSettings& settings, bool instant);
     void Describe();
 
     template <class E>
@@ -117,6 +126,7 @@ private:
     bool settling_ = false;
     bool restedExact_ = false;
     LivePictures live_;
+    Companion companion_;
 
     std::vector<Effect> effects_;
 };

@@ -4,9 +4,10 @@
 
 namespace induktar {
 
-void LivePictures::Request(const SceneSettings& settings, bool exact, std::vector<Effect>& effects)
+void LivePictures::Request(const SceneSettings& settings, const std::optional<Instant>& instant, bool exact,
+                           std::vector<Effect>& effects)
 {
-    waiting_ = Job{++serial_, settings, exact};
+    waiting_ = Job{++serial_, settings, instant, exact};
     if (inHand_ && inHand_->exact && !givenUp_) {
         givenUp_ = true;
         effects.emplace_back(effect::GiveUpPicture{inHand_->serial});
@@ -46,7 +47,7 @@ void LivePictures::Next(std::vector<Effect>& effects)
     }
     inHand_ = waiting_;
     waiting_.reset();
-    effects.emplace_back(effect::DrawPicture{inHand_->serial, inHand_->settings, inHand_->exact});
+    effects.emplace_back(effect::DrawPicture{inHand_->serial, inHand_->settings, inHand_->instant, inHand_->exact});
 }
 
 } // namespace induktar

@@ -20,10 +20,12 @@ public:
     struct Job {
         int serial = 0;
         SceneSettings settings;
+        std::optional<Instant> instant;
         bool exact = false;
     };
 
-    void Request(const SceneSettings& settings, bool exact, std::vector<Effect>& effects);
+    void Request(const SceneSettings& settings, const std::optional<Instant>& instant, bool exact,
+                 std::vector<Effect>& effects);
     // Gives up whatever is asked for or in hand.
     void Stop(std::vector<Effect>& effects);
     // The view is done with the picture of `serial` (drawn, or given up when

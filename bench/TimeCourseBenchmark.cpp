@@ -4,9 +4,9 @@
 // at every change of a selection: the table with its figures, then its CSV
 // text, its graphs and its description. The whole must take well under 20 ms.
 
-#include "model/TimeCourseCsv.h"
-#include "picture/TimeCourseDescription.h"
+#include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
+#include "texts/TimeCourseDescription.h"
 
 #include <benchmark/benchmark.h>
 

@@ -84,4 +84,14 @@ InstantPicture PictureAt(const InductionExperiment& experiment, double t, const 
     return {{settings, FieldParametersAt(experiment, t, look.StartSet)}, MarkersAt(experiment, t, look.Convention)};
 }
 
+RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& instant)
+{
+    if (!instant) {
+        return SetupFor(settings);
+    }
+    const InductionExperiment experiment(ExperimentFrom(settings, instant->ring));
+    return PictureAt(experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
+        .setup;
+}
+
 } // namespace induktar

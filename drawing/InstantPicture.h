@@ -6,6 +6,8 @@
 #include "model/CurrentMarkers.h"
 #include "model/InductionExperiment.h"
 
+#include <optional>
+
 namespace induktar {
 
 // The field lines of the experiment at an instant t: the "Felder addieren"
@@ -26,6 +28,19 @@ struct InstantPicture {
 };
 
 InstantPicture PictureAt(const InductionExperiment& experiment, double t, const PictureLook& look);
+
+// An instant of the experiment the window's selections describe: its ring and
+// the time since the switching, in seconds.
+struct Instant {
+    RingMaterial ring = DefaultRingMaterial;
+    double time = 0;
+    bool operator==(const Instant&) const = default;
+};
+
+// The run of a picture: the still picture of the settings, or, with an
+// instant, the experiment of the settings at that instant, its lines started
+// and coloured as the settings say.
+RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& instant);
 
 // The fields-added row of the start set (N, w, passes, D, the current's sign)
 // with F = 1 and, in the poles' units scaled so that full current gives the

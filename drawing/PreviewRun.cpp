@@ -28,4 +28,10 @@ RunSummary DrawPreview(const SceneSettings& settings, DrawingSurface& surface, u
     return DrawRunWith(TracePreviewLine, settings, surface, threads, abandon);
 }
 
+RunSummary DrawPreview(const RunSetup& setup, DrawingSurface& surface, unsigned threads,
+                       const std::atomic<bool>* abandon)
+{
+    return DrawRunWith(TracePreviewLine, setup, surface, threads, abandon);
+}
+
 } // namespace induktar

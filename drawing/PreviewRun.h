@@ -13,5 +13,8 @@ namespace induktar {
 // is DrawRun's, which replaces this one once the slider rests.
 RunSummary DrawPreview(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
                        const std::atomic<bool>* abandon = nullptr);
+// The same for a run set up by hand, such as the experiment at an instant.
+RunSummary DrawPreview(const RunSetup& setup, DrawingSurface& surface, unsigned threads,
+                       const std::atomic<bool>* abandon = nullptr);
 
 } // namespace induktar

@@ -30,6 +30,15 @@ enum class ControlRole {
     BlackBackground, // "schwarzer Hintergrund"
     FollowLines,     // "Linien mitführen"
     MagnetPosition,  // the slider
+    TimeCourse,      // "Zeitverlauf …": opens the companion window
+    // The companion window's controls: the ring, the instant, playing the event.
+    RingAluminium,
+    RingCopper,
+    RingColdAluminium,
+    RingSuperconducting,
+    RingSlotted,
+    TimeSlider,
+    Play,
 };
 
 } // namespace induktar

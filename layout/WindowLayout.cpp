@@ -151,7 +151,15 @@ constexpr std::array Controls = {
                   .parent = "Panel5",
                   .bounds = {368, 24, 321, 17},
                   .labelledBy = "Label8",
-                  .role = ControlRole::MagnetPosition},
+                  .role = ControlRole::MagnetPosition,
+                  .range = {MinMagnetPosition, MaxMagnetPosition, DefaultMagnetPosition}},
+    // In the bottom bar's free space at its left, so that no control moves.
+    ControlLayout{.name = "Button8",
+                  .kind = Button,
+                  .parent = "Panel5",
+                  .bounds = {16, 16, 105, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zeitverlauf …"),
+                  .role = ControlRole::TimeCourse},
     // The empty panel shows while the switching panel above it is hidden.
     ControlLayout{
         .name = "Panel8", .kind = Panel, .parent = Window, .bounds = {792, 132, 225, 201}, .background = PanelColor},
@@ -302,11 +310,112 @@ constexpr std::array<std::span<const std::string_view>, 4> Groups{StartSetGroup,
 
 // Panels in the order Panel2, Panel4, Panel5, Panel7, Panel8, Panel9; within
 // Panel7 the dB/dt panel comes before " umpolen".
-constexpr std::array<std::string_view, 21> KeyboardOrder{
-    "Button1",    "Button3",      "Button4",      "RadioButton4", "RadioButton5", "RadioButton9", "CheckBox3",
-    "CheckBox4",  "Button7",      "RadioButton3", "RadioButton8", "CheckBox1",    "Button2",      "Button6",
-    "ScrollBar1", "RadioButton1", "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
+constexpr std::array<std::string_view, 22> KeyboardOrder{
+    "Button1",      "Button3",      "Button4",    "RadioButton4", "RadioButton5", "RadioButton9",
+    "CheckBox3",    "CheckBox4",    "Button7",    "RadioButton3", "RadioButton8", "CheckBox1",
+    "Button2",      "Button6",      "ScrollBar1", "Button8",      "RadioButton1", "RadioButton2",
+    "RadioButton6", "RadioButton7", "CheckBox2",  "Button5",
 };
+
+constexpr std::string_view Companion = CompanionName;
+
+// The companion window: the graphs on the left, the ring's choice and its
+// figures on the right, the instant and the play button below.
+constexpr std::array CompanionTable = {
+    ControlLayout{.name = "PaintBox2", .kind = Graphs, .parent = Companion, .bounds = {8, 8, 640, 560}},
+    ControlLayout{
+        .name = "Panel10", .kind = Panel, .parent = Companion, .bounds = {656, 8, 232, 560}, .background = PanelColor},
+    ControlLayout{.name = "Label9",
+                  .kind = Label,
+                  .parent = "Panel10",
+                  .bounds = {16, 8, 200, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Ring")},
+    ControlLayout{.name = "RadioButton10",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 32, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Aluminium"),
+                  .face = CaptionFace::Regular,
+                  .checked = true,
+                  .role = ControlRole::RingAluminium},
+    ControlLayout{.name = "RadioButton11",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 56, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Kupfer"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RingCopper},
+    ControlLayout{.name = "RadioButton12",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 80, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Aluminium in flüssigem N₂"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RingColdAluminium},
+    ControlLayout{.name = "RadioButton13",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 104, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "supraleitend"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RingSuperconducting},
+    ControlLayout{.name = "RadioButton14",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 128, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "geschlitzt"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RingSlotted},
+    // The figures of the chosen ring, written by the behaviour.
+    ControlLayout{
+        .name = "Label10", .kind = Label, .parent = "Panel10", .bounds = {16, 168, 200, 48}, .wordWrap = true},
+    ControlLayout{.name = "Label11",
+                  .kind = Label,
+                  .parent = "Panel10",
+                  .bounds = {16, 224, 200, 64},
+                  .face = CaptionFace::Regular,
+                  .wordWrap = true},
+    ControlLayout{.name = "Label12",
+                  .kind = Label,
+                  .parent = "Panel10",
+                  .bounds = {16, 296, 200, 160},
+                  .face = CaptionFace::Regular,
+                  .wordWrap = true},
+    ControlLayout{
+        .name = "Panel11", .kind = Panel, .parent = Companion, .bounds = {8, 576, 880, 57}, .background = PanelColor},
+    ControlLayout{.name = "Button9",
+                  .kind = Button,
+                  .parent = "Panel11",
+                  .bounds = {16, 16, 105, 25},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Abspielen"),
+                  .role = ControlRole::Play},
+    ControlLayout{.name = "Label13",
+                  .kind = Label,
+                  .parent = "Panel11",
+                  .bounds = {136, 20, 72, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Zeitpunkt")},
+    ControlLayout{.name = "ScrollBar2",
+                  .kind = Slider,
+                  .parent = "Panel11",
+                  .bounds = {216, 20, 648, 17},
+                  .labelledBy = "Label13",
+                  .role = ControlRole::TimeSlider,
+                  .range = {0, TimeSteps, 0}},
+};
+
+constexpr std::array<std::string_view, 5> RingGroup{"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13",
+                                                    "RadioButton14"};
+constexpr std::array<std::span<const std::string_view>, 1> CompanionGroups{RingGroup};
+
+constexpr std::array<std::string_view, 7> CompanionKeyboardOrder{
+    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14", "Button9", "ScrollBar2",
+};
+
+const ControlLayout* FindIn(std::span<const ControlLayout> controls, auto matches)
+{
+    const auto found = std::find_if(controls.begin(), controls.end(), matches);
+    return found != controls.end() ? &*found : nullptr;
+}
 
 } // namespace
 
@@ -317,16 +426,34 @@ std::span<const ControlLayout> WindowControls()
 
 const ControlLayout* FindControl(std::string_view name)
 {
-    const auto* found =
-        std::find_if(Controls.begin(), Controls.end(), [name](const ControlLayout& c) { return c.name == name; });
-    return found != Controls.end() ? found : nullptr;
+    const auto named = [name](const ControlLayout& c) { return c.name == name; };
+    const ControlLayout* found = FindIn(Controls, named);
+    return found != nullptr ? found : FindIn(CompanionTable, named);
 }
 
 const ControlLayout* ControlFor(ControlRole role)
 {
-    const auto* found =
-        std::find_if(Controls.begin(), Controls.end(), [role](const ControlLayout& c) { return c.role == role; });
-    return found != Controls.end() ? found : nullptr;
+    if (role == ControlRole::None) {
+        return nullptr;
+    }
+    const auto playing = [role](const ControlLayout& c) { return c.role == role; };
+    const ControlLayout* found = FindIn(Controls, playing);
+    return found != nullptr ? found : FindIn(CompanionTable, playing);
+}
+
+std::span<const ControlLayout> CompanionControls()
+{
+    return CompanionTable;
+}
+
+std::span<const std::span<const std::string_view>> CompanionRadioGroups()
+{
+    return CompanionGroups;
+}
+
+std::span<const std::string_view> CompanionTabOrder()
+{
+    return CompanionKeyboardOrder;
 }
 
 std::span<const std::span<const std::string_view>> RadioGroups()

@@ -38,7 +38,8 @@ inline constexpr std::string_view FontFamily = "Liberation Sans";
 inline constexpr int FormFontPixels = 13;
 inline constexpr int PoleFontPixels = 32;
 
-enum class ControlKind { Picture, Shape, Label, PaintBox, Panel, Button, RadioButton, CheckBox, Slider };
+// A Graphs control shows the core's shapes of the time course.
+enum class ControlKind { Picture, Shape, Label, PaintBox, Panel, Button, RadioButton, CheckBox, Slider, Graphs };
 
 // Every caption is white and bold unless its control says otherwise.
 enum class CaptionFace {
@@ -53,6 +54,13 @@ struct Bounds {
     int width;
     int height;
     bool operator==(const Bounds&) const = default;
+};
+
+struct SliderRange {
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    bool operator==(const SliderRange&) const = default;
 };
 
 struct ControlLayout {
@@ -78,16 +86,17 @@ struct ControlLayout {
     // What operating the control means; the window's behaviour knows the
     // controls by this, the views by their names.
     ControlRole role = ControlRole::None;
+    SliderRange range = {}; // sliders: the range and the first position
 };
 
-// The control that plays this role; nullptr for none.
+// The control of either window that plays this role; nullptr for none.
 const ControlLayout* ControlFor(ControlRole role);
 
 // In creation order: a later control of the same parent lies above an earlier
 // one, and the panels lie above the pictures, shapes and labels of the window.
 std::span<const ControlLayout> WindowControls();
 
-// nullptr when no control has this name.
+// nullptr when no control of either window has this name.
 const ControlLayout* FindControl(std::string_view name);
 
 // Radio buttons that exclude one another. Left to their parents, the dB/dt pair
@@ -100,6 +109,20 @@ std::span<const std::string_view> TabOrder();
 // What a shape control shows, in its own coordinates: its outline, its fill
 // and the coil's windings, the same for every view.
 Shapes ShapesOf(const ControlLayout& control);
+
+// The companion window "Zeitverlauf": the graphs of the experiment in time,
+// the ring, the instant and the button that plays the event.
+inline constexpr std::string_view CompanionName = "Form2";
+inline constexpr std::string_view CompanionContext = "TForm2";
+inline constexpr std::string_view CompanionCaption = QT_TRANSLATE_NOOP("TForm2", "Zeitverlauf");
+inline constexpr int CompanionWidth = 896;
+inline constexpr int CompanionHeight = 641;
+// The slider's steps across the course, 0 .. 10 tau.
+inline constexpr int TimeSteps = 1000;
+
+std::span<const ControlLayout> CompanionControls();
+std::span<const std::span<const std::string_view>> CompanionRadioGroups();
+std::span<const std::string_view> CompanionTabOrder();
 
 // The window column of a control's left edge at this slider position.
 int LeftAt(const ControlLayout& control, int magnetPosition);

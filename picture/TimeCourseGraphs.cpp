@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "picture/TimeCourseGraphs.h"
 
-#include "picture/CourseUnits.h"
 #include "picture/LabelWidth.h"
+#include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseTexts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 
 // GCC 12 takes the string of a label moved along with its shapes, when the
 // vector grows, for uninitialised (a known false alarm with std::variant).
@@ -100,7 +102,9 @@ public:
     {
     }
 
-    Shapes Build()
+    // The graphs, and apart from them what marks the cursor's instant: the
+    // cursor changes far more often than the graphs.
+    std::pair<Shapes, Shapes> Build()
     {
         shapes_.push_back(FilledBox{{0, 0, GraphsWidth, GraphsHeight}, White});
         CoilGraph();
@@ -109,7 +113,7 @@ public:
         ForceGraph();
         TimeAxis();
         Cursor();
-        return std::move(shapes_);
+        return {std::move(shapes_), std::move(cursorShapes_)};
     }
 
 private:
@@ -129,6 +133,16 @@ private:
     void RightAligned(double right, double top, const std::string& text, int size, Color color)
     {
         Text(right - LabelWidth(text, size), top, text, size, color);
+    }
+
+    // A text of the cursor's, among the cursor's shapes.
+    void CursorText(double right, double top, const std::string& text)
+    {
+        const std::size_t before = shapes_.size();
+        RightAligned(right, top, text, TextSize, CursorPurple);
+        cursorShapes_.insert(cursorShapes_.end(), std::make_move_iterator(shapes_.begin() + before),
+                             std::make_move_iterator(shapes_.end()));
+        shapes_.resize(before);
     }
 
     // A one-unit line on whole rows or columns, so that it stays sharp.
@@ -197,10 +211,7 @@ private:
         Text(PlotLeft, PanelTop(index), translation_(title), TextSize, Black);
     }
 
-    void CursorValue(int index, const std::string& text)
-    {
-        RightAligned(PlotRight, PanelTop(index), text, TextSize, CursorPurple);
-    }
+    void CursorValue(int index, const std::string& text) { CursorText(PlotRight, PanelTop(index), text); }
 
     void CoilGraph()
     {
@@ -279,17 +290,18 @@ private:
         }
         const double row = LastPlotBottom + 24;
         Text(PlotLeft, row, translation_(TimeAxisTitle), TextSize, Black);
-        RightAligned(PlotRight, row, "t = " + Number(Milliseconds.perSi * cursor_.time) + unit, TextSize, CursorPurple);
+        CursorText(PlotRight, row, "t = " + Number(Milliseconds.perSi * cursor_.time) + unit);
     }
 
     // Through each plot, not through the titles between them.
     void Cursor()
     {
+        const double column = std::floor(X(cursor_.time)) + 0.5;
         for (int index = 0; index < PanelCount; ++index) {
             const double top = PanelTop(index) + TitleRow;
-            VerticalLine(X(cursor_.time), top, top + PlotHeight, CursorPurple);
+            cursorShapes_.push_back(Bar{column, top, column, top + PlotHeight, 1, CursorPurple});
         }
-        shapes_.insert(shapes_.end(), cursorPoints_.begin(), cursorPoints_.end());
+        cursorShapes_.insert(cursorShapes_.end(), cursorPoints_.begin(), cursorPoints_.end());
     }
 
     const TimeCourse& course_;
@@ -299,13 +311,26 @@ private:
     Axis time_;
     Shapes shapes_;
     Shapes cursorPoints_;
+    Shapes cursorShapes_;
 };
 
 } // namespace
 
 Shapes TimeCourseGraphs(const TimeCourse& course, double cursorTime, const Translation& translation)
 {
-    return GraphsBuilder(course, cursorTime, translation).Build();
+    auto [graphs, cursor] = GraphsBuilder(course, cursorTime, translation).Build();
+    graphs.insert(graphs.end(), std::make_move_iterator(cursor.begin()), std::make_move_iterator(cursor.end()));
+    return graphs;
+}
+
+Shapes TimeCourseGraphs(const TimeCourse& course, const Translation& translation)
+{
+    return GraphsBuilder(course, 0, translation).Build().first;
+}
+
+Shapes TimeCourseCursor(const TimeCourse& course, double cursorTime, const Translation& translation)
+{
+    return GraphsBuilder(course, cursorTime, translation).Build().second;
 }
 
 } // namespace induktar

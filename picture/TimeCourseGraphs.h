@@ -19,4 +19,9 @@ inline constexpr int GraphsHeight = 560;
 // with the values there written at the right of each title.
 Shapes TimeCourseGraphs(const TimeCourse& course, double cursorTime, const Translation& translation);
 
+// The same in two layers, for a view that moves the cursor often: the graphs
+// alone, and the cursor with its values, to lie over them.
+Shapes TimeCourseGraphs(const TimeCourse& course, const Translation& translation);
+Shapes TimeCourseCursor(const TimeCourse& course, double cursorTime, const Translation& translation);
+
 } // namespace induktar

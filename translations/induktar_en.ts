@@ -498,6 +498,97 @@
         <source>Druckvorschau …</source>
         <translation>Print preview …</translation>
     </message>
+    <message>
+        <source>Zeitverlauf …</source>
+        <translation>Time course …</translation>
+    </message>
+    <message>
+        <source>Diagramme speichern …</source>
+        <translation>Save graphs …</translation>
+    </message>
+    <message>
+        <source>Diagramme speichern</source>
+        <translation>Save graphs</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Bild (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf.png</source>
+        <translation>Time course.png</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern …</source>
+        <translation>Save table …</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf.csv</source>
+        <translation>Time course.csv</translation>
+    </message>
+    <message>
+        <source>Diagramme kopieren</source>
+        <translation>Copy graphs</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden: %1</source>
+        <translation>The file could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Aluminium in flüssigem N₂</source>
+        <translation>Aluminium in liquid N₂</translation>
+    </message>
+    <message>
+        <source>supraleitend</source>
+        <translation>Superconducting</translation>
+    </message>
+    <message>
+        <source>geschlitzt</source>
+        <translation>Slotted</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Instant</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf</source>
+        <translation>Time course</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>TimeCourse</name>
@@ -600,6 +691,10 @@
     <message>
         <source>Bei t = %1 ms: Spulenstrom %2 % des Endwerts, Fluss des Magneten %3, Gesamtfluss %4, Ringstrom %5 A, Kraft %6.</source>
         <translation>At t = %1 ms: coil current %2 % of its final value, flux of the magnet %3, total flux %4, ring current %5 A, force %6.</translation>
+    </message>
+    <message>
+        <source>Kraftstoß J = %1: %2</source>
+        <translation>Impulse J = %1: %2</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 #include "behaviour/FormController.h"
 #include "drawing/FieldLineTracer.h"
+#include "drawing/InstantPicture.h"
 #include "drawing/PreviewRun.h"
 #include "drawing/RunSlice.h"
 #include "layout/WindowLayout.h"
@@ -60,6 +61,17 @@ PlottedPixels plotted;
 std::unique_ptr<induktar::FormController> form;
 // Text the page writes into the module (a language's code).
 std::string input;
+
+// A run's settings with the instant of the experiment, when `ring` is one
+// (RingMaterial's number; -1: the still picture).
+induktar::RunSetup SetupOf(int settings, int ring, int microseconds)
+{
+    std::optional<induktar::Instant> instant;
+    if (ring >= 0) {
+        instant = induktar::Instant{static_cast<induktar::RingMaterial>(ring), microseconds * 1e-6};
+    }
+    return induktar::SetupOf(SettingsOfCode(settings), instant);
+}
 
 const char* Text(const std::string& text)
 {
@@ -204,10 +216,10 @@ INDUKTAR_EXPORT int induktar_tick_milliseconds()
     return induktar::TickMilliseconds;
 }
 
-INDUKTAR_EXPORT void induktar_start(int settings)
+INDUKTAR_EXPORT void induktar_start(int settings, int ring, int microseconds)
 {
     plotted.Clear();
-    tracer.Start(SettingsOfCode(settings));
+    tracer.Start(SetupOf(settings, ring, microseconds));
 }
 
 // One slice of the paced run: the steps due `paceMilliseconds` after the run
@@ -247,14 +259,15 @@ INDUKTAR_EXPORT double induktar_steps_taken()
 // The whole picture of these settings at once, the run's own pixels when exact
 // is 1 and the faster preview otherwise; returns the pixel count, the pixels
 // stand at induktar_plotted() like a slice's. It replaces every line before it.
-INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings)
+INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds)
 {
     plotted.Clear();
     plotted.Lines().Clear();
+    const induktar::RunSetup setup = SetupOf(settings, ring, microseconds);
     if (exact != 0) {
-        induktar::DrawRun(SettingsOfCode(settings), plotted, 1);
+        induktar::DrawRun(setup, plotted, 1);
     } else {
-        induktar::DrawPreview(SettingsOfCode(settings), plotted, 1);
+        induktar::DrawPreview(setup, plotted, 1);
     }
     return plotted.Count();
 }

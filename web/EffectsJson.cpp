@@ -4,6 +4,9 @@
 
 #include "web/JsonText.h"
 #include "web/SettingsCode.h"
+#include "web/ShapesJson.h"
+
+#include <cmath>
 
 namespace induktar::web {
 
@@ -25,6 +28,11 @@ public:
         Kind("setText", x.control);
         Field(out_, "text", x.text);
     }
+    void operator()(const e::SetValue& x) const
+    {
+        Kind("setValue", x.control);
+        Field(out_, "value", x.value);
+    }
     void operator()(const e::MoveTo& x) const
     {
         Kind("moveTo", x.control);
@@ -36,6 +44,7 @@ public:
         Kind("startRun");
         Field(out_, "run", x.run);
         Field(out_, "settings", SettingsCode(x.settings));
+        At(x.instant);
         Field(out_, "stepsPerSecond", x.stepsPerSecond);
     }
     void operator()(const e::CancelRun& x) const
@@ -53,6 +62,7 @@ public:
         Kind("drawPicture");
         Field(out_, "serial", x.serial);
         Field(out_, "settings", SettingsCode(x.settings));
+        At(x.instant);
         Field(out_, "exact", x.exact);
     }
     void operator()(const e::GiveUpPicture& x) const
@@ -80,6 +90,12 @@ public:
     void operator()(const e::DrawFrame&) const { Kind("drawFrame"); }
     void operator()(const e::CopyToClipboard&) const { Kind("copyToClipboard"); }
     void operator()(const e::CloseWindow&) const { Kind("closeWindow"); }
+    void operator()(const e::ShowShapes& x) const
+    {
+        Kind("showShapes", x.control);
+        Field(out_, "layer", x.layer);
+        out_ += ",\"shapes\":" + ShapesJson(x.shapes);
+    }
     void operator()(const e::Describe& x) const
     {
         Kind("describe");
@@ -92,6 +108,15 @@ public:
     }
 
 private:
+    // An instant of the experiment: its ring by number and its time in microseconds.
+    void At(const std::optional<Instant>& instant) const
+    {
+        if (instant) {
+            Field(out_, "ring", static_cast<int>(instant->ring));
+            Field(out_, "microseconds", static_cast<int>(std::lround(instant->time * 1e6)));
+        }
+    }
+
     void Kind(std::string_view kind, std::string_view control = {}) const
     {
         Key(out_, "kind");

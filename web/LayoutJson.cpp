@@ -36,6 +36,8 @@ std::string_view KindName(ControlKind kind)
         return "checkbox";
     case ControlKind::Slider:
         return "slider";
+    case ControlKind::Graphs:
+        return "graphs";
     }
     return "";
 }

@@ -160,8 +160,9 @@ export class Core {
     return new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count).slice();
   }
 
-  start(settings) {
-    this.exports.induktar_start(settings);
+  // instant: { ring, microseconds } of the experiment, or undefined for the still picture.
+  start(settings, instant) {
+    this.exports.induktar_start(settings, instant?.ring ?? -1, instant?.microseconds ?? 0);
   }
 
   // The steps due `paceMilliseconds` after the run began, within a slice's budget.
@@ -175,8 +176,10 @@ export class Core {
   }
 
   // The complete picture of these settings: the run's own when exact, the faster preview otherwise.
-  completePicture(settings, exact) {
-    return this.plotted(this.exports.induktar_complete_picture(exact ? 1 : 0, settings));
+  completePicture(settings, exact, instant) {
+    return this.plotted(
+      this.exports.induktar_complete_picture(exact ? 1 : 0, settings, instant?.ring ?? -1, instant?.microseconds ?? 0),
+    );
   }
 
   clearLines() {

@@ -222,10 +222,17 @@ class Form1 {
   }
 }
 
+// An instant of the experiment as the worker takes it, or undefined for the still picture.
+function instantOf(ring, microseconds) {
+  return ring === undefined ? undefined : { ring, microseconds };
+}
+
 // What each effect of the behaviour does to the page.
 Form1.prototype.effects = {
   show({ control, visible }) {
-    this[control].hidden = !visible;
+    if (this[control]) {
+      this[control].hidden = !visible;
+    }
   },
   setText({ control, text }) {
     this[control].textContent = text;
@@ -238,8 +245,8 @@ Form1.prototype.effects = {
     this.worker.postMessage({ type: 'clear' });
     this.area.clear();
   },
-  startRun({ run, settings, stepsPerSecond }) {
-    this.run.start(run, settings, this.core.settingsOf(settings), stepsPerSecond);
+  startRun({ run, settings, ring, microseconds, stepsPerSecond }) {
+    this.run.start(run, settings, instantOf(ring, microseconds), this.core.settingsOf(settings), stepsPerSecond);
     this.PaintBox1.dataset.steps = 0;
   },
   cancelRun({ run }) {
@@ -249,8 +256,8 @@ Form1.prototype.effects = {
     this.run.abandonAll();
     this.run.cancel(run);
   },
-  drawPicture({ serial, settings, exact }) {
-    this.worker.postMessage({ type: 'picture', serial, settings, exact });
+  drawPicture({ serial, settings, ring, microseconds, exact }) {
+    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, microseconds), exact });
   },
   // The worker draws one picture at a time to its end; the behaviour drops it when it comes.
   giveUpPicture() {},
@@ -280,9 +287,15 @@ Form1.prototype.effects = {
   closeWindow() {
     this.CloseWindow();
   },
-  describe({ text }) {
-    this.PaintBox1.setAttribute('aria-description', text);
+  describe({ control, text }) {
+    this[control]?.setAttribute('aria-description', text);
   },
+  setValue({ control, value }) {
+    if (this[control]) {
+      this[control].value = value;
+    }
+  },
+  showShapes() {},
   conventionChosen({ convention }) {
     this.convention = Conventions[convention];
     storeConvention(this.convention);

@@ -17,12 +17,13 @@ export class DrawingRun {
     worker.addEventListener('message', (event) => this.receive(event.data));
   }
 
-  // settings: the core's code, which the worker reads; described: the same in words.
-  start(id, settings, described, stepsPerSecond) {
+  // settings: the core's code, which the worker reads; instant: the experiment's
+  // { ring, microseconds } or undefined; described: the settings in words.
+  start(id, settings, instant, described, stepsPerSecond) {
     const run = { id, settings: described, stepsPerSecond, abandoned: false, steps: 0 };
     this.runs.set(id, run);
     this.current = run;
-    this.worker.postMessage({ type: 'start', run: id, settings, stepsPerSecond });
+    this.worker.postMessage({ type: 'start', run: id, settings, instant, stepsPerSecond });
   }
 
   cancel(id) {

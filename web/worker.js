@@ -4,12 +4,13 @@
 //
 // The page sends:
 //   { type: 'init', module }                         the compiled core, once
-//   { type: 'start', run, settings, stepsPerSecond } a new run; 0 steps a second draws at full speed
+//   { type: 'start', run, settings, instant, stepsPerSecond } a new run; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                          the cancel rule: every remaining line takes one more step
-//   { type: 'picture', serial, settings, exact }     the complete picture at once, for lines that follow
+//   { type: 'picture', serial, settings, instant, exact } the complete picture at once, for lines that follow
 //   { type: 'clear' }                                the area was cleared: the SVG picture has no lines
 //   { type: 'svg', request, settings, markers }      the framed picture as SVG
-// Settings cross as the core's settings code. The worker answers:
+// Settings cross as the core's settings code; an instant of the experiment as
+// { ring, microseconds }, absent for the still picture. The worker answers:
 //   { type: 'ready' }
 //   { type: 'plotted', run, pixels, steps }          pixels: Uint32Array, px | py << 16 and colour per pixel
 //   { type: 'finished', run, steps, cancelled }      after the run's last pixels
@@ -50,7 +51,7 @@ function slice() {
 }
 
 function start(message) {
-  core.start(message.settings);
+  core.start(message.settings, message.instant);
   run = { id: message.run, stepsPerSecond: message.stepsPerSecond, paceStart: performance.now(), timer: 0 };
   slice();
 }
@@ -65,7 +66,7 @@ function cancel(message) {
 }
 
 function picture(message) {
-  const pixels = core.completePicture(message.settings, message.exact);
+  const pixels = core.completePicture(message.settings, message.exact, message.instant);
   post({ type: 'picture', serial: message.serial, pixels, exact: message.exact }, pixels);
 }
 

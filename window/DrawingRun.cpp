@@ -13,9 +13,9 @@ DrawingRun::DrawingRun(DrawingArea& area, QObject* parent) : QObject(parent), ar
     connect(&timer_, &QTimer::timeout, this, &DrawingRun::Slice);
 }
 
-void DrawingRun::Start(const induktar::SceneSettings& settings)
+void DrawingRun::Start(const induktar::RunSetup& setup)
 {
-    tracer_.Start(settings);
+    tracer_.Start(setup);
     RestartPace();
     timer_.start(stepsPerSecond_ > 0 ? induktar::TickMilliseconds : 0);
 }

@@ -20,7 +20,7 @@ class DrawingRun : public QObject {
 public:
     explicit DrawingRun(DrawingArea& area, QObject* parent = nullptr);
 
-    void Start(const induktar::SceneSettings& settings);
+    void Start(const induktar::RunSetup& setup);
     // The tracer's cancel rule: every remaining line takes one more step. That
     // costs next to nothing, so the run is taken to its end here and now.
     void Cancel();

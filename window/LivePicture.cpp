@@ -40,10 +40,10 @@ LivePicture::~LivePicture()
     wait();
 }
 
-void LivePicture::Draw(int serial, const induktar::SceneSettings& settings, bool exact)
+void LivePicture::Draw(int serial, const induktar::RunSetup& setup, bool exact)
 {
     QMutexLocker lock(&mutex_);
-    pending_ = Job{serial, settings, exact};
+    pending_ = Job{serial, setup, exact};
     if (!isRunning()) {
         start();
     }
@@ -99,9 +99,9 @@ LiveFrame LivePicture::DrawFrame(const Job& job) const
     FrameSurface surface(frame);
     const auto threads = static_cast<unsigned>(QThread::idealThreadCount());
     if (job.exact) {
-        induktar::DrawRun(job.settings, surface, threads, &abandon_);
+        induktar::DrawRun(job.setup, surface, threads, &abandon_);
     } else {
-        induktar::DrawPreview(job.settings, surface, threads, &abandon_);
+        induktar::DrawPreview(job.setup, surface, threads, &abandon_);
     }
     return frame;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/DrawingSurface.h"
-#include "model/SceneSettings.h"
+#include "drawing/RunSetup.h"
 
 #include <QImage>
 #include <QMutex>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-// A complete picture of one set of selections, as the drawing area shows it.
+// A complete picture, as the drawing area shows it.
 struct LiveFrame {
     QImage layer; // 780 x 640, transparent where no line passes
     std::vector<induktar::TracedStep> steps;
@@ -33,7 +33,7 @@ public:
     ~LivePicture() override;
 
     // exact: the pixels "Zeichnen" ends with; otherwise the faster preview.
-    void Draw(int serial, const induktar::SceneSettings& settings, bool exact);
+    void Draw(int serial, const induktar::RunSetup& setup, bool exact);
     // Stops drawing the picture of `serial` if it is still being drawn; Done
     // follows all the same, with drawn false.
     void GiveUp(int serial);
@@ -48,7 +48,7 @@ protected:
 private:
     struct Job {
         int serial;
-        induktar::SceneSettings settings;
+        induktar::RunSetup setup;
         bool exact;
     };
 

@@ -5,16 +5,19 @@
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
+#include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
 #include "window/LivePicture.h"
 #include "window/PictureWidget.h"
 #include "window/QtColor.h"
 #include "window/ShapeWidget.h"
+#include "window/Unit2.h"
 #include "window/WindowLook.h"
 
 #include "layout/WindowLayout.h"
 #include "translations/Translations.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -63,14 +67,22 @@ TForm1::TForm1(QWidget* parent)
         Dispatch([this, serial, drawn] { controller_.PictureDone(serial, drawn); });
     });
     settle_ = new QTimer(this);
-    settle_->setSingleShot(true);
-    connect(settle_, &QTimer::timeout, this,
-            [this] { Dispatch([this] { controller_.TimerDue(induktar::Timer::Settle); }); });
-    for (const ControlLayout& control : induktar::WindowControls()) {
-        ConnectControl(control);
+    play_ = new QTimer(this);
+    for (const induktar::Timer timer : {induktar::Timer::Settle, induktar::Timer::Play}) {
+        TimerFor(timer)->setSingleShot(true);
+        connect(TimerFor(timer), &QTimer::timeout, this,
+                [this, timer] { Dispatch([this, timer] { controller_.TimerDue(timer); }); });
+    }
+    Form2 = new TForm2(this);
+    connect(Form2, &TForm2::Closed, this, [this] { Dispatch([this] { controller_.CompanionClosed(); }); });
+    for (const auto& table : {induktar::WindowControls(), induktar::CompanionControls()}) {
+        for (const ControlLayout& control : table) {
+            ConnectControl(control);
+        }
     }
     CreatePictureActions();
     CreateConventionActions();
+    CreateCompanionActions();
     PaintBox1->setAccessibleName(tr("Feldlinienbild"));
     Image7->setAccessibleName(InfoPageTitle());
     Image7->setAccessibleDescription(InfoPageText());
@@ -133,11 +145,15 @@ void TForm1::Apply(const induktar::Effect& effect)
         [this](const auto& what) {
             using What = std::decay_t<decltype(what)>;
             if constexpr (std::is_same_v<What, e::Show>) {
-                findChild<QWidget*>(Text(what.control))->setVisible(what.visible);
+                if (what.control == induktar::CompanionName) {
+                    ShowCompanion(what.visible);
+                } else {
+                    findChild<QWidget*>(Text(what.control))->setVisible(what.visible);
+                }
+            } else if constexpr (std::is_same_v<What, e::SetValue>) {
+                findChild<QScrollBar*>(Text(what.control))->setValue(what.value);
             } else if constexpr (std::is_same_v<What, e::SetText>) {
-                auto* label = findChild<QLabel*>(Text(what.control));
-                label->setText(QString::fromStdString(what.text));
-                label->setAccessibleName(label->text());
+                SetCaption(findChild<QWidget*>(Text(what.control)), QString::fromStdString(what.text));
             } else if constexpr (std::is_same_v<What, e::MoveTo>) {
                 QWidget* part = findChild<QWidget*>(Text(what.control));
                 part->move(what.left, part->y());
@@ -146,20 +162,20 @@ void TForm1::Apply(const induktar::Effect& effect)
             } else if constexpr (std::is_same_v<What, e::StartRun>) {
                 runId_ = what.run;
                 run_->SetStepsPerSecond(what.stepsPerSecond);
-                run_->Start(what.settings);
+                run_->Start(induktar::SetupOf(what.settings, what.instant));
             } else if constexpr (std::is_same_v<What, e::CancelRun> || std::is_same_v<What, e::AbandonRun>) {
                 // The cancel rule costs next to nothing here: the run ends at once.
                 run_->Cancel();
             } else if constexpr (std::is_same_v<What, e::DrawPicture>) {
-                live_->Draw(what.serial, what.settings, what.exact);
+                live_->Draw(what.serial, induktar::SetupOf(what.settings, what.instant), what.exact);
             } else if constexpr (std::is_same_v<What, e::GiveUpPicture>) {
                 live_->GiveUp(what.serial);
             } else if constexpr (std::is_same_v<What, e::ShowPicture>) {
                 ShowLiveFrame(*lastFrame_);
             } else if constexpr (std::is_same_v<What, e::StartTimer>) {
-                settle_->start(what.milliseconds);
+                TimerFor(what.timer)->start(what.milliseconds);
             } else if constexpr (std::is_same_v<What, e::StopTimer>) {
-                settle_->stop();
+                TimerFor(what.timer)->stop();
             } else if constexpr (std::is_same_v<What, e::TakeSnapshot>) {
                 SnapshotInto(PictureBuffer);
             } else if constexpr (std::is_same_v<What, e::DrawFrame>) {
@@ -171,12 +187,49 @@ void TForm1::Apply(const induktar::Effect& effect)
             } else if constexpr (std::is_same_v<What, e::CloseWindow>) {
                 close();
             } else if constexpr (std::is_same_v<What, e::Describe>) {
-                PaintBox1->setAccessibleDescription(QString::fromStdString(what.text));
+                findChild<QWidget*>(Text(what.control))->setAccessibleDescription(QString::fromStdString(what.text));
+            } else if constexpr (std::is_same_v<What, e::ShowShapes>) {
+                Form2->PaintBox2->SetLayer(what.layer, what.shapes);
             } else if constexpr (std::is_same_v<What, e::ConventionChosen>) {
                 ShowConvention(what.convention);
             }
         },
         effect);
+}
+
+// A label's or a button's words, which a screen reader says as its name.
+void TForm1::SetCaption(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    }
+    control->setAccessibleName(text.simplified());
+}
+
+QTimer* TForm1::TimerFor(induktar::Timer timer) const
+{
+    return timer == induktar::Timer::Play ? play_ : settle_;
+}
+
+// The first time beside the main window, where the screen has room for it,
+// and over its right part where it has not; later where the user left it.
+void TForm1::ShowCompanion(bool visible)
+{
+    if (!visible) {
+        Form2->hide();
+        return;
+    }
+    if (!Form2->isVisible() && !Form2->property("placed").toBool()) {
+        const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : geometry();
+        const int left = std::min(frameGeometry().right() + 1, screen.right() - Form2->frameGeometry().width());
+        Form2->move(std::max(screen.left(), left), std::max(screen.top(), geometry().top()));
+        Form2->setProperty("placed", true);
+    }
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
 }
 
 void TForm1::ShowLiveFrame(const LiveFrame& frame)
@@ -227,9 +280,12 @@ void TForm1::SetConvention(induktar::CurrentConvention convention)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closed by its own button, the window ends what is in flight as "Ende" does.
+    // Closed by its own button, the window ends what is in flight as "Ende"
+    // does, and takes its companion along.
     run_->Cancel();
     settle_->stop();
+    play_->stop();
+    Form2->close();
     event->accept();
 }
 

@@ -18,6 +18,7 @@ struct ControlLayout;
 }
 
 class DrawingArea;
+class TForm2;
 class DrawingRun;
 class LivePicture;
 struct LiveFrame;
@@ -79,6 +80,7 @@ public:
     QPushButton* Button2 = nullptr; // "Ende"
     QPushButton* Button6 = nullptr; // "Info"
     QScrollBar* ScrollBar1 = nullptr;
+    QPushButton* Button8 = nullptr; // "Zeitverlauf …"
 
     // Panel8 (empty) shows in place of Panel7 until "Felder addieren" is checked.
     QFrame* Panel8 = nullptr;
@@ -109,6 +111,9 @@ public:
     QFrame* Panel9 = nullptr;
     PictureWidget* Image7 = nullptr; // the info picture
     QPushButton* Button5 = nullptr;  // "zum Programm"
+
+    // The companion window "Zeitverlauf", hidden until "Zeitverlauf …" opens it.
+    TForm2* Form2 = nullptr;
 
     // Snapshots hold no alpha, so three bytes a pixel are enough.
     static constexpr QImage::Format SnapshotFormat = QImage::Format_RGB888;
@@ -152,6 +157,9 @@ public:
     // Prints the framed picture as vectors on one page, as large as the page
     // allows with its proportions kept. False when the printer cannot start.
     bool PrintPictureTo(QPrinter& printer) const;
+    // The companion's graphs (PNG, SVG) or its time course (CSV) into the file,
+    // by its suffix; on failure no file, and `error` says why.
+    bool SaveCompanionTo(const QString& path, QString* error) const;
     // The framed picture as an SVG or PDF file's bytes, by the suffix.
     QByteArray VectorPicture(const QString& suffix) const;
 
@@ -186,8 +194,6 @@ private:
 
     void CreateControls();
     void BindControls();
-    void GroupRadioButtons();
-    void SetTabOrder();
     void ConnectHandlers();
     void CreatePictureActions();
     // The scene's pictures drawn from their shapes on HiDPI screens.
@@ -196,6 +202,12 @@ private:
 
     void ShowLiveFrame(const LiveFrame& frame);
     void ShowConvention(induktar::CurrentConvention convention);
+    void ShowCompanion(bool visible);
+    static void SetCaption(QWidget* control, const QString& text);
+    QTimer* TimerFor(induktar::Timer timer) const;
+    // The companion's context menu: its graphs as a picture, its table, the copy.
+    void CreateCompanionActions();
+    void SaveCompanion(const QString& title, const QStringList& filters, const QString& name);
 
     induktar::FormController controller_;
     DrawingRun* run_ = nullptr;
@@ -205,6 +217,8 @@ private:
     std::unique_ptr<LiveFrame> lastFrame_;
     // Restarted by every change; when it runs out the selections rest.
     QTimer* settle_ = nullptr;
+    // The next frame of the event played in slow motion.
+    QTimer* play_ = nullptr;
     QAction* electronFlowAction_ = nullptr;
     QAction* conventionalCurrentAction_ = nullptr;
     // The last snapshot of the drawing area, always 780 x 640.

@@ -327,5 +327,130 @@ INSTANTIATE_TEST_SUITE_P(
             "FollowingAbandonedTheRun", {Op(R::Draw), Op(R::FollowLines, 1)}, LiveState::Following, RunState::Idle}),
     test::CaseName{});
 
+// ---- The companion window "Zeitverlauf" and the drawing area that follows its instant.
+
+Event Tick()
+{
+    return [](FormController& form) { form.TimerDue(Timer::Play); };
+}
+
+Event Closed()
+{
+    return [](FormController& form) { form.CompanionClosed(); };
+}
+
+const std::vector<std::string> Figures{"shapes PaintBox2 0", "text Label10", "text Label11", "text Label12",
+                                       "shapes PaintBox2 1"};
+
+// The effects as text with the figures' words left out: their texts have tests of their own.
+std::vector<std::string> Kinds(const std::vector<Effect>& effects)
+{
+    std::vector<std::string> kinds;
+    for (const Effect& effect : effects) {
+        if (const auto* text = std::get_if<effect::SetText>(&effect); text && text->control.starts_with("Label1")) {
+            kinds.push_back("text " + std::string(text->control));
+        } else if (!std::holds_alternative<effect::Describe>(effect)) {
+            kinds.push_back(ToText(effect));
+        }
+    }
+    return kinds;
+}
+
+class CompanionSequences : public testing::TestWithParam<Sequence> {};
+
+TEST_P(CompanionSequences, AskTheViewsForTheseEffects)
+{
+    const Sequence& sequence = GetParam();
+    FormController form;
+    form.Create();
+    for (const Event& event : sequence.before) {
+        event(form);
+    }
+    form.TakeEffects();
+    for (const Event& event : sequence.events) {
+        event(form);
+    }
+    EXPECT_EQ(Kinds(form.TakeEffects()), sequence.effects);
+}
+
+std::vector<Sequence> CompanionCases()
+{
+    const std::vector<Event> open{Op(R::TimeCourse)};
+    const std::vector<Event> openAndShown{Op(R::TimeCourse), Done(1), Settled(), Done(2)};
+    return {
+        {"OpeningShowsTheGraphsAndFollowsTheFirstInstant",
+         {},
+         {Op(R::TimeCourse)},
+         Join({{"show Form2"},
+               Figures,
+               {"show Panel7", "draw preview picture 1 at 0.0 ms of aluminium", "start timer 0 150 ms"}})},
+        {"OpeningAgainBringsItToTheFront", open, {Op(R::TimeCourse)}, {"show Form2"}},
+        {"TheSliderMovesTheCursorAndThePicture",
+         openAndShown,
+         {Op(R::TimeSlider, 19)},
+         Join({{"shapes PaintBox2 1"},
+               CrossOnTop,
+               {"draw preview picture 3 at 1.9 ms of aluminium", "start timer 0 150 ms"}})},
+        {"AnotherRingIsAnotherCourse",
+         openAndShown,
+         {Op(R::RingCopper)},
+         Join({Figures, {"draw preview picture 3 at 0.0 ms of copper", "start timer 0 150 ms"}})},
+        {"TheSlottedRingShowsNoMarkersAtAnyTime",
+         {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
+         {Op(R::TimeSlider, 500)},
+         {"shapes PaintBox2 1", "start timer 0 150 ms"}},
+        {"ThePlayButtonPlaysFromTheStart",
+         openAndShown,
+         {Op(R::Play), Tick()},
+         Join({{"text Button9 Anhalten", "start timer 1 40 ms", "value ScrollBar2 8", "shapes PaintBox2 1",
+                "start timer 1 40 ms"},
+               CrossOnTop,
+               {"draw preview picture 3 at 0.8 ms of aluminium", "start timer 0 150 ms"}})},
+        {"PlayingStopsAtTheEnd",
+         {Op(R::TimeCourse), Op(R::TimeSlider, 996), Op(R::Play)},
+         {Tick()},
+         {"value ScrollBar2 1000", "shapes PaintBox2 1", "stop timer 1", "text Button9 Abspielen",
+          "start timer 0 150 ms"}},
+        {"PlayingAtTheEndStartsAgain",
+         {Op(R::TimeCourse), Op(R::TimeSlider, 1000)},
+         {Op(R::Play)},
+         {"value ScrollBar2 0", "shapes PaintBox2 1", "text Button9 Anhalten", "start timer 1 40 ms",
+          "start timer 0 150 ms"}},
+        {"AHandOnTheSliderStopsPlaying",
+         {Op(R::TimeCourse), Op(R::Play)},
+         {Op(R::TimeSlider, 300)},
+         Join(
+             {{"stop timer 1", "text Button9 Abspielen", "shapes PaintBox2 1"}, CrossOnTop, {"start timer 0 150 ms"}})},
+        {"TheSliderSetByPlayingChangesNothing", {Op(R::TimeCourse), Op(R::Play), Tick()}, {Op(R::TimeSlider, 8)}, {}},
+        {"TheMainWindowsSwitchingIsTheCourses",
+         openAndShown,
+         {Op(R::SwitchOff)},
+         Join({Figures, {"draw preview picture 3 at 0.0 ms of aluminium", "start timer 0 150 ms"}})},
+        {"ColouringChangesThePictureButNotTheCourse",
+         openAndShown,
+         {Op(R::TwoColours)},
+         {"draw preview picture 3 at 0.0 ms of aluminium", "start timer 0 150 ms"}},
+        {"ZeichnenGrowsTheInstantsLines",
+         {Op(R::TimeCourse), Op(R::TimeSlider, 19), Done(1)},
+         {Op(R::Draw)},
+         {"stop timer 0", "give up picture 2", "clear", "start run 1 at 1.9 ms of aluminium"}},
+        {"ClosingLeavesThePictureAndStopsFollowing", openAndShown, {Closed()}, {"hide Panel7"}},
+        {"ClosingWhilePlayingStopsPlaying",
+         {Op(R::TimeCourse), Op(R::AddFields, 1), Op(R::Play), Done(1)},
+         {Closed()},
+         {"stop timer 1", "text Button9 Abspielen", "show Panel7", "stop timer 0", "give up picture 2"}},
+        {"ItsControlsMeanNothingWhileClosed",
+         {Op(R::TimeCourse), Closed()},
+         {Op(R::TimeSlider, 100), Op(R::RingCopper), Op(R::Play), Tick()},
+         {}},
+        {"LinesFollowAgainAfterClosingWithLinienMitfuehren",
+         {Op(R::FollowLines, 1), Done(1), Op(R::TimeCourse), Done(2), Closed()},
+         {Op(R::SwitchOff)},
+         {"draw preview picture 3", "start timer 0 150 ms"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, CompanionSequences, testing::ValuesIn(CompanionCases()), test::CaseName{});
+
 } // namespace
 } // namespace induktar

@@ -4,8 +4,8 @@
 #include "CaseName.h"
 
 #include "picture/LabelWidth.h"
-#include "picture/TimeCourseDescription.h"
 #include "picture/TimeCourseGraphs.h"
+#include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // The table of a time course, its CSV text and the numbers in it.
 #include "CaseName.h"
 
-#include "model/TimeCourseCsv.h"
+#include "picture/TimeCourseCsv.h"
 #include "texts/NumberText.h"
 
 #include <gtest/gtest.h>

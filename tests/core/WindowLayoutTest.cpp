@@ -10,10 +10,29 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace induktar {
 namespace {
+
+// The main window and its companion, each with its own table.
+struct WindowTables {
+    std::string_view name;
+    std::span<const ControlLayout> controls;
+    std::span<const std::span<const std::string_view>> radioGroups;
+    std::span<const std::string_view> tabOrder;
+    int width;
+    int height;
+};
+
+std::vector<WindowTables> Windows()
+{
+    return {{WindowName, WindowControls(), RadioGroups(), TabOrder(), ContentWidth, ContentHeight},
+            {CompanionName, CompanionControls(), CompanionRadioGroups(), CompanionTabOrder(), CompanionWidth,
+             CompanionHeight}};
+}
 
 bool TakesFocus(ControlKind kind)
 {
@@ -22,36 +41,46 @@ bool TakesFocus(ControlKind kind)
 }
 
 // A front end creates the controls in table order, so a parent must come first.
+// Names are unique across both windows, so that a view finds each control by its name alone.
 TEST(WindowLayout, NamesAreUniqueAndParentsComeFirst)
 {
-    std::set<std::string_view> seen{WindowName};
-    for (const ControlLayout& control : WindowControls()) {
-        EXPECT_TRUE(seen.contains(control.parent)) << control.name << " comes before its parent " << control.parent;
-        EXPECT_TRUE(seen.insert(control.name).second) << control.name << " twice";
-        const ControlLayout* parent = FindControl(control.parent);
-        EXPECT_TRUE(control.parent == WindowName || (parent != nullptr && parent->kind == ControlKind::Panel))
-            << control.name;
-        EXPECT_EQ(FindControl(control.name), &control);
+    std::set<std::string_view> seen;
+    for (const WindowTables& window : Windows()) {
+        seen.insert(window.name);
+        for (const ControlLayout& control : window.controls) {
+            EXPECT_TRUE(seen.contains(control.parent)) << control.name << " comes before its parent " << control.parent;
+            EXPECT_TRUE(seen.insert(control.name).second) << control.name << " twice";
+            const ControlLayout* parent = FindControl(control.parent);
+            EXPECT_TRUE(control.parent == window.name || (parent != nullptr && parent->kind == ControlKind::Panel))
+                << control.name;
+            EXPECT_EQ(FindControl(control.name), &control);
+            if (control.role != ControlRole::None) {
+                EXPECT_EQ(ControlFor(control.role), &control) << control.name;
+            }
+        }
     }
-    EXPECT_EQ(FindControl("Button8"), nullptr);
+    EXPECT_EQ(FindControl("Button99"), nullptr);
+    EXPECT_EQ(ControlFor(ControlRole::None), nullptr);
 }
 
 // Every control lies within its parent, and the window's controls within the content.
 TEST(WindowLayout, ControlsLieWithinTheirParents)
 {
-    for (const ControlLayout& control : WindowControls()) {
-        const ControlLayout* parent = FindControl(control.parent);
-        const int width = parent != nullptr ? parent->bounds.width : ContentWidth;
-        const int height = parent != nullptr ? parent->bounds.height : ContentHeight;
-        for (const int position : {MinMagnetPosition, MaxMagnetPosition}) {
-            const int left = LeftAt(control, position);
-            EXPECT_GE(left, 0) << control.name;
-            EXPECT_GE(control.bounds.top, 0) << control.name;
-            EXPECT_LE(control.bounds.top + control.bounds.height, height) << control.name;
-            // The electromagnet runs off the drawing area's right edge beyond the
-            // scene, as in the original; only its left edge is bounded.
-            if (!control.followsMagnet) {
-                EXPECT_LE(left + control.bounds.width, width) << control.name;
+    for (const WindowTables& window : Windows()) {
+        for (const ControlLayout& control : window.controls) {
+            const ControlLayout* parent = FindControl(control.parent);
+            const int width = parent != nullptr ? parent->bounds.width : window.width;
+            const int height = parent != nullptr ? parent->bounds.height : window.height;
+            for (const int position : {MinMagnetPosition, MaxMagnetPosition}) {
+                const int left = LeftAt(control, position);
+                EXPECT_GE(left, 0) << control.name;
+                EXPECT_GE(control.bounds.top, 0) << control.name;
+                EXPECT_LE(control.bounds.top + control.bounds.height, height) << control.name;
+                // The electromagnet runs off the drawing area's right edge beyond the
+                // scene, as in the original; only its left edge is bounded.
+                if (!control.followsMagnet) {
+                    EXPECT_LE(left + control.bounds.width, width) << control.name;
+                }
             }
         }
     }
@@ -59,32 +88,34 @@ TEST(WindowLayout, ControlsLieWithinTheirParents)
 
 TEST(WindowLayout, RadioGroupsAndTabOrderNameTheRightControls)
 {
-    std::set<std::string_view> grouped;
-    for (const auto& group : RadioGroups()) {
-        EXPECT_GE(group.size(), 2U);
-        int checked = 0;
-        for (const std::string_view name : group) {
-            const ControlLayout* button = FindControl(name);
-            ASSERT_NE(button, nullptr) << name;
-            EXPECT_EQ(button->kind, ControlKind::RadioButton) << name;
-            EXPECT_TRUE(grouped.insert(name).second) << name << " in two groups";
-            checked += button->checked ? 1 : 0;
+    for (const WindowTables& window : Windows()) {
+        std::set<std::string_view> grouped;
+        for (const auto& group : window.radioGroups) {
+            EXPECT_GE(group.size(), 2U);
+            int checked = 0;
+            for (const std::string_view name : group) {
+                const ControlLayout* button = FindControl(name);
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_EQ(button->kind, ControlKind::RadioButton) << name;
+                EXPECT_TRUE(grouped.insert(name).second) << name << " in two groups";
+                checked += button->checked ? 1 : 0;
+            }
+            EXPECT_EQ(checked, 1) << "one selected button per group";
         }
-        EXPECT_EQ(checked, 1) << "one selected button per group";
-    }
 
-    std::set<std::string_view> focusable;
-    for (const ControlLayout& control : WindowControls()) {
-        if (TakesFocus(control.kind)) {
-            focusable.insert(control.name);
+        std::set<std::string_view> focusable;
+        for (const ControlLayout& control : window.controls) {
+            if (TakesFocus(control.kind)) {
+                focusable.insert(control.name);
+            }
+            if (control.kind == ControlKind::RadioButton) {
+                EXPECT_TRUE(grouped.contains(control.name)) << control.name << " in no group";
+            }
         }
-        if (control.kind == ControlKind::RadioButton) {
-            EXPECT_TRUE(grouped.contains(control.name)) << control.name << " in no group";
-        }
+        const std::set<std::string_view> ordered(window.tabOrder.begin(), window.tabOrder.end());
+        EXPECT_EQ(ordered.size(), window.tabOrder.size()) << "a control twice in the keyboard order";
+        EXPECT_EQ(ordered, focusable);
     }
-    const std::set<std::string_view> ordered(TabOrder().begin(), TabOrder().end());
-    EXPECT_EQ(ordered.size(), TabOrder().size()) << "a control twice in the keyboard order";
-    EXPECT_EQ(ordered, focusable);
 }
 
 // The parts are drawn relative to the core's face: at the start position the
@@ -113,15 +144,17 @@ TEST(WindowLayout, ElectromagnetFollowsTheSlider)
 TEST(WindowLayout, EveryFocusableControlHasAName)
 {
     std::set<std::string_view> labels;
-    for (const ControlLayout& control : WindowControls()) {
-        if (control.kind == ControlKind::Label && !control.caption.empty()) {
-            labels.insert(control.name);
-        }
-        if (TakesFocus(control.kind)) {
-            EXPECT_TRUE(!control.caption.empty() || labels.contains(control.labelledBy)) << control.name;
-        }
-        if (!control.labelledBy.empty()) {
-            EXPECT_TRUE(control.caption.empty()) << control.name << " has a caption and a label";
+    for (const WindowTables& window : Windows()) {
+        for (const ControlLayout& control : window.controls) {
+            if (control.kind == ControlKind::Label && !control.caption.empty()) {
+                labels.insert(control.name);
+            }
+            if (TakesFocus(control.kind)) {
+                EXPECT_TRUE(!control.caption.empty() || labels.contains(control.labelledBy)) << control.name;
+            }
+            if (!control.labelledBy.empty()) {
+                EXPECT_TRUE(control.caption.empty()) << control.name << " has a caption and a label";
+            }
         }
     }
     ASSERT_NE(FindControl("ScrollBar1"), nullptr);

@@ -3,7 +3,7 @@
 // The time course of one setting on standard output, for checks from outside:
 //   induktar-time-course [--off] [--small] [--reversed] [--position P] [--ring NAME] [--summary]
 // prints the CSV table, or with --summary its figures, one "name=value" a line.
-#include "model/TimeCourseCsv.h"
+#include "picture/TimeCourseCsv.h"
 #include "texts/NumberText.h"
 
 #include <charconv>

@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
         "^(Image|Shape|Label|PaintBox|Panel|Button|RadioButton|CheckBox|ScrollBar)\\d+$");
     QJsonArray controls;
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        if (!controlName.match(control->objectName()).hasMatch()) {
+        // The main window's controls; the companion window is a window of its own.
+        if (!controlName.match(control->objectName()).hasMatch() || control->window() != &form) {
             continue;
         }
         const QPoint origin = control->mapTo(&form, QPoint(0, 0));

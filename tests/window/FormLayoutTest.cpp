@@ -83,7 +83,9 @@ private slots:
         const QList<QAbstractButton*> selected{form.RadioButton3, form.RadioButton1, form.RadioButton6,
                                                form.RadioButton5};
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
-            QVERIFY2(button->isChecked() == selected.contains(button), qPrintable(button->objectName()));
+            if (button->window() == &form) {
+                QVERIFY2(button->isChecked() == selected.contains(button), qPrintable(button->objectName()));
+            }
         }
         QCOMPARE(form.Label1->text(), QString("N"));
         QCOMPARE(form.Label2->text(), QString("S"));
@@ -133,18 +135,19 @@ private slots:
             {"CheckBox1", "Panel6", {24, 16, 137, 17}},    {"Panel5", "Form1", {8, 652, 1009, 65}},
             {"Label8", "Panel5", {136, 24, 207, 16}},      {"Button2", "Panel5", {904, 16, 73, 25}},
             {"Button6", "Panel5", {816, 16, 73, 25}},      {"ScrollBar1", "Panel5", {368, 24, 321, 17}},
-            {"Panel8", "Form1", {792, 132, 225, 201}},     {"Panel7", "Form1", {792, 132, 225, 201}},
-            {"Label7", "Panel7", {56, 8, 101, 16}},        {"RadioButton1", "Panel7", {24, 32, 113, 17}},
-            {"RadioButton2", "Panel7", {24, 56, 113, 17}}, {"CheckBox2", "Panel7", {24, 80, 161, 17}},
-            {"Panel3", "Panel7", {0, 112, 225, 89}},       {"Label6", "Panel3", {24, 16, 165, 32}},
-            {"RadioButton6", "Panel3", {32, 56, 57, 17}},  {"RadioButton7", "Panel3", {96, 56, 65, 17}},
-            {"Panel2", "Form1", {792, 336, 225, 313}},     {"Label5", "Panel2", {56, 8, 95, 16}},
-            {"Button1", "Panel2", {40, 160, 145, 25}},     {"Button3", "Panel2", {40, 232, 145, 25}},
-            {"Button4", "Panel2", {40, 196, 145, 25}},     {"RadioButton4", "Panel2", {40, 40, 113, 17}},
-            {"RadioButton5", "Panel2", {40, 64, 113, 17}}, {"RadioButton9", "Panel2", {40, 88, 113, 17}},
-            {"CheckBox3", "Panel2", {40, 120, 169, 17}},   {"CheckBox4", "Panel2", {40, 140, 169, 17}},
-            {"Button7", "Panel2", {40, 268, 145, 25}},     {"Panel9", "Form1", {8, 8, 780, 709}},
-            {"Image7", "Panel9", {40, 32, 699, 550}},      {"Button5", "Panel9", {312, 624, 161, 41}},
+            {"Button8", "Panel5", {16, 16, 105, 25}},      {"Panel8", "Form1", {792, 132, 225, 201}},
+            {"Panel7", "Form1", {792, 132, 225, 201}},     {"Label7", "Panel7", {56, 8, 101, 16}},
+            {"RadioButton1", "Panel7", {24, 32, 113, 17}}, {"RadioButton2", "Panel7", {24, 56, 113, 17}},
+            {"CheckBox2", "Panel7", {24, 80, 161, 17}},    {"Panel3", "Panel7", {0, 112, 225, 89}},
+            {"Label6", "Panel3", {24, 16, 165, 32}},       {"RadioButton6", "Panel3", {32, 56, 57, 17}},
+            {"RadioButton7", "Panel3", {96, 56, 65, 17}},  {"Panel2", "Form1", {792, 336, 225, 313}},
+            {"Label5", "Panel2", {56, 8, 95, 16}},         {"Button1", "Panel2", {40, 160, 145, 25}},
+            {"Button3", "Panel2", {40, 232, 145, 25}},     {"Button4", "Panel2", {40, 196, 145, 25}},
+            {"RadioButton4", "Panel2", {40, 40, 113, 17}}, {"RadioButton5", "Panel2", {40, 64, 113, 17}},
+            {"RadioButton9", "Panel2", {40, 88, 113, 17}}, {"CheckBox3", "Panel2", {40, 120, 169, 17}},
+            {"CheckBox4", "Panel2", {40, 140, 169, 17}},   {"Button7", "Panel2", {40, 268, 145, 25}},
+            {"Panel9", "Form1", {8, 8, 780, 709}},         {"Image7", "Panel9", {40, 32, 699, 550}},
+            {"Button5", "Panel9", {312, 624, 161, 41}},
         };
         for (const auto& row : rows) {
             QTest::newRow(row.name) << QString(row.parent) << row.bounds;
@@ -186,6 +189,7 @@ private slots:
             {"Label8", "Elektromagneten verschieben", "Move the electromagnet", true, 13},
             {"Button2", "Ende", "Quit", true, 13},
             {"Button6", "Info", "Info", true, 13},
+            {"Button8", "Zeitverlauf …", "Time course …", true, 13},
             {"Label7", "Elektromagnet", "Electromagnet", true, 13},
             {"RadioButton1", "einschalten", "switch on", true, 13},
             {"RadioButton2", "ausschalten", "switch off", true, 13},
@@ -298,7 +302,7 @@ private slots:
         TForm1 form;
         QList<QWidget*> windowChildren;
         for (QObject* child : form.children()) {
-            if (child->isWidgetType()) {
+            if (child->isWidgetType() && !qobject_cast<QWidget*>(child)->isWindow()) {
                 windowChildren << qobject_cast<QWidget*>(child);
             }
         }
@@ -328,9 +332,10 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != form.Button1);
         const QStringList expected{
-            "Button1",    "Button3",      "Button4",      "RadioButton4", "RadioButton5", "RadioButton9", "CheckBox3",
-            "CheckBox4",  "Button7",      "RadioButton3", "RadioButton8", "CheckBox1",    "Button2",      "Button6",
-            "ScrollBar1", "RadioButton1", "RadioButton2", "RadioButton6", "RadioButton7", "CheckBox2",    "Button5",
+            "Button1",      "Button3",      "Button4",    "RadioButton4", "RadioButton5", "RadioButton9",
+            "CheckBox3",    "CheckBox4",    "Button7",    "RadioButton3", "RadioButton8", "CheckBox1",
+            "Button2",      "Button6",      "ScrollBar1", "Button8",      "RadioButton1", "RadioButton2",
+            "RadioButton6", "RadioButton7", "CheckBox2",  "Button5",
         };
         QCOMPARE(order.join(" "), expected.join(" "));
     }

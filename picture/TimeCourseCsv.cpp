@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "model/TimeCourseCsv.h"
+#include "picture/TimeCourseCsv.h"
 
 #include "texts/NumberText.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "picture/CourseUnits.h"
+#include "texts/CourseUnits.h"
 
 #include <algorithm>
 #include <cmath>

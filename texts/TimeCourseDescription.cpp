@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "picture/TimeCourseDescription.h"
+#include "texts/TimeCourseDescription.h"
 
-#include "picture/CourseUnits.h"
+#include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseTexts.h"
 

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "behaviour/Effect.h"
+#include "layout/ControlRole.h"
+#include "model/TimeCourse.h"
+#include "texts/Translation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace induktar {
+
+// The companion window "Zeitverlauf": the experiment in time for the main
+// window's selections and the chosen ring, its graphs with a cursor at the
+// chosen instant, the figures that sum it up, and the event played in slow
+// motion. The main window's behaviour owns it and lets the drawing area follow
+// its instant.
+class Companion {
+public:
+    // Playing takes the course's ten time constants in about five seconds, at
+    // 25 pictures a second.
+    static constexpr int PlayTickMilliseconds = 40;
+    static constexpr int StepsPerTick = 8;
+
+    explicit Companion(const std::string& language);
+
+    bool IsOpen() const { return open_; }
+    // The instant the drawing area follows while the companion is open.
+    std::optional<Instant> InstantShown() const;
+    const TimeCourse& Course() const { return *course_; }
+    int Step() const { return step_; }
+    bool Playing() const { return playing_; }
+
+    // Opens the window for these selections; an open one comes to the front.
+    void Open(const SceneSettings& settings, std::vector<Effect>& effects);
+    // The user closed the window.
+    void Closed(std::vector<Effect>& effects);
+    // The main window's selections changed: the course follows them.
+    void Follow(const SceneSettings& settings, std::vector<Effect>& effects);
+    // One of the companion's own controls; true when the instant shown changed.
+    bool Operate(ControlRole role, int value, std::vector<Effect>& effects);
+    // The play timer is due; true when the instant shown changed.
+    bool Tick(std::vector<Effect>& effects);
+
+    // The markers of the ring's current at the instant shown.
+    MarkerPair Markers(CurrentConvention convention) const;
+
+private:
+    double Time() const;
+    void Recompute(std::vector<Effect>& effects);
+    void MoveCursor(int step, std::vector<Effect>& effects);
+    void ShowCursor(std::vector<Effect>& effects);
+    // True when the cursor went back to the start.
+    bool StartPlaying(std::vector<Effect>& effects);
+    void StopPlaying(std::vector<Effect>& effects);
+    std::string PlayCaption(bool playing) const;
+
+    Translation translation_;
+    Translation captions_;
+    bool open_ = false;
+    SceneSettings settings_;
+    RingMaterial ring_ = DefaultRingMaterial;
+    int step_ = 0;
+    bool playing_ = false;
+    std::optional<TimeCourse> course_;
+};
+
+} // namespace induktar
