@@ -50,12 +50,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(TranslatedText(induktar::TranslationContext, induktar::WindowCaption));
     setGeometry(195, 333, 1111, 1052);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, FormColor);
-    palette.setColor(QPalette::WindowText, CaptionColor);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setFont(FormFont());
+    ApplyWindowLook(this);
 
     CreateControls();
     SharpenScenePictures();

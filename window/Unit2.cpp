@@ -4,7 +4,6 @@
 
 #include "window/ControlBuilding.h"
 #include "window/GraphsWidget.h"
-#include "window/QtColor.h"
 #include "window/WindowLook.h"
 
 #include "translations/Translations.h"
@@ -32,12 +31,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QString::fromUtf8(induktar::CompanionName.data(), induktar::CompanionName.size()));
     setWindowTitle(TranslatedText(induktar::CompanionContext, induktar::CompanionCaption));
     setFixedSize(induktar::CompanionWidth, induktar::CompanionHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, FormColor);
-    palette.setColor(QPalette::WindowText, CaptionColor);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setFont(FormFont());
+    ApplyWindowLook(this);
     BuildControls(this, {induktar::CompanionName, induktar::CompanionContext, induktar::CompanionControls(),
                          induktar::CompanionRadioGroups(), induktar::CompanionTabOrder()});
     Bind(this, PaintBox2, "PaintBox2");

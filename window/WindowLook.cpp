@@ -29,3 +29,13 @@ QFont PoleFont()
 {
     return FaceAt(induktar::PoleFontPixels, true);
 }
+
+void ApplyWindowLook(QWidget* window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, FormColor);
+    palette.setColor(QPalette::WindowText, CaptionColor);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setFont(FormFont());
+}

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QWidget>
 
 // The window-wide colours and fonts of the core's layout, as Qt takes them.
 inline const QColor FormColor = QColor::fromRgb(ToQRgb(induktar::FormColor));
@@ -17,3 +18,6 @@ inline const QColor CaptionColor = QColor::fromRgb(ToQRgb(induktar::CaptionColor
 QFont FormFont();    // bold, the window's default
 QFont RegularFont(); // the same face and size, not bold
 QFont PoleFont();    // the big "N" and "S" on the electromagnet
+
+// A window of the program: its grey, its white captions and its bold font.
+void ApplyWindowLook(QWidget* window);

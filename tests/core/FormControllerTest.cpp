@@ -44,12 +44,17 @@ Event Convention(CurrentConvention convention)
     return [convention](FormController& form) { form.ChooseConvention(convention); };
 }
 
-// The effects as text, the descriptions left out: they have tests of their own.
+// The effects as text, the descriptions and the words of the companion's
+// figures left out: they have tests of their own.
 std::vector<std::string> Texts(const std::vector<Effect>& effects)
 {
     std::vector<std::string> texts;
     for (const Effect& effect : effects) {
-        if (!std::holds_alternative<effect::Describe>(effect)) {
+        const auto* text = std::get_if<effect::SetText>(&effect);
+        if (text != nullptr &&
+            (text->control == "Label10" || text->control == "Label11" || text->control == "Label12")) {
+            texts.push_back("text " + std::string(text->control));
+        } else if (!std::holds_alternative<effect::Describe>(effect)) {
             texts.push_back(ToText(effect));
         }
     }
@@ -342,37 +347,6 @@ Event Closed()
 const std::vector<std::string> Figures{"shapes PaintBox2 0", "text Label10", "text Label11", "text Label12",
                                        "shapes PaintBox2 1"};
 
-// The effects as text with the figures' words left out: their texts have tests of their own.
-std::vector<std::string> Kinds(const std::vector<Effect>& effects)
-{
-    std::vector<std::string> kinds;
-    for (const Effect& effect : effects) {
-        if (const auto* text = std::get_if<effect::SetText>(&effect); text && text->control.starts_with("Label1")) {
-            kinds.push_back("text " + std::string(text->control));
-        } else if (!std::holds_alternative<effect::Describe>(effect)) {
-            kinds.push_back(ToText(effect));
-        }
-    }
-    return kinds;
-}
-
-class CompanionSequences : public testing::TestWithParam<Sequence> {};
-
-TEST_P(CompanionSequences, AskTheViewsForTheseEffects)
-{
-    const Sequence& sequence = GetParam();
-    FormController form;
-    form.Create();
-    for (const Event& event : sequence.before) {
-        event(form);
-    }
-    form.TakeEffects();
-    for (const Event& event : sequence.events) {
-        event(form);
-    }
-    EXPECT_EQ(Kinds(form.TakeEffects()), sequence.effects);
-}
-
 std::vector<Sequence> CompanionCases()
 {
     const std::vector<Event> open{Op(R::TimeCourse)};
@@ -450,7 +424,7 @@ std::vector<Sequence> CompanionCases()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, CompanionSequences, testing::ValuesIn(CompanionCases()), test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Companion, FormControllerSequences, testing::ValuesIn(CompanionCases()), test::CaseName{});
 
 } // namespace
 } // namespace induktar
