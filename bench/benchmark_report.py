@@ -68,8 +68,8 @@ def load_counters(path):
     return best
 
 
-def render_command(render, extra, output):
-    return [render, *extra, "--lines-only", "--output", output]
+def render_command(render, extra, output, lines_only=True):
+    return [render, *extra, *(["--lines-only"] if lines_only else []), "--output", output]
 
 
 def process_time_ms(command, repeats):
@@ -83,9 +83,10 @@ def process_time_ms(command, repeats):
     return min(samples)
 
 
-def render_time_ms(render, extra, repeats):
+def render_time_ms(render, extra, repeats, lines_only=True):
     with tempfile.TemporaryDirectory() as folder:
-        return process_time_ms(render_command(render, extra, os.path.join(folder, "lines.png")), repeats)
+        output = os.path.join(folder, "picture.png")
+        return process_time_ms(render_command(render, extra, output, lines_only), repeats)
 
 
 def peak_memory_mb(render, extra):
@@ -131,6 +132,10 @@ def print_target_one(times, render, repeats):
         whole = render_time_ms(render, [], repeats)
         value = ratio(plain, whole)
         print(f"  induktar-render --lines-only        {whole:10.1f} ms   ratio {value:7.1f}"
+              f"   (target >= 30: {verdict(value, 30)})")
+        full = render_time_ms(render, [], repeats, lines_only=False)
+        value = ratio(plain, full)
+        print(f"  induktar-render, the full picture   {full:10.1f} ms   ratio {value:7.1f}"
               f"   (target >= 30: {verdict(value, 30)})")
         start_up = process_time_ms([render, "--version"], repeats)
         print(f"  of which start-up alone (--version) {start_up:10.1f} ms")
