@@ -48,6 +48,21 @@ public:
         Kind("bar", s.color);
         Numbers(out_, "line", {s.x1, s.y1, s.x2, s.y2, s.width});
     }
+    void operator()(const Curve& s) const
+    {
+        Kind("curve", s.color);
+        out_ += ",\"points\":[";
+        bool first = true;
+        for (const ShapePoint& point : s.points) {
+            out_ += first ? "" : ",";
+            first = false;
+            AppendHundredths(out_, point.x);
+            out_ += ',';
+            AppendHundredths(out_, point.y);
+        }
+        out_ += ']';
+        Numbers(out_, "width", {s.width});
+    }
     void operator()(const Label& s) const
     {
         Kind("label", s.color);

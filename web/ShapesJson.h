@@ -9,8 +9,8 @@
 namespace induktar::web {
 
 // Shapes as a JSON array for the page's painter (shapes.js): each an object
-// with its "kind" ("box", "disc", "ring", "bar", "label") and its numbers, the
-// colour as "#rrggbb".
+// with its "kind" ("box", "disc", "ring", "bar", "curve", "label") and its
+// numbers, the colour as "#rrggbb"; a curve's points as x, y, x, y, ...
 std::string ShapesJson(const Shapes& shapes);
 
 } // namespace induktar::web
