@@ -47,6 +47,9 @@ public:
     // The picture asked for by DrawPicture is done: drawn, or given up.
     void PictureDone(int serial, bool drawn);
     void ChooseConvention(CurrentConvention convention);
+    // The reader chose another of the program's languages: the description
+    // is said anew in it; the view sets its own captions.
+    void ChooseLanguage(std::string language);
     // The markers for the selections as they stand, as "Zeichnen" shows them.
     void UpdateCurrentMarkers();
     // Shows the pair, hiding the other.
