@@ -34,7 +34,12 @@ CHROMIUM_ARGUMENTS = [
 
 
 class Page:
-    def __init__(self, width=1025, height=725):
+    """The page in a browser of the given viewport, device pixel ratio and
+    languages; `mobile` lays out as a phone or tablet does, `touch` gives a
+    touch screen; `arguments` go to Chromium as well."""
+
+    def __init__(self, width=1025, height=725, languages="de", ratio=1, mobile=False, touch=False, arguments=(),
+                 wait=True):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="induktar-page-"))
         self.downloads = self.folder / "downloads"
         self.downloads.mkdir()
@@ -42,22 +47,26 @@ class Page:
         page.parent.mkdir()
         shutil.copy(os.environ["INDUKTAR_PAGE"], page)
         options = webdriver.ChromeOptions()
-        for argument in CHROMIUM_ARGUMENTS + [f"--user-data-dir={self.folder / 'profile'}"]:
+        for argument in CHROMIUM_ARGUMENTS + [f"--user-data-dir={self.folder / 'profile'}", *arguments]:
             options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
         options.binary_location = "/usr/bin/chromium"
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.execute_cdp_cmd(
             "Emulation.setDeviceMetricsOverride",
-            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
+            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile},
         )
+        if touch:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.driver.execute_cdp_cmd(
             "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(self.downloads)}
         )
         self.url = page.as_uri()
         started = time.monotonic()
         self.driver.get(self.url)
-        self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
+        if wait:
+            self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
         self.load_seconds = time.monotonic() - started
 
     def close(self):
