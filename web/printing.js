@@ -4,40 +4,35 @@
 // allows in its proportions (the print style sheet shows nothing else). The
 // page's own print (the menu, Ctrl+P) prints the picture drawn sharp at any
 // size (SVG); the browser's own print menu, which gives no time to draw,
-// prints the area's pixels.
+// prints the area's pixels, a canvas that is ready at once.
 
 export class PicturePrinting {
   // framedPicture(): the framed area's pixels as a canvas.
   constructor(framedPicture) {
-    this.framedPicture = framedPicture;
     this.element = document.createElement('div');
     this.element.id = 'PrintPicture';
-    this.image = document.createElement('img');
-    this.image.alt = '';
-    this.element.append(this.image);
     document.body.append(this.element);
     this.prepared = false;
-    addEventListener('beforeprint', () => this.prepared || this.show(this.framedPicture().toDataURL('image/png')));
+    addEventListener('beforeprint', () => this.prepared || this.element.replaceChildren(framedPicture()));
     addEventListener('afterprint', () => this.forget());
   }
 
   async print(svgText) {
-    this.show(URL.createObjectURL(new Blob([svgText], { type: 'image/svg+xml' })));
+    const image = document.createElement('img');
+    image.alt = '';
+    image.src = URL.createObjectURL(new Blob([svgText], { type: 'image/svg+xml' }));
+    this.element.replaceChildren(image);
     this.prepared = true;
-    await this.image.decode();
+    await image.decode();
     print();
   }
 
-  show(url) {
-    this.forget();
-    this.image.src = url;
-  }
-
   forget() {
-    if (this.image.src.startsWith('blob:')) {
-      URL.revokeObjectURL(this.image.src);
+    const image = this.element.querySelector('img');
+    if (image) {
+      URL.revokeObjectURL(image.src);
     }
-    this.image.removeAttribute('src');
+    this.element.replaceChildren();
     this.prepared = false;
   }
 }
