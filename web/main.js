@@ -241,7 +241,7 @@ class Form1 {
       this.svgRequests.get(message.request)?.(message.text);
       this.svgRequests.delete(message.request);
     } else if (message.type === 'rescaled') {
-      this.area.rescale(this.scale, message.width, message.height, message.pixels.device);
+      this.area.rescale(message.scale, message.width, message.height, message.pixels.device);
     } else if (message.type === 'picture') {
       this.pictures.set(message.serial, message.pixels);
       this.dispatch(() => this.core.pictureDone(message.serial, true));

@@ -23,6 +23,7 @@ export function fitToViewport(form, width, height, { onScale, hint }) {
     const left = (viewWidth - width * scale) / 2;
     const top = (viewHeight - height * scale) / 2;
     form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    form.style.visibility = 'visible';
     const turned = fitIn(viewHeight, viewWidth, width, height);
     hint.hidden = !(matchMedia('(pointer: coarse)').matches && turned >= WorthTurning * scale);
     onScale(scale * devicePixelRatio);

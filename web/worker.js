@@ -15,7 +15,7 @@
 //   { type: 'plotted', run, pixels, steps }          pixels: { area, device }, see below
 //   { type: 'finished', run, steps, cancelled }      after the run's last pixels
 //   { type: 'picture', serial, pixels, exact }       the complete picture asked for
-//   { type: 'rescaled', pixels, width, height }      every line since the last clear at the new scale
+//   { type: 'rescaled', scale, pixels, width, height } every line since the last clear at the new scale
 //   { type: 'svg', request, text }
 //   { type: 'failed', message }
 // Pixels come as Uint32Arrays, px | py << 16 and the colour per pixel: `area` the
@@ -90,7 +90,7 @@ const handlers = {
   },
   scale(message) {
     const { device, width, height } = core.rescale(message.scale);
-    post({ type: 'rescaled', pixels: { device }, width, height }, { device });
+    post({ type: 'rescaled', scale: message.scale, pixels: { device }, width, height }, { device });
   },
 };
 
