@@ -285,14 +285,6 @@ INDUKTAR_EXPORT const char* induktar_settings_json(int code)
     return Text(out);
 }
 
-// A text of the program in a language: context, the German original and the
-// language, written one after the other to induktar_input, separated by NULs.
-INDUKTAR_EXPORT const char* induktar_translated()
-{
-    const std::vector<std::string_view> parts = InputParts();
-    return Text(std::string(induktar::Translated(parts.at(0), parts.at(1), parts.at(2))));
-}
-
 // ---- Tracing, for the page's worker.
 
 INDUKTAR_EXPORT int induktar_tick_milliseconds()

@@ -98,12 +98,6 @@ export class Core {
     return JSON.parse(this.text(this.exports.induktar_control_shapes()));
   }
 
-  // A text of the program in a language, from the same translations as the desktop's.
-  translated(context, german, language) {
-    this.input(`${context}\0${german}\0${language}\0`);
-    return this.text(this.exports.induktar_translated());
-  }
-
   // ---- The window's behaviour (the page's main thread).
 
   createForm(language, convention) {
