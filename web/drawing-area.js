@@ -21,64 +21,67 @@ function plotInto(words, width, pixels) {
   }
 }
 
-// A layer of words shown on a canvas; what changed reaches the canvas at the
-// next frame, as the rectangle it lies in.
+// A layer of words shown on a canvas. What changed reaches the canvas at the
+// next frame, tile by tile: a run's lines grow all over the area, and on a
+// large screen the rectangle round them all would be most of it every frame.
+const TilePixels = 128;
+
 class PixelLayer {
   constructor(canvas) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { willReadFrequently: true });
     this.image = this.context.createImageData(canvas.width, canvas.height);
     this.words = new Uint32Array(this.image.data.buffer);
-    this.dirty = null;
+    this.columns = Math.ceil(canvas.width / TilePixels);
+    this.dirty = new Uint8Array(this.columns * Math.ceil(canvas.height / TilePixels));
+    this.anyDirty = false;
   }
 
   get width() {
     return this.canvas.width;
   }
 
-  touch(left, top, right, bottom) {
-    const d = (this.dirty ??= { left, top, right, bottom });
-    d.left = Math.min(d.left, left);
-    d.top = Math.min(d.top, top);
-    d.right = Math.max(d.right, right);
-    d.bottom = Math.max(d.bottom, bottom);
+  touch(px, py) {
+    this.dirty[Math.floor(py / TilePixels) * this.columns + Math.floor(px / TilePixels)] = 1;
+    this.anyDirty = true;
   }
 
   plot(pixels) {
-    if (pixels.length === 0) {
-      return;
-    }
     plotInto(this.words, this.width, pixels);
-    let [left, top, right, bottom] = [Infinity, Infinity, -1, -1];
     for (let i = 0; i < pixels.length; i += 2) {
-      const px = pixels[i] & 0xffff;
-      const py = pixels[i] >>> 16;
-      left = Math.min(left, px);
-      right = Math.max(right, px);
-      top = Math.min(top, py);
-      bottom = Math.max(bottom, py);
+      this.touch(pixels[i] & 0xffff, pixels[i] >>> 16);
     }
-    this.touch(left, top, right, bottom);
   }
 
   fill(left, top, width, height, color) {
     for (let y = top; y < top + height; ++y) {
       this.words.fill((Opaque | color) >>> 0, y * this.width + left, y * this.width + left + width);
+      for (let x = left; x < left + width; x += TilePixels) {
+        this.touch(x, y);
+      }
+      this.touch(left + width - 1, y);
     }
-    this.touch(left, top, left + width - 1, top + height - 1);
   }
 
   clear() {
     this.words.fill(0);
-    this.touch(0, 0, this.width - 1, this.canvas.height - 1);
+    this.dirty.fill(1);
+    this.anyDirty = true;
   }
 
   flush() {
-    const d = this.dirty;
-    if (d) {
-      this.dirty = null;
-      this.context.putImageData(this.image, 0, 0, d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1);
+    if (!this.anyDirty) {
+      return;
     }
+    this.anyDirty = false;
+    this.dirty.forEach((dirty, tile) => {
+      if (dirty) {
+        const left = (tile % this.columns) * TilePixels;
+        const top = Math.floor(tile / this.columns) * TilePixels;
+        this.context.putImageData(this.image, 0, 0, left, top, TilePixels, TilePixels);
+      }
+    });
+    this.dirty.fill(0);
   }
 }
 
