@@ -35,11 +35,10 @@ function assetsIn(core, language) {
   };
 }
 
-// The language chosen in the menu, or else the reader's by the desktop's rule.
+// The reader's language by the desktop's rule, the one chosen in the menu most preferred.
 function pageLanguage(core) {
-  const stored = storedPreference('language');
-  const spoken = core.pageTexts('de').languages.map((language) => language.code);
-  return spoken.includes(stored) ? stored : core.chooseLanguage(navigator.languages);
+  const chosen = storedPreference('language');
+  return core.chooseLanguage(chosen ? [chosen, ...navigator.languages] : navigator.languages);
 }
 
 function startWorker(module) {
