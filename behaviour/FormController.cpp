@@ -6,6 +6,7 @@
 #include "layout/WindowLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace induktar {
 
@@ -402,6 +403,12 @@ void FormController::ChooseConvention(CurrentConvention convention)
     // current in the other convention is the other symbol at each place.
     ShowMarkers(InOtherConvention(markers_));
     Emit(effect::ConventionChosen{convention});
+    Describe();
+}
+
+void FormController::ChooseLanguage(std::string language)
+{
+    language_ = std::move(language);
     Describe();
 }
 

@@ -50,6 +50,9 @@ public:
     void ChooseConvention(CurrentConvention convention);
     // The user closed the companion window "Zeitverlauf".
     void CompanionClosed();
+    // The reader chose another of the program's languages: the description
+    // is said anew in it; the view sets its own captions.
+    void ChooseLanguage(std::string language);
     // The markers for the selections as they stand, as "Zeichnen" shows them.
     void UpdateCurrentMarkers();
     // Shows the pair, hiding the other.

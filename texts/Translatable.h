@@ -8,3 +8,10 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+// The same with a comment that tells two uses apart; the text and the comment
+// initialise a pair, as Qt's does.
+#ifndef QT_TRANSLATE_NOOP3
+// clang-format off
+#define QT_TRANSLATE_NOOP3(scope, x, comment) {x, comment}
+// clang-format on
+#endif

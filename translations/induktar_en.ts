@@ -77,6 +77,94 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Strg+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Bild als SVG speichern …</source>
+        <translation>Save picture as SVG …</translation>
+    </message>
+    <message>
+        <source>Strg+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Feldlinien.svg</source>
+        <translation>Field lines.svg</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Drehen Sie das Gerät: Quer gehalten wird das Bild größer.</source>
+        <translation>Turn the device sideways for a larger picture.</translation>
+    </message>
+    <message>
+        <source>Feldlinien werden gezeichnet</source>
+        <translation>Drawing field lines</translation>
+    </message>
+    <message>
+        <source>Feldlinienbild fertig</source>
+        <translation>Field line picture finished</translation>
+    </message>
+    <message>
+        <source>Induktar ist beendet. Sie können dieses Fenster jetzt schließen.</source>
+        <translation>Induktar has ended. You can close this window now.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Beim Zeichnen ist ein Fehler aufgetreten. Bitte laden Sie die Seite neu.</source>
+        <translation>An error occurred while drawing. Please reload the page.</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt das Bild nicht in die Zwischenablage. Sie können es stattdessen als Datei speichern.</source>
+        <translation>The browser does not let the picture into the clipboard. You can save it as a file instead.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PageStart</name>
+    <message>
+        <source>Induktar kann in diesem Browser nicht laufen.</source>
+        <comment>title</comment>
+        <translation>Induktar cannot run in this browser.</translation>
+    </message>
+    <message>
+        <source>Der Browser führt kein WebAssembly aus, oder es ist abgeschaltet.</source>
+        <comment>noWebAssembly</comment>
+        <translation>The browser runs no WebAssembly, or it is switched off.</translation>
+    </message>
+    <message>
+        <source>Der Browser erlaubt der Seite keinen Hintergrundprozess (Web Worker).</source>
+        <comment>noWorker</comment>
+        <translation>The browser does not allow the page a background process (web worker).</translation>
+    </message>
+    <message>
+        <source>Im Browser sind Skripte abgeschaltet.</source>
+        <comment>noScripts</comment>
+        <translation>Scripts are switched off in the browser.</translation>
+    </message>
+    <message>
+        <source>Beim Start ist ein Fehler aufgetreten.</source>
+        <comment>failed</comment>
+        <translation>An error occurred at start.</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie die Datei in einem anderen aktuellen Browser (Firefox, Chrome, Edge oder Safari), oder nutzen Sie das Desktop-Programm Induktar.</source>
+        <comment>advice</comment>
+        <translation>Open the file in another up-to-date browser (Firefox, Chrome, Edge or Safari), or use the Induktar desktop program.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDescription</name>
     <message>
         <source>Ring und Elektromagnet im Abstand von %1 mm, Südpol links.</source>

@@ -7,6 +7,8 @@
 #include "web/EffectsJson.h"
 #include "web/JsonText.h"
 #include "web/LayoutJson.h"
+#include "web/PageTextsJson.h"
+#include "web/PictureShapes.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
 
@@ -16,12 +18,16 @@
 #include "drawing/PreviewRun.h"
 #include "drawing/RunSlice.h"
 #include "layout/WindowLayout.h"
+#include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
 #include "picture/TracedLines.h"
+#include "texts/LanguageChoice.h"
 #include "texts/Translation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,31 +41,75 @@ namespace {
 using induktar::SceneSettings;
 using induktar::web::SettingsOfCode;
 
-// Collects what a slice of the run plots, two words a pixel: px | py << 16,
-// then the colour 0x00BBGGRR. Every step also goes into the lines since the
-// area was last cleared, from which the SVG picture is drawn.
-class PlottedPixels final : public induktar::DrawingSurface {
+// Pixels as the page reads them, two words a pixel: px | py << 16, then the
+// colour 0x00BBGGRR.
+class PixelWords final : public induktar::DrawingSurface {
 public:
     void SetPixel(int px, int py, induktar::Color color) override
     {
         words_.push_back(static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16));
         words_.push_back(color);
     }
-    void StepTraced(const induktar::TracedStep& step) override { lines_.StepTraced(step); }
     void Clear() { words_.clear(); }
     const std::uint32_t* Data() const { return words_.data(); }
     int Count() const { return static_cast<int>(words_.size() / 2); }
-    induktar::TracedLines& Lines() { return lines_; }
 
 private:
     std::vector<std::uint32_t> words_;
+};
+
+// Collects what a slice of the run plots: the area's own pixels, and the same
+// lines one device pixel wide at the screen's resolution. Every step also goes
+// into the lines since the area was last cleared, from which the SVG picture
+// is drawn and the lines are drawn anew when the resolution changes.
+class PlottedPixels final : public induktar::DrawingSurface {
+public:
+    void SetPixel(int px, int py, induktar::Color color) override { area_.SetPixel(px, py, color); }
+    void StepTraced(const induktar::TracedStep& step) override
+    {
+        lines_.StepTraced(step);
+        steps_.push_back(step);
+        device_->StepTraced(step);
+    }
+    // The pixels handed to the page go.
+    void Clear()
+    {
+        area_.Clear();
+        devicePixels_.Clear();
+    }
+    void ClearLines()
+    {
+        lines_.Clear();
+        steps_.clear();
+    }
+    // Every step since the area was cleared, drawn at `scale` device pixels a pixel.
+    void Rescale(double scale)
+    {
+        devicePixels_.Clear();
+        device_.emplace(scale, devicePixels_);
+        for (const induktar::TracedStep& step : steps_) {
+            device_->StepTraced(step);
+        }
+    }
+    int DeviceWidth() const { return device_->Width(); }
+    int DeviceHeight() const { return device_->Height(); }
+    const PixelWords& Area() const { return area_; }
+    const PixelWords& Device() const { return devicePixels_; }
+    induktar::TracedLines& Lines() { return lines_; }
+
+private:
+    PixelWords area_;
+    PixelWords devicePixels_;
+    std::optional<induktar::ScaledLines> device_{std::in_place, 1.0, devicePixels_};
     induktar::TracedLines lines_;
+    std::vector<induktar::TracedStep> steps_;
 };
 
 induktar::FieldLineTracer tracer;
 PlottedPixels plotted;
 std::unique_ptr<induktar::FormController> form;
-// Text the page writes into the module (a language's code).
+// Text the page writes into the module: a language's code, a name, or
+// several such parts separated by NULs.
 std::string input;
 
 // A run's settings with the instant of the experiment, when `ring` is one
@@ -73,6 +123,18 @@ induktar::RunSetup SetupOf(int settings, int ring, int microseconds)
     return induktar::SetupOf(SettingsOfCode(settings), instant);
 }
 
+std::vector<std::string_view> InputParts()
+{
+    std::vector<std::string_view> parts;
+    std::string_view rest(input);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\0'), rest.size());
+        parts.push_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return parts;
+}
+
 const char* Text(const std::string& text)
 {
     static std::string kept;
@@ -84,17 +146,48 @@ const char* Text(const std::string& text)
 
 // ---- The window's description and behaviour, for the page's main thread.
 
+// The layout with its captions in the language written to induktar_input.
 INDUKTAR_EXPORT const char* induktar_layout_json()
 {
-    static const std::string json = induktar::web::LayoutJson();
-    return json.c_str();
+    return Text(induktar::web::LayoutJson(input));
 }
 
-// What the shape control named in induktar_input shows, as ShapesJson writes it.
+// What the control named in induktar_input shows, as ShapesJson writes it: a
+// shape's outline and fill, the shapes a picture of the scene is drawn from.
 INDUKTAR_EXPORT const char* induktar_control_shapes()
 {
     const induktar::ControlLayout* control = induktar::FindControl(input);
-    return Text(induktar::web::ShapesJson(control != nullptr ? induktar::ShapesOf(*control) : induktar::Shapes{}));
+    induktar::Shapes shapes;
+    if (control != nullptr && control->kind == induktar::ControlKind::Shape) {
+        shapes = induktar::ShapesOf(*control);
+    } else if (control != nullptr && control->kind == induktar::ControlKind::Picture) {
+        shapes = induktar::web::PictureShapes(control->picture);
+    }
+    return Text(induktar::web::ShapesJson(shapes));
+}
+
+// The page's texts in the language written to induktar_input, as PageTextsJson writes them.
+INDUKTAR_EXPORT const char* induktar_page_texts()
+{
+    return Text(induktar::web::PageTextsJson(input));
+}
+
+// The language the page speaks for the reader's languages (the browser's,
+// most preferred first), written to induktar_input separated by NULs: the
+// desktop's rule.
+INDUKTAR_EXPORT const char* induktar_choose_language()
+{
+    const std::vector<std::string_view> parts = InputParts();
+    const std::vector<std::string> preferred(parts.begin(), parts.end());
+    return Text(induktar::ChooseLanguage(preferred, induktar::SpokenLanguages()).value_or(""));
+}
+
+// The file of a picture in a language: its name and the language, written to
+// induktar_input separated by a NUL.
+INDUKTAR_EXPORT const char* induktar_picture_in()
+{
+    const std::vector<std::string_view> parts = InputParts();
+    return Text(induktar::PictureIn(parts.at(0), parts.at(1)));
 }
 
 // Room for `size` bytes of text from the page; read by the next call that takes text.
@@ -135,6 +228,12 @@ INDUKTAR_EXPORT void induktar_picture_done(int serial, int drawn)
 INDUKTAR_EXPORT void induktar_choose_convention(int convention)
 {
     form->ChooseConvention(static_cast<induktar::CurrentConvention>(convention));
+}
+
+// The language written to induktar_input.
+INDUKTAR_EXPORT void induktar_choose_language_of_form()
+{
+    form->ChooseLanguage(input);
 }
 
 INDUKTAR_EXPORT void induktar_set_steps_per_second(int stepsPerSecond)
@@ -198,17 +297,6 @@ INDUKTAR_EXPORT const char* induktar_settings_json(int code)
     return Text(out);
 }
 
-// A text of the program in a language: context, the German original and the
-// language, written one after the other to induktar_input, separated by NULs.
-INDUKTAR_EXPORT const char* induktar_translated()
-{
-    const std::string_view all(input);
-    const std::size_t first = all.find('\0');
-    const std::size_t second = all.find('\0', first + 1);
-    return Text(std::string(induktar::Translated(all.substr(0, first), all.substr(first + 1, second - first - 1),
-                                                 all.substr(second + 1, all.find('\0', second + 1) - second - 1))));
-}
-
 // ---- Tracing, for the page's worker.
 
 INDUKTAR_EXPORT int induktar_tick_milliseconds()
@@ -224,7 +312,8 @@ INDUKTAR_EXPORT void induktar_start(int settings, int ring, int microseconds)
 
 // One slice of the paced run: the steps due `paceMilliseconds` after the run
 // began, within the slice's budget. Returns how many pixels they plotted; the
-// pixels stand at induktar_plotted() until the next call.
+// pixels stand at induktar_plotted() until the next call, and the same lines
+// at the screen's resolution at induktar_device_plotted().
 INDUKTAR_EXPORT int induktar_slice(double paceMilliseconds, int stepsPerSecond)
 {
     plotted.Clear();
@@ -233,7 +322,7 @@ INDUKTAR_EXPORT int induktar_slice(double paceMilliseconds, int stepsPerSecond)
     const double began = induktar_now_milliseconds();
     induktar::AdvanceSlice(tracer, plotted, due,
                            [began] { return static_cast<std::int64_t>((induktar_now_milliseconds() - began) * 1e6); });
-    return plotted.Count();
+    return plotted.Area().Count();
 }
 
 // The cancel rule, taken to the end at once: every remaining line takes one
@@ -243,7 +332,7 @@ INDUKTAR_EXPORT int induktar_cancel()
     plotted.Clear();
     tracer.RequestCancel();
     tracer.Advance(induktar::UnlimitedSteps, plotted);
-    return plotted.Count();
+    return plotted.Area().Count();
 }
 
 INDUKTAR_EXPORT int induktar_running()
@@ -262,38 +351,71 @@ INDUKTAR_EXPORT double induktar_steps_taken()
 INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds)
 {
     plotted.Clear();
-    plotted.Lines().Clear();
+    plotted.ClearLines();
     const induktar::RunSetup setup = SetupOf(settings, ring, microseconds);
     if (exact != 0) {
         induktar::DrawRun(setup, plotted, 1);
     } else {
         induktar::DrawPreview(setup, plotted, 1);
     }
-    return plotted.Count();
+    return plotted.Area().Count();
 }
 
 INDUKTAR_EXPORT const std::uint32_t* induktar_plotted()
 {
-    return plotted.Data();
+    return plotted.Area().Data();
+}
+
+INDUKTAR_EXPORT const std::uint32_t* induktar_device_plotted()
+{
+    return plotted.Device().Data();
+}
+
+INDUKTAR_EXPORT int induktar_device_count()
+{
+    return plotted.Device().Count();
+}
+
+// The screen's resolution changed to `scale` device pixels a pixel: every line
+// since the area was last cleared, drawn anew at it, stands at
+// induktar_device_plotted(); the following steps are drawn at it too.
+INDUKTAR_EXPORT int induktar_rescale(double scale)
+{
+    plotted.Clear();
+    plotted.Rescale(scale);
+    return plotted.Device().Count();
+}
+
+// The layer's size at the resolution of induktar_rescale, in device pixels.
+INDUKTAR_EXPORT int induktar_device_width()
+{
+    return plotted.DeviceWidth();
+}
+
+INDUKTAR_EXPORT int induktar_device_height()
+{
+    return plotted.DeviceHeight();
 }
 
 // The drawing area was cleared: the SVG picture starts again with no lines.
 INDUKTAR_EXPORT void induktar_clear_lines()
 {
-    plotted.Lines().Clear();
+    plotted.ClearLines();
 }
 
 // The framed drawing area as an SVG document, as the window saves it: the
 // scene the settings and markers show and every line traced since the area
-// was last cleared.
+// was last cleared, its words in the language written to induktar_input.
 INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
 {
+    induktar::SceneTexts texts;
+    texts.electromagnet = induktar::Translated(induktar::TranslationContext, texts.electromagnet, input);
     const SceneSettings s = SettingsOfCode(settings);
     induktar::SceneView view;
     view.blackBackground = s.BlackBackground;
     view.magnetPosition = s.MagnetPosition;
     view.reversed = s.Reversed;
     view.markers = static_cast<induktar::MarkerPair>(markers);
-    return Text(induktar::SvgPicture(induktar::Scene(view, induktar::SceneTexts{}), plotted.Lines().Lines(),
-                                     induktar::Frame(induktar::Black)));
+    return Text(
+        induktar::SvgPicture(induktar::Scene(view, texts), plotted.Lines().Lines(), induktar::Frame(induktar::Black)));
 }

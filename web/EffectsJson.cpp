@@ -98,7 +98,7 @@ public:
     }
     void operator()(const e::Describe& x) const
     {
-        Kind("describe");
+        Kind("describe", x.control);
         Field(out_, "text", x.text);
     }
     void operator()(const e::ConventionChosen& x) const

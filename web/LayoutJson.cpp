@@ -6,6 +6,7 @@
 
 #include "layout/WindowLayout.h"
 #include "model/SceneSettings.h"
+#include "texts/Translation.h"
 
 #include <cstdio>
 #include <span>
@@ -65,7 +66,19 @@ void Names(std::string& out, std::span<const std::string_view> names)
     out += ']';
 }
 
-void Control(std::string& out, const ControlLayout& c)
+// A group is named by the first label of the panel its first button lies in.
+std::string_view GroupLabel(std::span<const std::string_view> group)
+{
+    const std::string_view panel = FindControl(group.front())->parent;
+    for (const ControlLayout& c : WindowControls()) {
+        if (c.parent == panel && c.kind == ControlKind::Label) {
+            return c.name;
+        }
+    }
+    return {};
+}
+
+void Control(std::string& out, const ControlLayout& c, std::string_view language)
 {
     out += '{';
     Key(out, "name");
@@ -79,7 +92,7 @@ void Control(std::string& out, const ControlLayout& c)
     out += ",\"bounds\":[" + std::to_string(c.bounds.left) + "," + std::to_string(c.bounds.top) + "," +
            std::to_string(c.bounds.width) + "," + std::to_string(c.bounds.height) + "],";
     Key(out, "caption");
-    Quoted(out, c.caption);
+    Quoted(out, Translated(TranslationContext, c.caption, language));
     out += ',';
     Key(out, "face");
     Quoted(out, FaceName(c.face));
@@ -101,20 +114,21 @@ void Control(std::string& out, const ControlLayout& c)
     out += std::string(",\"visible\":") + (c.visible ? "true" : "false");
     out += std::string(",\"checked\":") + (c.checked ? "true" : "false");
     out += std::string(",\"followsMagnet\":") + (c.followsMagnet ? "true" : "false");
+    Field(out, "labelledBy", c.labelledBy);
     Field(out, "role", static_cast<int>(c.role));
     out += '}';
 }
 
 } // namespace
 
-std::string LayoutJson()
+std::string LayoutJson(std::string_view language)
 {
     std::string out = "{";
     Key(out, "name");
     Quoted(out, WindowName);
     out += ',';
     Key(out, "caption");
-    Quoted(out, WindowCaption);
+    Quoted(out, Translated(TranslationContext, WindowCaption, language));
     out += ",\"width\":" + std::to_string(ContentWidth) + ",\"height\":" + std::to_string(ContentHeight) + ",";
     Key(out, "formColor");
     Colour(out, FormColor);
@@ -139,14 +153,17 @@ std::string LayoutJson()
     for (const ControlLayout& c : WindowControls()) {
         out += first ? "" : ",";
         first = false;
-        Control(out, c);
+        Control(out, c, language);
     }
     out += "],\"radioGroups\":[";
     first = true;
     for (const auto& group : RadioGroups()) {
         out += first ? "" : ",";
         first = false;
+        out += "{\"members\":";
         Names(out, group);
+        Field(out, "labelledBy", GroupLabel(group));
+        out += '}';
     }
     out += "],\"tabOrder\":";
     Names(out, TabOrder());

@@ -60,7 +60,7 @@ public:
             out_ += ',';
             AppendHundredths(out_, point.y);
         }
-        out_ += "]";
+        out_ += ']';
         Numbers(out_, "width", {s.width});
     }
     void operator()(const Label& s) const

@@ -67,20 +67,35 @@ export class Core {
     new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
   }
 
-  layout() {
+  // The window's layout with its captions in the language.
+  layout(language) {
+    this.input(language);
     return JSON.parse(this.text(this.exports.induktar_layout_json()));
   }
 
-  // What a shape control shows, in its own coordinates: [{ kind, color, ... }], see shapes.js.
+  // Every text of the page besides the captions, in the language:
+  // { texts: { key: text }, start: { key: text }, info, languages: [{ code, name }] }.
+  pageTexts(language) {
+    this.input(language);
+    return JSON.parse(this.text(this.exports.induktar_page_texts()));
+  }
+
+  // The language the program speaks for the reader's languages, most preferred first: the desktop's rule.
+  chooseLanguage(preferred) {
+    this.input(preferred.join('\0'));
+    return this.text(this.exports.induktar_choose_language());
+  }
+
+  // The file of a picture with words in a language.
+  pictureIn(picture, language) {
+    this.input(`${picture}\0${language}`);
+    return this.text(this.exports.induktar_picture_in());
+  }
+
+  // What a shape control or a picture of the scene shows, in its own coordinates: [{ kind, color, ... }], see shapes.js.
   controlShapes(name) {
     this.input(name);
     return JSON.parse(this.text(this.exports.induktar_control_shapes()));
-  }
-
-  // A text of the program in a language, from the same translations as the desktop's.
-  translated(context, german, language) {
-    this.input(`${context}\0${german}\0${language}\0`);
-    return this.text(this.exports.induktar_translated());
   }
 
   // ---- The window's behaviour (the page's main thread).
@@ -108,6 +123,11 @@ export class Core {
 
   chooseConvention(convention) {
     this.exports.induktar_choose_convention(Conventions.indexOf(convention));
+  }
+
+  chooseLanguageOfForm(language) {
+    this.input(language);
+    this.exports.induktar_choose_language_of_form();
   }
 
   setStepsPerSecond(stepsPerSecond) {
@@ -155,9 +175,21 @@ export class Core {
     return this.exports.induktar_tick_milliseconds();
   }
 
-  // Pixels the module plotted last, as a copy: two words a pixel (px | py << 16, colour 0x00BBGGRR).
+  // Pixels the module plotted last, as copies: two words a pixel (px | py << 16, colour 0x00BBGGRR);
+  // `area` the drawing area's own, `device` the same lines at the screen's resolution.
   plotted(count) {
-    return new Uint32Array(this.exports.memory.buffer, this.exports.induktar_plotted(), 2 * count).slice();
+    const words = (at, n) => new Uint32Array(this.exports.memory.buffer, at, 2 * n).slice();
+    return {
+      area: words(this.exports.induktar_plotted(), count),
+      device: words(this.exports.induktar_device_plotted(), this.exports.induktar_device_count()),
+    };
+  }
+
+  // Draws the lines from now on at `scale` device pixels a pixel; returns every line since the
+  // area was cleared at that scale, as plotted()'s `device`, with the layer's size in device pixels.
+  rescale(scale) {
+    const { device } = this.plotted(this.exports.induktar_rescale(scale));
+    return { device, width: this.exports.induktar_device_width(), height: this.exports.induktar_device_height() };
   }
 
   // instant: { ring, microseconds } of the experiment, or undefined for the still picture.
@@ -186,8 +218,9 @@ export class Core {
     this.exports.induktar_clear_lines();
   }
 
-  // The framed picture as SVG: the scene as shown and the lines since the last clear.
-  svg(settings, markers) {
+  // The framed picture as SVG: the scene as shown, its words in the language, and the lines since the last clear.
+  svg(settings, markers, language) {
+    this.input(language);
     return this.text(this.exports.induktar_svg(settings, markers));
   }
 

@@ -3,78 +3,167 @@
 // The drawing area (PaintBox1): a transparent layer over the scene. Plotted
 // lines stay in the layer until the area is cleared; clearing lets the scene,
 // the electromagnet and the markers beneath show again.
+//
+// The layer is kept twice: as the area's own 780 x 640 pixels, from which the
+// pictures for the clipboard and the files are taken, and on the screen at
+// its resolution, `scale` device pixels a pixel, where the core draws the
+// same lines one device pixel wide.
 
 const Opaque = 0xff000000;
+const AreaWidth = 780;
+const AreaHeight = 640;
 
-export class DrawingArea {
+// Pixels as the worker sends them into a layer of words 0xAABBGGRR (little-endian RGBA):
+// px | py << 16 and the colour 0x00BBGGRR, two words a pixel.
+function plotInto(words, width, pixels) {
+  for (let i = 0; i < pixels.length; i += 2) {
+    words[(pixels[i] >>> 16) * width + (pixels[i] & 0xffff)] = (Opaque | pixels[i + 1]) >>> 0;
+  }
+}
+
+// A layer of words shown on a canvas. What changed reaches the canvas at the
+// next frame, tile by tile: a run's lines grow all over the area, and on a
+// large screen the rectangle round them all would be most of it every frame.
+const TilePixels = 128;
+
+class PixelLayer {
   constructor(canvas) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { willReadFrequently: true });
     this.image = this.context.createImageData(canvas.width, canvas.height);
-    // Little-endian RGBA bytes read as one word are 0xAABBGGRR: the core's colour with alpha on top.
     this.words = new Uint32Array(this.image.data.buffer);
-    this.dirty = null;
-    this.frameRequest = 0;
+    this.columns = Math.ceil(canvas.width / TilePixels);
+    this.dirty = new Uint8Array(this.columns * Math.ceil(canvas.height / TilePixels));
+    this.anyDirty = false;
   }
 
   get width() {
     return this.canvas.width;
   }
 
-  get height() {
-    return this.canvas.height;
+  touch(px, py) {
+    this.dirty[Math.floor(py / TilePixels) * this.columns + Math.floor(px / TilePixels)] = 1;
+    this.anyDirty = true;
   }
 
-  // pixels: px | py << 16 and the colour 0x00BBGGRR, two words a pixel. The
-  // screen catches up at the next frame, not once per pixel.
   plot(pixels) {
+    plotInto(this.words, this.width, pixels);
     for (let i = 0; i < pixels.length; i += 2) {
-      this.set(pixels[i] & 0xffff, pixels[i] >>> 16, pixels[i + 1]);
+      this.touch(pixels[i] & 0xffff, pixels[i] >>> 16);
     }
   }
 
-  set(px, py, color) {
-    this.words[py * this.width + px] = (Opaque | color) >>> 0;
-    const d = this.dirty;
-    if (!d) {
-      this.dirty = { left: px, top: py, right: px, bottom: py };
-    } else {
-      d.left = Math.min(d.left, px);
-      d.top = Math.min(d.top, py);
-      d.right = Math.max(d.right, px);
-      d.bottom = Math.max(d.bottom, py);
+  fill(left, top, width, height, color) {
+    for (let y = top; y < top + height; ++y) {
+      this.words.fill((Opaque | color) >>> 0, y * this.width + left, y * this.width + left + width);
+      for (let x = left; x < left + width; x += TilePixels) {
+        this.touch(x, y);
+      }
+      this.touch(left + width - 1, y);
     }
+  }
+
+  clear() {
+    this.words.fill(0);
+    this.dirty.fill(1);
+    this.anyDirty = true;
+  }
+
+  flush() {
+    if (!this.anyDirty) {
+      return;
+    }
+    this.anyDirty = false;
+    this.dirty.forEach((dirty, tile) => {
+      if (dirty) {
+        const left = (tile % this.columns) * TilePixels;
+        const top = Math.floor(tile / this.columns) * TilePixels;
+        this.context.putImageData(this.image, 0, 0, left, top, TilePixels, TilePixels);
+      }
+    });
+    this.dirty.fill(0);
+  }
+}
+
+export class DrawingArea {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.area = new Uint32Array(AreaWidth * AreaHeight);
+    this.screen = new PixelLayer(canvas);
+    this.scale = 1;
+    // "Zwischenablager" framed the lines; the frame stays until the area is cleared.
+    this.framed = false;
+    this.frameRequest = 0;
+  }
+
+  get width() {
+    return AreaWidth;
+  }
+
+  get height() {
+    return AreaHeight;
+  }
+
+  // pixels: { area, device } as the worker sends them. The screen catches up at the next frame.
+  plot({ area, device }) {
+    plotInto(this.area, AreaWidth, area);
+    this.screen.plot(device);
+    this.frameRequest ||= requestAnimationFrame(() => this.flush());
+  }
+
+  // One pixel of the area, on the screen as the block of device pixels it covers.
+  set(px, py, color) {
+    this.area[py * AreaWidth + px] = (Opaque | color) >>> 0;
+    const left = Math.floor(px * this.scale);
+    const top = Math.floor(py * this.scale);
+    const right = Math.max(left + 1, Math.floor((px + 1) * this.scale));
+    const bottom = Math.max(top + 1, Math.floor((py + 1) * this.scale));
+    this.screen.fill(left, top, right - left, bottom - top, color);
     this.frameRequest ||= requestAnimationFrame(() => this.flush());
   }
 
   flush() {
     cancelAnimationFrame(this.frameRequest);
     this.frameRequest = 0;
-    const d = this.dirty;
-    if (d) {
-      this.dirty = null;
-      this.context.putImageData(this.image, 0, 0, d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1);
-    }
+    this.screen.flush();
   }
 
   clear() {
-    this.words.fill(0);
-    this.dirty = { left: 0, top: 0, right: this.width - 1, bottom: this.height - 1 };
+    this.area.fill(0);
+    this.screen.clear();
+    this.framed = false;
     this.flush();
   }
 
   // A complete picture, pixels as plot() takes them, replaces whatever the layer held.
   replace(pixels) {
-    this.words.fill(0);
+    this.area.fill(0);
+    this.screen.clear();
+    this.framed = false;
     this.plot(pixels);
-    this.dirty = { left: 0, top: 0, right: this.width - 1, bottom: this.height - 1 };
+    this.flush();
+  }
+
+  // The screen's resolution changed: the layer takes its new size, and the
+  // lines drawn anew at it (device pixels as plot() takes them) replace the old.
+  rescale(scale, width, height, device) {
+    this.scale = scale;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.screen = new PixelLayer(this.canvas);
+    this.screen.plot(device);
+    if (this.framed) {
+      this.drawFrame(this.frameColor);
+    }
     this.flush();
   }
 
   // The one-pixel frame round the edge of the area.
   drawFrame(color) {
-    const right = this.width - 1;
-    const bottom = this.height - 1;
+    this.framed = true;
+    this.frameColor = color;
+    const right = AreaWidth - 1;
+    const bottom = AreaHeight - 1;
     for (let px = 0; px <= right; ++px) {
       this.set(px, 0, color);
       this.set(px, bottom, color);
@@ -86,11 +175,13 @@ export class DrawingArea {
     this.flush();
   }
 
-  // An opaque picture of the whole area replaces whatever the layer held.
-  drawPicture(canvas) {
-    const picture = canvas.getContext('2d').getImageData(0, 0, this.width, this.height);
-    this.words.set(new Uint32Array(picture.data.buffer));
-    this.dirty = { left: 0, top: 0, right: this.width - 1, bottom: this.height - 1 };
-    this.flush();
+  // The area's own pixels as a canvas of its size, for the pictures taken from it.
+  areaCanvas() {
+    const canvas = document.createElement('canvas');
+    canvas.width = AreaWidth;
+    canvas.height = AreaHeight;
+    const image = new ImageData(new Uint8ClampedArray(this.area.buffer.slice(0)), AreaWidth, AreaHeight);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    return canvas;
   }
 }

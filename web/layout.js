@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // The window's elements, built from the core's layout table: each control an
-// absolutely placed element whose id is the control's name.
+// absolutely placed element whose id is the control's name, named for screen
+// readers by its caption or its label.
 import { paintShapes } from './shapes.js';
 
 function placed(tag, control) {
@@ -31,21 +32,35 @@ function checkable(control, type, group) {
   return element;
 }
 
+// A control drawn from the core's shapes at the screen's resolution (see paintAtScale).
+function drawn(control, shapes) {
+  const element = placed('canvas', control);
+  element.shapes = shapes;
+  element.setAttribute('aria-hidden', 'true');
+  return element;
+}
+
 const builders = {
+  // The scene's pictures are drawn from the shapes they were made of; the
+  // picture itself stays for the area's own pixels. The info page is a picture only.
   picture(control, assets) {
+    const shapes = assets.shapes(control.name);
+    const unit = new Image();
+    unit.src = assets.url(control.picture);
+    if (shapes.length > 0) {
+      const element = drawn(control, shapes);
+      element.unit = unit;
+      return element;
+    }
     const element = placed('img', control);
-    element.src = assets.url(control.picture);
+    element.src = unit.src;
     element.alt = '';
     element.draggable = false;
     return element;
   },
-  // Drawn from the core's shapes, the outline and the coil's windings as in the desktop window.
+  // The outline and the coil's windings, as in the desktop window.
   shape(control, assets) {
-    const element = placed('canvas', control);
-    element.width = control.bounds[2];
-    element.height = control.bounds[3];
-    paintShapes(element.getContext('2d'), assets.shapes(control.name));
-    return element;
+    return drawn(control, assets.shapes(control.name));
   },
   label(control) {
     const element = placed('div', control);
@@ -77,6 +92,7 @@ const builders = {
   slider(control, assets, groupOf, layout) {
     const element = placed('input', control);
     element.type = 'range';
+    element.setAttribute('aria-labelledby', control.labelledBy);
     element.min = layout.slider.min;
     element.max = layout.slider.max;
     element.step = 1;
@@ -100,7 +116,7 @@ export function buildWindow(layout, form, assets) {
 
   // Radio buttons group by the table, not by their panels.
   const groupOf = new Map();
-  layout.radioGroups.forEach((group, index) => group.forEach((name) => groupOf.set(name, `group${index}`)));
+  layout.radioGroups.forEach((group, index) => group.members.forEach((name) => groupOf.set(name, `group${index}`)));
 
   const controls = new Map([[layout.name, form]]);
   for (const control of layout.controls) {
@@ -108,9 +124,49 @@ export function buildWindow(layout, form, assets) {
     controls.get(control.parent).append(element);
     controls.set(control.name, element);
   }
+  layout.radioGroups.forEach((group) => nameGroup(group, controls));
   layout.tabOrder.forEach((name, index) => {
     const element = controls.get(name);
     (element.querySelector('input') ?? element).tabIndex = index + 1;
   });
   return controls;
+}
+
+// A screen reader hears the buttons of a group as one group, named by its
+// label; the group only gathers them, the buttons stay where they are.
+function nameGroup(group, controls) {
+  const element = document.createElement('div');
+  element.setAttribute('role', 'radiogroup');
+  element.setAttribute('aria-labelledby', group.labelledBy);
+  element.setAttribute('aria-owns', group.members.join(' '));
+  controls.get(group.members[0]).parentElement.append(element);
+}
+
+// The captions in another language. The poles' letters are the behaviour's.
+export function setCaptions(layout, controls) {
+  document.title = layout.caption;
+  for (const control of layout.controls.filter((c) => c.caption && c.face !== 'pole')) {
+    const element = controls.get(control.name);
+    (element.querySelector('span') ?? element).textContent = control.caption;
+  }
+}
+
+// Every control drawn from shapes, drawn anew at `scale` device pixels a
+// pixel. At exactly one, a picture shows its own pixels, as the window does.
+export function paintAtScale(controls, scale) {
+  for (const element of controls.values()) {
+    if (!element.shapes) {
+      continue;
+    }
+    const width = parseInt(element.style.width, 10);
+    const height = parseInt(element.style.height, 10);
+    element.width = Math.round(width * scale);
+    element.height = Math.round(height * scale);
+    const context = element.getContext('2d');
+    if (scale === 1 && element.unit) {
+      context.drawImage(element.unit, 0, 0);
+    } else {
+      paintShapes(context, element.shapes, { scale });
+    }
+  }
 }

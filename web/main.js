@@ -3,45 +3,43 @@
 // The program's one window in the page: its controls and their handlers, named
 // as the desktop window's. What the window shows and decides comes from the
 // core; this is the view.
+import { Announcer } from './announcer.js';
+import { ContextMenu } from './context-menu.js';
 import { Conventions, Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
-import { buildWindow } from './layout.js';
+import { setInfoText } from './info-text.js';
+import { buildWindow, paintAtScale, setCaptions } from './layout.js';
 import { showMessage } from './messages.js';
-import { ContextMenu, copyToClipboard, download, downloadSvg } from './picture-actions.js';
+import { copyToClipboard, download, downloadSvg } from './picture-actions.js';
+import { storedPreference, storePreference } from './preferences.js';
+import { PicturePrinting } from './printing.js';
 import { DrawingRun } from './run.js';
 import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
+import { packedStartTexts, showStartFailure } from './start-failure.js';
 
 const BlackColor = 0x000000;
 // The check marks that decide a run; the slider follows.
 const ControlsOfARun = ['RadioButton8', 'CheckBox1', 'RadioButton1', 'CheckBox2', 'RadioButton6',
   'RadioButton4', 'RadioButton9', 'CheckBox3'];
 
-// The page's one stored preference, as the window's: what the markers show.
-const ConventionKey = 'induktar.convention';
-
-function storedConvention() {
-  try {
-    return localStorage.getItem(ConventionKey) === 'conventional' ? 'conventional' : 'electronFlow';
-  } catch {
-    return 'electronFlow'; // a browser that keeps nothing for pages opened from a file
-  }
+// The picture with words in a language, where the page has it, else the original.
+function assetsIn(core, language) {
+  const block = (name) => document.querySelector(`script[data-asset="${name}"]`);
+  return {
+    url(name) {
+      const found = block(core.pictureIn(name, language)) ?? block(name);
+      return `data:${found.dataset.mime};base64,${found.textContent.trim()}`;
+    },
+    shapes: (name) => core.controlShapes(name),
+  };
 }
 
-function storeConvention(convention) {
-  try {
-    localStorage.setItem(ConventionKey, convention);
-  } catch {
-    // Remembered for this visit only.
-  }
+// The reader's language by the desktop's rule, the one chosen in the menu most preferred.
+function pageLanguage(core) {
+  const chosen = storedPreference('language');
+  return core.chooseLanguage(chosen ? [chosen, ...navigator.languages] : navigator.languages);
 }
-
-const assets = {
-  url(name) {
-    const block = document.querySelector(`script[data-asset="${name}"]`);
-    return `data:${block.dataset.mime};base64,${block.textContent.trim()}`;
-  },
-};
 
 function startWorker(module) {
   const source = document.getElementById('induktar-worker').textContent;
@@ -65,7 +63,7 @@ function startWorker(module) {
 // it, is the core's (FormController); the page tells it what happened and
 // carries out the effects it asks for.
 class Form1 {
-  constructor(core, layout, controls, worker) {
+  constructor(core, layout, controls, worker, language) {
     this.core = core;
     this.layout = layout;
     this.controls = controls;
@@ -80,27 +78,68 @@ class Form1 {
     this.pictures = new Map();
     this.timers = new Map();
     worker.addEventListener('message', (event) => this.Progress(event.data));
-    this.svgRequests = 0;
-    this.menu = new ContextMenu(this.form, [
-      { caption: 'Bild speichern …', shortcut: 'Strg+S', action: () => this.SavePicture() },
-      { caption: 'Bild als SVG speichern …', action: () => this.SaveSvgPicture() },
-      { caption: 'Bild kopieren', action: () => this.operate('Button7') },
-      null,
-      {
-        caption: 'Elektronenflussrichtung',
-        checked: () => this.convention === 'electronFlow',
-        action: () => this.dispatch(() => core.chooseConvention('electronFlow')),
-      },
-      {
-        caption: 'technische Stromrichtung',
-        checked: () => this.convention === 'conventional',
-        action: () => this.dispatch(() => core.chooseConvention('conventional')),
-      },
-    ]);
+    // What to do with each SVG picture asked of the worker, by request.
+    this.svgRequests = new Map();
+    this.lastSvgRequest = 0;
+    this.menu = new ContextMenu('ContextMenu', '');
+    this.menu.attach(this.PaintBox1);
+    this.PaintBox1.setAttribute('role', 'img');
+    this.announcer = new Announcer(document.body);
+    this.printing = new PicturePrinting(() => snapshot(this.form, this.area, { framed: true }));
+    this.hint = document.getElementById('RotateHint');
     this.ConnectHandlers();
-    this.convention = storedConvention();
-    this.PictureBuffer = snapshot(this.form, this.PaintBox1);
-    this.dispatch(() => core.createForm('de', this.convention));
+    this.convention = storedPreference('convention') === 'conventional' ? 'conventional' : 'electronFlow';
+    this.ShowLanguage(language);
+    this.PictureBuffer = snapshot(this.form, this.area);
+    this.runState = 'idle';
+    this.dispatch(() => core.createForm(language, this.convention));
+    fitToViewport(this.form, layout.width, layout.height, { onScale: (scale) => this.Rescale(scale), hint: this.hint });
+  }
+
+  // Every word of the page in the language: captions, menu, info page, messages to come.
+  ShowLanguage(language) {
+    this.language = language;
+    const { texts, info, languages } = this.core.pageTexts(language);
+    this.texts = texts;
+    document.documentElement.lang = language;
+    setCaptions(this.core.layout(language), this.controls);
+    this.Image7.src = assetsIn(this.core, language).url(this.layout.controls.find((c) => c.name === 'Image7').picture);
+    setInfoText(this.Panel9, info);
+    this.PaintBox1.setAttribute('aria-label', texts.area);
+    this.hint.textContent = texts.rotate;
+    this.menu.setName(texts.area);
+    this.menu.setEntries(this.MenuEntries(languages));
+  }
+
+  MenuEntries(languages) {
+    const t = this.texts;
+    const convention = (name) => ({
+      caption: t[name],
+      checked: () => this.convention === name,
+      action: () => this.dispatch(() => this.core.chooseConvention(name)),
+    });
+    const language = ({ code, name }) => ({
+      caption: name,
+      checked: () => this.language === code,
+      action: () => this.ChooseLanguage(code),
+    });
+    return [
+      { caption: t.save, shortcut: t.saveKeys, keys: 'Control+S', action: () => this.SavePicture() },
+      { caption: t.saveSvg, action: () => this.SaveSvgPicture() },
+      { caption: t.copy, action: () => this.operate('Button7') },
+      { caption: t.print, shortcut: t.printKeys, keys: 'Control+P', action: () => this.PrintPicture() },
+      null,
+      convention('electronFlow'),
+      convention('conventional'),
+      null,
+      ...languages.map(language),
+    ];
+  }
+
+  ChooseLanguage(language) {
+    storePreference('language', language);
+    this.ShowLanguage(language);
+    this.dispatch(() => this.core.chooseLanguageOfForm(language));
   }
 
   checked(name) {
@@ -123,13 +162,25 @@ class Form1 {
     for (const effect of this.core.takeEffects()) {
       this.effects[effect.kind].call(this, effect);
     }
-    this.PaintBox1.dataset.run = this.core.runState();
+    this.ShowRunState(this.core.runState());
     const live = this.core.liveState();
     if (live === 'off') {
       delete this.PaintBox1.dataset.live;
     } else {
       this.PaintBox1.dataset.live = live;
     }
+  }
+
+  // A run's start and end, for whoever watches the page and for screen readers.
+  ShowRunState(state) {
+    if (state !== this.runState) {
+      this.runState = state;
+      const said = { running: this.texts.drawing, done: this.texts.finished }[state];
+      if (said) {
+        this.announcer.say(said);
+      }
+    }
+    this.PaintBox1.dataset.run = state;
   }
 
   operate(name, value = 1) {
@@ -151,16 +202,12 @@ class Form1 {
         element.addEventListener('input', () => this.operate(control.name, Number(element.value)));
       }
     }
-    this.PaintBox1.addEventListener('contextmenu', (event) => {
-      event.preventDefault();
-      const frame = this.form.getBoundingClientRect();
-      const scale = frame.width / this.form.offsetWidth;
-      this.menu.openAt((event.clientX - frame.left) / scale, (event.clientY - frame.top) / scale);
-    });
     addEventListener('keydown', (event) => {
-      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
+      const key = (event.ctrlKey || event.metaKey) && !this.form.inert ? event.key.toLowerCase() : '';
+      const shortcuts = { s: () => this.SavePicture(), p: () => this.PrintPicture() };
+      if (key in shortcuts) {
         event.preventDefault();
-        this.SavePicture();
+        shortcuts[key]();
       }
     });
     // Tests set data-steps-per-second on the drawing area; 0 draws at full speed.
@@ -175,14 +222,25 @@ class Form1 {
     return chosen === undefined ? this.core.stepsPerSecond() : Number(chosen);
   }
 
-  // The steps the current run has taken, for whoever watches the page.
+  // The screen shows `scale` device pixels a pixel of the window: the scene at
+  // once, the lines when the worker has drawn them anew.
+  Rescale(scale) {
+    if (scale !== this.scale) {
+      this.scale = scale;
+      paintAtScale(this.controls, scale);
+      this.worker.postMessage({ type: 'scale', scale });
+    }
+  }
+
+  // What the worker sends besides a run's pixels; the steps the current run has taken, for whoever watches the page.
   Progress(message) {
     if (message.type === 'failed') {
       this.Failed(message.message);
     } else if (message.type === 'svg') {
-      if (message.request === this.svgRequests) {
-        downloadSvg(message.text);
-      }
+      this.svgRequests.get(message.request)?.(message.text);
+      this.svgRequests.delete(message.request);
+    } else if (message.type === 'rescaled') {
+      this.area.rescale(message.scale, message.width, message.height, message.pixels.device);
     } else if (message.type === 'picture') {
       this.pictures.set(message.serial, message.pixels);
       this.dispatch(() => this.core.pictureDone(message.serial, true));
@@ -192,31 +250,51 @@ class Form1 {
     }
   }
 
+  Message(id, text, actions, options = {}) {
+    return showMessage({ id, name: document.title, text, actions, ...options });
+  }
+
   Failed(message) {
     console.error(message);
-    showMessage(this.form, 'ErrorMessage', 'Beim Zeichnen ist ein Fehler aufgetreten. Bitte laden Sie die Seite neu.');
+    this.Message('ErrorMessage', this.texts.failed, [{ caption: this.texts.ok }]);
   }
 
   SavePicture() {
-    download(snapshot(this.form, this.PaintBox1, { framed: true }));
+    download(snapshot(this.form, this.area, { framed: true }), this.texts.pictureName);
   }
 
   // The worker holds the lines; it answers after the steps already asked of it.
-  SaveSvgPicture() {
+  WithSvgPicture(use) {
+    const request = ++this.lastSvgRequest;
+    this.svgRequests.set(request, use);
     this.worker.postMessage({
       type: 'svg',
-      request: ++this.svgRequests,
+      request,
       settings: this.core.settings(),
       markers: this.core.shownMarkers(),
+      language: this.language,
     });
   }
 
+  SaveSvgPicture() {
+    this.WithSvgPicture((text) => downloadSvg(text, this.texts.vectorPictureName));
+  }
+
+  PrintPicture() {
+    this.WithSvgPicture((text) => this.printing.print(text));
+  }
+
   CloseWindow() {
+    // Nothing of the ended window may be operated any more, not even by keys.
+    this.form.inert = true;
+    this.menu.close();
     window.close();
     // Only a window a script opened may be closed by a script.
     setTimeout(() => {
       if (!window.closed) {
-        showMessage(this.form, 'EndMessage', 'Induktar ist beendet. Sie können dieses Fenster jetzt schließen.', []);
+        this.Message('EndMessage', this.texts.ended, [{ caption: this.texts.restart, action: () => location.reload() }], {
+          lasting: true,
+        });
       }
     }, 100);
   }
@@ -276,13 +354,13 @@ Form1.prototype.effects = {
     this.timers.delete(timer);
   },
   takeSnapshot() {
-    this.PictureBuffer = snapshot(this.form, this.PaintBox1);
+    this.PictureBuffer = snapshot(this.form, this.area);
   },
   drawFrame() {
     this.area.drawFrame(BlackColor);
   },
   copyToClipboard() {
-    copyToClipboard(this.form, this.PictureBuffer);
+    copyToClipboard(this.PictureBuffer, this.texts, document.title);
   },
   closeWindow() {
     this.CloseWindow();
@@ -298,26 +376,31 @@ Form1.prototype.effects = {
   showShapes() {},
   conventionChosen({ convention }) {
     this.convention = Conventions[convention];
-    storeConvention(this.convention);
+    storePreference('convention', this.convention);
   },
 };
 
 async function start() {
   const module = await WebAssembly.compile(decodeBase64(document.getElementById('induktar-core').textContent));
-  const [core, worker] = await Promise.all([Core.load(module), startWorker(module)]);
-  const layout = core.layout();
-  const controls = buildWindow(layout, document.getElementById(layout.name), {
-    ...assets,
-    shapes: (name) => core.controlShapes(name),
-  });
-  fitToViewport(controls.get(layout.name), layout.width, layout.height);
-  const pictures = [...document.querySelectorAll('img.picture')].map((image) => image.decode());
+  const core = await Core.load(module);
+  const language = pageLanguage(core);
+  let worker;
+  try {
+    worker = await startWorker(module);
+  } catch (error) {
+    console.error(error);
+    showStartFailure('noWorker', { language, texts: core.pageTexts(language).start });
+    return;
+  }
+  const layout = core.layout(language);
+  const controls = buildWindow(layout, document.getElementById(layout.name), assetsIn(core, language));
+  const pictures = [...controls.values()].map((element) => element.unit ?? element).filter((e) => e.decode);
   const faces = ['bold', 'normal'].map((weight) => document.fonts.load(`${weight} ${layout.fontPixels}px "${layout.fontFamily}"`));
-  await Promise.all([...pictures, ...faces]);
-  window.induktar = new Form1(core, layout, controls, worker);
+  await Promise.all([...pictures.map((picture) => picture.decode()), ...faces]);
+  window.induktar = new Form1(core, layout, controls, worker, language);
 }
 
 start().catch((error) => {
   console.error(error);
-  document.body.textContent = `Induktar konnte nicht starten: ${error.message}`;
+  showStartFailure(typeof WebAssembly === 'object' ? 'failed' : 'noWebAssembly', packedStartTexts());
 });

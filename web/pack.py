@@ -7,13 +7,21 @@ The WebAssembly module, the pictures and the fonts go in as base64 data, the
 page's JavaScript modules as one module script and the worker's as a text
 block the page starts the worker from. The Content-Security-Policy allows the
 inline script and style by their hashes and lets the page load nothing.
+
+What the page says when it cannot run comes from the translations (the .ts
+files, context PageStart, each text known by its comment): a browser without
+WebAssembly cannot ask the core, and one without scripts reads the
+<noscript> block, which says it in every language.
 """
 import argparse
 import base64
 import hashlib
+import html
+import json
 import pathlib
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 
 IMPORT = re.compile(r"^import\s*\{([^}]*)\}\s*from\s*'\./([\w-]+\.js)';\s*$", re.M)
 EXPORT = re.compile(r"^export (?=(async function|function|class|const|let) )", re.M)
@@ -70,6 +78,30 @@ def font_faces(regular, bold, family):
     return "\n".join(faces) + "\n"
 
 
+def start_texts(translations):
+    """{language: {key: text}} of context PageStart, German from the sources."""
+    texts = {}
+    for path in translations:
+        language = re.sub(r"^induktar_", "", path.stem)
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            if context.findtext("name") != "PageStart":
+                continue
+            for message in context.iter("message"):
+                key = message.findtext("comment")
+                texts.setdefault("de", {})[key] = message.findtext("source")
+                texts.setdefault(language, {})[key] = message.findtext("translation")
+    return texts
+
+
+def noscript(texts):
+    parts = []
+    for language, said in texts.items():
+        lines = [f"<h1>{html.escape(said['title'])}</h1>"]
+        lines += [f"<p>{html.escape(said[key])}</p>" for key in ("noScripts", "advice")]
+        parts.append(f'<div class="failure" lang="{language}">{"".join(lines)}</div>')
+    return "<noscript>" + "".join(parts) + "</noscript>"
+
+
 def data_block(attributes, payload):
     return f"<script type=\"text/plain\" {attributes}>{payload}</script>"
 
@@ -80,6 +112,7 @@ def main():
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the folder with the pictures")
     parser.add_argument("--font-regular", type=pathlib.Path, required=True)
     parser.add_argument("--font-bold", type=pathlib.Path, required=True)
+    parser.add_argument("--translations", type=pathlib.Path, nargs="+", required=True, help="the .ts files")
     parser.add_argument("--output", type=pathlib.Path, required=True)
     args = parser.parse_args()
     web = pathlib.Path(__file__).resolve().parent
@@ -95,6 +128,9 @@ def main():
             blocks.append(data_block(f'data-asset="{picture.name}" data-mime="{MIME[picture.suffix]}"',
                                      base64_of(picture)))
     blocks.append(data_block('id="induktar-worker"', worker))
+    texts = start_texts(args.translations)
+    said = json.dumps(texts, ensure_ascii=False).replace("</", "<\\/")
+    blocks.append(f'<script type="application/json" id="induktar-start-texts">{said}</script>')
 
     csp = "; ".join([
         "default-src 'none'",
@@ -108,7 +144,8 @@ def main():
         "form-action 'none'",
     ])
     page = (web / "induktar.html").read_text(encoding="utf-8")
-    for marker, text in (("@CSP@", csp), ("@STYLE@", style), ("@DATA@", "\n".join(blocks)), ("@SCRIPT@", script)):
+    for marker, text in (("@CSP@", csp), ("@STYLE@", style), ("@NOSCRIPT@", noscript(texts)),
+                         ("@DATA@", "\n".join(blocks)), ("@SCRIPT@", script)):
         page = page.replace(marker, text, 1)
     args.output.write_text(page, encoding="utf-8")
 

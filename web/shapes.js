@@ -31,6 +31,16 @@ const shapePainters = {
     context.lineTo(x1 - sx, y1 - sy);
     context.fill();
   },
+  curve(context, { points, width: [width] }) {
+    context.beginPath();
+    for (let i = 0; i < points.length; i += 2) {
+      context.lineTo(points[i], points[i + 1]);
+    }
+    context.lineWidth = width;
+    context.lineJoin = 'round';
+    context.strokeStyle = context.fillStyle;
+    context.stroke();
+  },
   label(context, { box: [left, top], text, pixelSize, bold }, fontFamily) {
     context.font = `${bold ? 'bold' : 'normal'} ${pixelSize}px "${fontFamily}", sans-serif`;
     context.textBaseline = 'top';

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The drawing area as shown: the scene, the electromagnet, the labels, the
 // visible markers, the drawn lines and whatever lies over the area (the info
-// page), painted from the window's elements into a canvas of the area's size.
+// page), painted from the window's elements into a canvas of the area's size:
+// the area's own pixels, whatever the screen's resolution.
+import { paintShapes } from './shapes.js';
 
 const Black = '#000000';
 
@@ -41,10 +43,13 @@ function text(context, element, b, align) {
 
 const painters = {
   picture(context, element, b) {
-    context.drawImage(element, b.left, b.top);
+    context.drawImage(element.unit ?? element, b.left, b.top);
   },
   shape(context, element, b) {
-    context.drawImage(element, b.left, b.top, b.width, b.height);
+    context.save();
+    context.translate(b.left, b.top);
+    paintShapes(context, element.shapes);
+    context.restore();
   },
   label(context, element, b) {
     const style = getComputedStyle(element);
@@ -59,10 +64,10 @@ const painters = {
     text(context, element, b, 'left');
     context.restore();
   },
-  paintbox(context, element, b) {
-    context.drawImage(element, b.left, b.top);
+  paintbox(context, element, b, area) {
+    context.drawImage(area.areaCanvas(), b.left, b.top);
   },
-  panel(context, element, b) {
+  panel(context, element, b, area) {
     const style = getComputedStyle(element);
     context.fillStyle = style.backgroundColor;
     context.fillRect(b.left, b.top, b.width, b.height);
@@ -75,7 +80,7 @@ const painters = {
     context.fillRect(b.left + b.width - 1, b.top, 1, b.height);
     context.save();
     context.translate(b.left, b.top);
-    paintChildren(context, element, { left: 0, top: 0, width: b.width, height: b.height });
+    paintChildren(context, element, { left: 0, top: 0, width: b.width, height: b.height }, area);
     context.restore();
   },
   button(context, element, b) {
@@ -92,12 +97,12 @@ function kindOf(element) {
   return Object.keys(painters).find((kind) => element.classList.contains(kind));
 }
 
-function paintChildren(context, parent, area) {
+function paintChildren(context, parent, within, area) {
   for (const element of parent.children) {
     const kind = kindOf(element);
     const b = box(element);
-    if (kind && shown(element) && overlaps(b, area)) {
-      painters[kind](context, element, b);
+    if (kind && shown(element) && overlaps(b, within)) {
+      painters[kind](context, element, b, area);
     }
   }
 }
@@ -105,10 +110,11 @@ function paintChildren(context, parent, area) {
 // A canvas of the drawing area's size holding what the area shows. With
 // `framed`, the black frame "Zwischenablager" draws is added where it would
 // show: in the drawing area's layer, beneath anything lying over the area.
-export function snapshot(form, paintBox, { framed = false } = {}) {
+export function snapshot(form, drawingArea, { framed = false } = {}) {
+  const paintBox = drawingArea.canvas;
   const canvas = document.createElement('canvas');
-  canvas.width = paintBox.width;
-  canvas.height = paintBox.height;
+  canvas.width = drawingArea.width;
+  canvas.height = drawingArea.height;
   const context = canvas.getContext('2d', { willReadFrequently: true });
   const area = box(paintBox);
   context.fillStyle = getComputedStyle(form).backgroundColor;
@@ -120,7 +126,7 @@ export function snapshot(form, paintBox, { framed = false } = {}) {
     if (!kind || !shown(element) || !overlaps(b, area)) {
       continue;
     }
-    painters[kind](context, element, b);
+    painters[kind](context, element, b, drawingArea);
     if (element === paintBox && framed) {
       context.strokeStyle = Black;
       context.lineWidth = 1;

@@ -8,15 +8,20 @@
 //   { type: 'cancel', run }                          the cancel rule: every remaining line takes one more step
 //   { type: 'picture', serial, settings, instant, exact } the complete picture at once, for lines that follow
 //   { type: 'clear' }                                the area was cleared: the SVG picture has no lines
-//   { type: 'svg', request, settings, markers }      the framed picture as SVG
+//   { type: 'svg', request, settings, markers, language } the framed picture as SVG, its words in the language
+//   { type: 'scale', scale }                         the screen's device pixels a pixel of the area
 // Settings cross as the core's settings code; an instant of the experiment as
 // { ring, microseconds }, absent for the still picture. The worker answers:
 //   { type: 'ready' }
-//   { type: 'plotted', run, pixels, steps }          pixels: Uint32Array, px | py << 16 and colour per pixel
+//   { type: 'plotted', run, pixels, steps }          pixels: { area, device }, see below
 //   { type: 'finished', run, steps, cancelled }      after the run's last pixels
 //   { type: 'picture', serial, pixels, exact }       the complete picture asked for
+//   { type: 'rescaled', scale, pixels, width, height } every line since the last clear at the new scale
 //   { type: 'svg', request, text }
 //   { type: 'failed', message }
+// Pixels come as Uint32Arrays, px | py << 16 and the colour per pixel: `area` the
+// drawing area's own, `device` the same lines one device pixel wide at the scale
+// last set, in a layer of width x height device pixels.
 // Messages are handled in order, so a cancel always ends its run before a later start.
 // The pace, the slice's budget and the tick are the core's.
 import { Core } from './core.js';
@@ -25,11 +30,11 @@ let core = null;
 let run = null;
 
 function post(message, pixels) {
-  self.postMessage(message, pixels ? [pixels.buffer] : []);
+  self.postMessage(message, pixels ? Object.values(pixels).map((words) => words.buffer) : []);
 }
 
 function plotted(pixels) {
-  if (pixels.length > 0) {
+  if (pixels.area.length > 0 || pixels.device.length > 0) {
     post({ type: 'plotted', run: run.id, pixels, steps: core.stepsTaken() }, pixels);
   }
 }
@@ -82,7 +87,11 @@ const handlers = {
     core.clearLines();
   },
   svg(message) {
-    post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers) });
+    post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language) });
+  },
+  scale(message) {
+    const { device, width, height } = core.rescale(message.scale);
+    post({ type: 'rescaled', scale: message.scale, pixels: { device }, width, height }, { device });
   },
 };
 

@@ -44,6 +44,11 @@ Event Convention(CurrentConvention convention)
     return [convention](FormController& form) { form.ChooseConvention(convention); };
 }
 
+Event Language(std::string language)
+{
+    return [language](FormController& form) { form.ChooseLanguage(language); };
+}
+
 // The effects as text, the descriptions and the words of the companion's
 // figures left out: they have tests of their own.
 std::vector<std::string> Texts(const std::vector<Effect>& effects)
@@ -276,6 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {Op(R::Draw), Op(R::MagnetPosition, 12), Op(R::BlackBackground, 1)},
                           "Ring and electromagnet 12 mm apart, north pole on the left. Black background. No field "
                           "lines drawn."},
+        DescribedSequence{"EnglishChosenLater",
+                          "de",
+                          {Op(R::StartAtRing), Op(R::Draw), Language("en")},
+                          "Ring and electromagnet 40 mm apart, north pole on the left. Field lines when switching on: "
+                          "field of the ring current, in grey levels by field strength. Markers on the ring (electron "
+                          "flow): cross on top, dot at the bottom."},
         DescribedSequence{"ConventionalCurrent",
                           "de",
                           {Op(R::StartAtRing), Op(R::Draw), Convention(CurrentConvention::Conventional)},

@@ -34,7 +34,12 @@ CHROMIUM_ARGUMENTS = [
 
 
 class Page:
-    def __init__(self, width=1025, height=725):
+    """The page in a browser of the given viewport, device pixel ratio and
+    languages; `mobile` lays out as a phone or tablet does, `touch` gives a
+    touch screen; `arguments` go to Chromium as well."""
+
+    def __init__(self, width=1025, height=725, languages="de", ratio=1, mobile=False, touch=False, arguments=(),
+                 wait=True):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="induktar-page-"))
         self.downloads = self.folder / "downloads"
         self.downloads.mkdir()
@@ -42,22 +47,26 @@ class Page:
         page.parent.mkdir()
         shutil.copy(os.environ["INDUKTAR_PAGE"], page)
         options = webdriver.ChromeOptions()
-        for argument in CHROMIUM_ARGUMENTS + [f"--user-data-dir={self.folder / 'profile'}"]:
+        for argument in CHROMIUM_ARGUMENTS + [f"--user-data-dir={self.folder / 'profile'}", *arguments]:
             options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
         options.binary_location = "/usr/bin/chromium"
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.execute_cdp_cmd(
             "Emulation.setDeviceMetricsOverride",
-            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
+            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile},
         )
+        if touch:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.driver.execute_cdp_cmd(
             "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(self.downloads)}
         )
         self.url = page.as_uri()
         started = time.monotonic()
         self.driver.get(self.url)
-        self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
+        if wait:
+            self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
         self.load_seconds = time.monotonic() - started
 
     def close(self):
@@ -107,11 +116,10 @@ class Page:
         self.click("Button1")
         self.wait_for(lambda: self.run_state() == "done", seconds, "the run did not end")
 
-    def layer(self):
-        """The drawing area's layer: one word 0xAABBGGRR per pixel, row by row."""
+    def words(self, bytes_expression):
+        """Bytes the page holds, read as words: 0xAABBGGRR per pixel, row by row."""
         text = self.js(
-            "const c = document.getElementById('PaintBox1');"
-            "const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            f"const bytes = {bytes_expression};"
             "let s = ''; for (let i = 0; i < bytes.length; i += 0x8000)"
             "  s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));"
             "return btoa(s);"
@@ -119,6 +127,15 @@ class Page:
         words = array.array("I")
         words.frombytes(base64.b64decode(text))
         return words
+
+    def layer(self):
+        """The drawing area's layer as the screen shows it."""
+        return self.words("(() => { const c = document.getElementById('PaintBox1');"
+                          "return c.getContext('2d').getImageData(0, 0, c.width, c.height).data; })()")
+
+    def area_layer(self):
+        """The drawing area's own 780 x 640 pixels, whatever the screen's resolution."""
+        return self.words("new Uint8Array(induktar.area.area.buffer)")
 
     def plotted(self):
         """Pixels of the layer that hold a colour, counted in the page."""
@@ -130,6 +147,31 @@ class Page:
 
     def left(self, name):
         return self.js("return document.getElementById(arguments[0]).offsetLeft", name)
+
+    def rect(self, name):
+        """The element's box in the viewport: [left, top, right, bottom]."""
+        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left, r.top, r.right, r.bottom];", name)
+
+    def touch(self, kind, x=0, y=0):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def tap(self, name, hold=0.0, move=0):
+        """A finger on the element's centre, held `hold` seconds, wandering `move` pixels."""
+        left, top, right, bottom = self.rect(name)
+        x, y = (left + right) / 2, (top + bottom) / 2
+        self.touch("touchStart", x, y)
+        if move:
+            self.touch("touchMove", x + move, y)
+        time.sleep(hold)
+        self.touch("touchEnd")
+
+    def accessibility_tree(self):
+        """The nodes screen readers see: [(role, name, description)] in document order."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""),
+                 n.get("description", {}).get("value", "")) for n in nodes if not n.get("ignored")]
 
     def console_errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]

@@ -200,8 +200,8 @@ class Controls(PageTest):
         ActionChains(page.driver).context_click(page.element("PaintBox1")).perform()
         self.assertFalse(page.hidden("ContextMenu"))
         entries = [e.text.split("\n")[0] for e in page.driver.find_elements("css selector", "#ContextMenu button")]
-        self.assertEqual(entries, ["Bild speichern …", "Bild als SVG speichern …", "Bild kopieren",
-                                   "Elektronenflussrichtung", "technische Stromrichtung"])
+        self.assertEqual(entries, ["Bild speichern …", "Bild als SVG speichern …", "Bild kopieren", "Drucken …",
+                                   "Elektronenflussrichtung", "technische Stromrichtung", "Deutsch", "English"])
         self.menu_entry("Bild kopieren").click()
         self.assertTrue(page.hidden("ContextMenu"))
         self.assertEqual(self.pixel(0, 0), [0, 0, 0, 255])

@@ -64,8 +64,10 @@ class Layout(PageTest):
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
                 url = message["params"]["request"]["url"]
-                # Chromium's own pages (the new tab it starts with) are no request of the page.
-                if url != self.page.url and not url.startswith(("data:", "blob:", "chrome:", "chrome-search:")):
+                # What the page and its worker ask for; Chromium's own pages (the new tab
+                # it starts with, whatever its version) fetch for themselves.
+                by_the_page = message["params"].get("documentURL", "").startswith((self.page.url, "blob:"))
+                if by_the_page and url != self.page.url and not url.startswith(("data:", "blob:")):
                     requests.append(url)
         self.assertEqual(requests, [])
         policy = self.page.js(
