@@ -132,6 +132,11 @@ MarkerPair Companion::Markers(CurrentConvention convention) const
     return course_ ? MarkersAt(course_->experiment, Time(), convention) : MarkerPair::None;
 }
 
+Shapes Companion::Graphs() const
+{
+    return course_ ? TimeCourseGraphs(*course_, Time(), translation_) : Shapes{};
+}
+
 void Companion::Recompute(std::vector<Effect>& effects)
 {
     course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));

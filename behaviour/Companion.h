@@ -47,6 +47,8 @@ public:
 
     // The markers of the ring's current at the instant shown.
     MarkerPair Markers(CurrentConvention convention) const;
+    // The graphs with the cursor as they show, for a file or the clipboard.
+    Shapes Graphs() const;
 
 private:
     double Time() const;

@@ -321,7 +321,7 @@ constexpr std::string_view Companion = CompanionName;
 
 // The companion window: the graphs on the left, the ring's choice and its
 // figures on the right, the instant and the play button below.
-constexpr std::array CompanionTable = {
+constexpr std::array CompanionRows = {
     ControlLayout{.name = "PaintBox2", .kind = Graphs, .parent = Companion, .bounds = {8, 8, 640, 560}},
     ControlLayout{
         .name = "Panel10", .kind = Panel, .parent = Companion, .bounds = {656, 8, 232, 560}, .background = PanelColor},
@@ -428,7 +428,7 @@ const ControlLayout* FindControl(std::string_view name)
 {
     const auto named = [name](const ControlLayout& c) { return c.name == name; };
     const ControlLayout* found = FindIn(Controls, named);
-    return found != nullptr ? found : FindIn(CompanionTable, named);
+    return found != nullptr ? found : FindIn(CompanionRows, named);
 }
 
 const ControlLayout* ControlFor(ControlRole role)
@@ -438,12 +438,12 @@ const ControlLayout* ControlFor(ControlRole role)
     }
     const auto playing = [role](const ControlLayout& c) { return c.role == role; };
     const ControlLayout* found = FindIn(Controls, playing);
-    return found != nullptr ? found : FindIn(CompanionTable, playing);
+    return found != nullptr ? found : FindIn(CompanionRows, playing);
 }
 
 std::span<const ControlLayout> CompanionControls()
 {
-    return CompanionTable;
+    return CompanionRows;
 }
 
 std::span<const std::span<const std::string_view>> CompanionRadioGroups()
@@ -454,6 +454,18 @@ std::span<const std::span<const std::string_view>> CompanionRadioGroups()
 std::span<const std::string_view> CompanionTabOrder()
 {
     return CompanionKeyboardOrder;
+}
+
+WindowTable MainWindowTable()
+{
+    return {WindowName,    TranslationContext, WindowCaption, ContentWidth,
+            ContentHeight, WindowControls(),   RadioGroups(), TabOrder()};
+}
+
+WindowTable CompanionTable()
+{
+    return {CompanionName,   CompanionContext,    CompanionCaption,       CompanionWidth,
+            CompanionHeight, CompanionControls(), CompanionRadioGroups(), CompanionTabOrder()};
 }
 
 std::span<const std::span<const std::string_view>> RadioGroups()

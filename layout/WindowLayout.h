@@ -124,6 +124,21 @@ std::span<const ControlLayout> CompanionControls();
 std::span<const std::span<const std::string_view>> CompanionRadioGroups();
 std::span<const std::string_view> CompanionTabOrder();
 
+// A window as its table describes it, for a view that builds either.
+struct WindowTable {
+    std::string_view name;    // the window's, the parent of its top-level controls
+    std::string_view context; // where its captions are translated
+    std::string_view caption;
+    int width;
+    int height;
+    std::span<const ControlLayout> controls;
+    std::span<const std::span<const std::string_view>> radioGroups;
+    std::span<const std::string_view> tabOrder;
+};
+
+WindowTable MainWindowTable();
+WindowTable CompanionTable();
+
 // The window column of a control's left edge at this slider position.
 int LeftAt(const ControlLayout& control, int magnetPosition);
 

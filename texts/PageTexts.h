@@ -49,6 +49,15 @@ inline constexpr std::array PageTexts{
                                        "stattdessen als Datei speichern.")},
     PageText{"ok", PageContext, QT_TRANSLATE_NOOP("Page", "OK")},
     PageText{"cancel", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Abbrechen")},
+    // The companion window "Zeitverlauf" and its graphs' menu.
+    PageText{"close", PageContext, QT_TRANSLATE_NOOP("Page", "Schließen")},
+    PageText{"saveGraphs", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Diagramme speichern …")},
+    PageText{"saveGraphsSvg", PageContext, QT_TRANSLATE_NOOP("Page", "Diagramme als SVG speichern …")},
+    PageText{"saveTable", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Tabelle speichern …")},
+    PageText{"copyGraphs", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Diagramme kopieren")},
+    PageText{"graphsName", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Zeitverlauf.png")},
+    PageText{"vectorGraphsName", PageContext, QT_TRANSLATE_NOOP("Page", "Zeitverlauf.svg")},
+    PageText{"tableName", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Zeitverlauf.csv")},
 };
 
 // Why the page cannot run. A browser without WebAssembly cannot ask the core,

@@ -130,6 +130,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Diagramme als SVG speichern …</source>
+        <translation>Save graphs as SVG …</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf.svg</source>
+        <translation>Time course.svg</translation>
+    </message>
 </context>
 <context>
     <name>PageStart</name>

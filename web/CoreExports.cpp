@@ -20,6 +20,8 @@
 #include "layout/WindowLayout.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
+#include "picture/TimeCourseCsv.h"
+#include "picture/TimeCourseGraphs.h"
 #include "picture/TracedLines.h"
 #include "texts/LanguageChoice.h"
 #include "texts/Translation.h"
@@ -149,7 +151,13 @@ const char* Text(const std::string& text)
 // The layout with its captions in the language written to induktar_input.
 INDUKTAR_EXPORT const char* induktar_layout_json()
 {
-    return Text(induktar::web::LayoutJson(input));
+    return Text(induktar::web::LayoutJson(induktar::MainWindowTable(), input));
+}
+
+// The companion window "Zeitverlauf" likewise.
+INDUKTAR_EXPORT const char* induktar_companion_layout_json()
+{
+    return Text(induktar::web::LayoutJson(induktar::CompanionTable(), input));
 }
 
 // What the control named in induktar_input shows, as ShapesJson writes it: a
@@ -223,6 +231,23 @@ INDUKTAR_EXPORT void induktar_run_finished(int run)
 INDUKTAR_EXPORT void induktar_picture_done(int serial, int drawn)
 {
     form->PictureDone(serial, drawn != 0);
+}
+
+INDUKTAR_EXPORT void induktar_companion_closed()
+{
+    form->CompanionClosed();
+}
+
+// The companion's graphs with the cursor as an SVG document, and its time
+// course as a table, for the page to save.
+INDUKTAR_EXPORT const char* induktar_companion_svg()
+{
+    return Text(induktar::SvgShapes(form->TimeCourse().Graphs(), induktar::GraphsWidth, induktar::GraphsHeight));
+}
+
+INDUKTAR_EXPORT const char* induktar_companion_csv()
+{
+    return Text(induktar::TimeCourseCsv(form->TimeCourse().Course()));
 }
 
 INDUKTAR_EXPORT void induktar_choose_convention(int convention)

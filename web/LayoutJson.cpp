@@ -67,10 +67,10 @@ void Names(std::string& out, std::span<const std::string_view> names)
 }
 
 // A group is named by the first label of the panel its first button lies in.
-std::string_view GroupLabel(std::span<const std::string_view> group)
+std::string_view GroupLabel(const WindowTable& window, std::span<const std::string_view> group)
 {
     const std::string_view panel = FindControl(group.front())->parent;
-    for (const ControlLayout& c : WindowControls()) {
+    for (const ControlLayout& c : window.controls) {
         if (c.parent == panel && c.kind == ControlKind::Label) {
             return c.name;
         }
@@ -78,7 +78,7 @@ std::string_view GroupLabel(std::span<const std::string_view> group)
     return {};
 }
 
-void Control(std::string& out, const ControlLayout& c, std::string_view language)
+void Control(std::string& out, const ControlLayout& c, std::string_view context, std::string_view language)
 {
     out += '{';
     Key(out, "name");
@@ -92,7 +92,7 @@ void Control(std::string& out, const ControlLayout& c, std::string_view language
     out += ",\"bounds\":[" + std::to_string(c.bounds.left) + "," + std::to_string(c.bounds.top) + "," +
            std::to_string(c.bounds.width) + "," + std::to_string(c.bounds.height) + "],";
     Key(out, "caption");
-    Quoted(out, Translated(TranslationContext, c.caption, language));
+    Quoted(out, Translated(context, c.caption, language));
     out += ',';
     Key(out, "face");
     Quoted(out, FaceName(c.face));
@@ -116,20 +116,24 @@ void Control(std::string& out, const ControlLayout& c, std::string_view language
     out += std::string(",\"followsMagnet\":") + (c.followsMagnet ? "true" : "false");
     Field(out, "labelledBy", c.labelledBy);
     Field(out, "role", static_cast<int>(c.role));
+    if (c.kind == ControlKind::Slider) {
+        out += ",\"range\":[" + std::to_string(c.range.minimum) + "," + std::to_string(c.range.maximum) + "," +
+               std::to_string(c.range.value) + "]";
+    }
     out += '}';
 }
 
 } // namespace
 
-std::string LayoutJson(std::string_view language)
+std::string LayoutJson(const WindowTable& window, std::string_view language)
 {
     std::string out = "{";
     Key(out, "name");
-    Quoted(out, WindowName);
+    Quoted(out, window.name);
     out += ',';
     Key(out, "caption");
-    Quoted(out, Translated(TranslationContext, WindowCaption, language));
-    out += ",\"width\":" + std::to_string(ContentWidth) + ",\"height\":" + std::to_string(ContentHeight) + ",";
+    Quoted(out, Translated(window.context, window.caption, language));
+    out += ",\"width\":" + std::to_string(window.width) + ",\"height\":" + std::to_string(window.height) + ",";
     Key(out, "formColor");
     Colour(out, FormColor);
     out += ',';
@@ -145,28 +149,25 @@ std::string LayoutJson(std::string_view language)
     Key(out, "fontFamily");
     Quoted(out, FontFamily);
     out += ",\"fontPixels\":" + std::to_string(FormFontPixels) + ",\"polePixels\":" + std::to_string(PoleFontPixels);
-    out += ",\"slider\":{\"min\":" + std::to_string(MinMagnetPosition) +
-           ",\"max\":" + std::to_string(MaxMagnetPosition) + ",\"value\":" + std::to_string(DefaultMagnetPosition) +
-           "}";
     out += ",\"controls\":[";
     bool first = true;
-    for (const ControlLayout& c : WindowControls()) {
+    for (const ControlLayout& c : window.controls) {
         out += first ? "" : ",";
         first = false;
-        Control(out, c, language);
+        Control(out, c, window.context, language);
     }
     out += "],\"radioGroups\":[";
     first = true;
-    for (const auto& group : RadioGroups()) {
+    for (const auto& group : window.radioGroups) {
         out += first ? "" : ",";
         first = false;
         out += "{\"members\":";
         Names(out, group);
-        Field(out, "labelledBy", GroupLabel(group));
+        Field(out, "labelledBy", GroupLabel(window, group));
         out += '}';
     }
     out += "],\"tabOrder\":";
-    Names(out, TabOrder());
+    Names(out, window.tabOrder);
     out += '}';
     return out;
 }

@@ -73,6 +73,12 @@ export class Core {
     return JSON.parse(this.text(this.exports.induktar_layout_json()));
   }
 
+  // The companion window "Zeitverlauf", as layout() gives the main window.
+  companionLayout(language) {
+    this.input(language);
+    return JSON.parse(this.text(this.exports.induktar_companion_layout_json()));
+  }
+
   // Every text of the page besides the captions, in the language:
   // { texts: { key: text }, start: { key: text }, info, languages: [{ code, name }] }.
   pageTexts(language) {
@@ -111,6 +117,19 @@ export class Core {
 
   timerDue(timer) {
     this.exports.induktar_timer_due(timer);
+  }
+
+  companionClosed() {
+    this.exports.induktar_companion_closed();
+  }
+
+  // The companion's graphs with the cursor as SVG, and its time course as CSV.
+  companionSvg() {
+    return this.text(this.exports.induktar_companion_svg());
+  }
+
+  companionCsv() {
+    return this.text(this.exports.induktar_companion_csv());
   }
 
   runFinished(run) {

@@ -89,20 +89,30 @@ const builders = {
   checkbox(control) {
     return checkable(control, 'checkbox');
   },
-  slider(control, assets, groupOf, layout) {
+  slider(control) {
     const element = placed('input', control);
     element.type = 'range';
     element.setAttribute('aria-labelledby', control.labelledBy);
-    element.min = layout.slider.min;
-    element.max = layout.slider.max;
+    [element.min, element.max] = control.range;
     element.step = 1;
-    element.value = layout.slider.value;
+    element.value = control.range[2];
+    return element;
+  },
+  // The time course's graphs, drawn from the shapes the behaviour hands over
+  // (setGraphsLayer): a picture with a name and a description of its own.
+  graphs(control) {
+    const element = placed('canvas', control);
+    [, , element.layerWidth, element.layerHeight] = control.bounds;
+    element.layers = [[], []];
+    element.shapes = [];
+    element.setAttribute('role', 'img');
     return element;
   },
 };
 
 // Builds every control into `form` and returns them by name.
 export function buildWindow(layout, form, assets) {
+  form.classList.add('window');
   form.style.width = `${layout.width}px`;
   form.style.height = `${layout.height}px`;
   form.style.backgroundColor = layout.formColor;
@@ -112,11 +122,12 @@ export function buildWindow(layout, form, assets) {
   form.style.setProperty('--font-pixels', `${layout.fontPixels}px`);
   form.style.setProperty('--pole-pixels', `${layout.polePixels}px`);
   form.style.fontFamily = `"${layout.fontFamily}", sans-serif`;
-  document.title = layout.caption;
 
   // Radio buttons group by the table, not by their panels.
   const groupOf = new Map();
-  layout.radioGroups.forEach((group, index) => group.members.forEach((name) => groupOf.set(name, `group${index}`)));
+  layout.radioGroups.forEach((group, index) =>
+    group.members.forEach((name) => groupOf.set(name, `${layout.name}group${index}`)),
+  );
 
   const controls = new Map([[layout.name, form]]);
   for (const control of layout.controls) {
@@ -142,9 +153,15 @@ function nameGroup(group, controls) {
   controls.get(group.members[0]).parentElement.append(element);
 }
 
+// One layer of the time course's graphs: 0 the graphs, 1 the cursor over them.
+export function setGraphsLayer(element, layer, shapes, scale) {
+  element.layers[layer] = shapes;
+  element.shapes = [...element.layers[0], ...element.layers[1]];
+  paintAtScale(new Map([[element.id, element]]), scale);
+}
+
 // The captions in another language. The poles' letters are the behaviour's.
 export function setCaptions(layout, controls) {
-  document.title = layout.caption;
   for (const control of layout.controls.filter((c) => c.caption && c.face !== 'pole')) {
     const element = controls.get(control.name);
     (element.querySelector('span') ?? element).textContent = control.caption;

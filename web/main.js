@@ -4,6 +4,7 @@
 // as the desktop window's. What the window shows and decides comes from the
 // core; this is the view.
 import { Announcer } from './announcer.js';
+import { CompanionWindow } from './companion.js';
 import { ContextMenu } from './context-menu.js';
 import { Conventions, Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
@@ -66,9 +67,12 @@ class Form1 {
   constructor(core, layout, controls, worker, language) {
     this.core = core;
     this.layout = layout;
-    this.controls = controls;
     this.form = controls.get(layout.name);
-    for (const [name, element] of controls) {
+    this.companion = new CompanionWindow(core, core.companionLayout(language), assetsIn(core, language), () =>
+      this.CloseCompanion(),
+    );
+    this.controls = new Map([...controls, ...this.companion.controls]);
+    for (const [name, element] of this.controls) {
       this[name] = element;
     }
     this.worker = worker;
@@ -93,7 +97,16 @@ class Form1 {
     this.PictureBuffer = snapshot(this.form, this.area);
     this.runState = 'idle';
     this.dispatch(() => core.createForm(language, this.convention));
-    fitToViewport(this.form, layout.width, layout.height, { onScale: (scale) => this.Rescale(scale), hint: this.hint });
+    const windows = [
+      { element: this.form, width: layout.width, height: layout.height, shown: () => true },
+      {
+        element: this.companion.frame,
+        width: this.companion.width,
+        height: this.companion.height,
+        shown: () => this.companion.shown(),
+      },
+    ];
+    this.refit = fitToViewport(windows, { onScale: (scale) => this.Rescale(scale), hint: this.hint });
   }
 
   // Every word of the page in the language: captions, menu, info page, messages to come.
@@ -102,7 +115,10 @@ class Form1 {
     const { texts, info, languages } = this.core.pageTexts(language);
     this.texts = texts;
     document.documentElement.lang = language;
-    setCaptions(this.core.layout(language), this.controls);
+    const layout = this.core.layout(language);
+    document.title = layout.caption;
+    setCaptions(layout, this.controls);
+    this.companion.setLanguage(this.core.companionLayout(language), texts);
     this.Image7.src = assetsIn(this.core, language).url(this.layout.controls.find((c) => c.name === 'Image7').picture);
     setInfoText(this.Panel9, info);
     this.PaintBox1.setAttribute('aria-label', texts.area);
@@ -183,15 +199,32 @@ class Form1 {
     this.PaintBox1.dataset.run = state;
   }
 
+  // Both windows' controls, as their tables list them.
+  get tables() {
+    return [...this.layout.controls, ...this.companion.layout.controls];
+  }
+
   operate(name, value = 1) {
-    const role = this.layout.controls.find((control) => control.name === name).role;
+    const role = this.tables.find((control) => control.name === name).role;
     this.dispatch(() => this.core.operate(role, value));
+  }
+
+  ShowCompanion(visible) {
+    if (visible !== this.companion.shown()) {
+      this.companion.show(visible);
+      this.refit();
+    }
+  }
+
+  CloseCompanion() {
+    this.ShowCompanion(false);
+    this.dispatch(() => this.core.companionClosed());
   }
 
   // A radio button is operated when it becomes selected, a check box on every
   // change, the slider on every move.
   ConnectHandlers() {
-    for (const control of this.layout.controls.filter((c) => c.role !== 0)) {
+    for (const control of this.tables.filter((c) => c.role !== 0)) {
       const element = this[control.name];
       if (control.kind === 'button') {
         element.addEventListener('click', () => this.operate(control.name));
@@ -285,8 +318,9 @@ class Form1 {
   }
 
   CloseWindow() {
-    // Nothing of the ended window may be operated any more, not even by keys.
+    // Nothing of the ended windows may be operated any more, not even by keys.
     this.form.inert = true;
+    this.companion.frame.inert = true;
     this.menu.close();
     window.close();
     // Only a window a script opened may be closed by a script.
@@ -308,7 +342,9 @@ function instantOf(ring, microseconds) {
 // What each effect of the behaviour does to the page.
 Form1.prototype.effects = {
   show({ control, visible }) {
-    if (this[control]) {
+    if (control === this.companion.layout.name) {
+      this.ShowCompanion(visible);
+    } else {
       this[control].hidden = !visible;
     }
   },
@@ -366,14 +402,14 @@ Form1.prototype.effects = {
     this.CloseWindow();
   },
   describe({ control, text }) {
-    this[control]?.setAttribute('aria-description', text);
+    this[control].setAttribute('aria-description', text);
   },
   setValue({ control, value }) {
-    if (this[control]) {
-      this[control].value = value;
-    }
+    this[control].value = value;
   },
-  showShapes() {},
+  showShapes({ layer, shapes }) {
+    this.companion.showShapes(layer, shapes, this.scale ?? 1);
+  },
   conventionChosen({ convention }) {
     this.convention = Conventions[convention];
     storePreference('convention', this.convention);

@@ -21,8 +21,12 @@ export async function download(canvas, name) {
   offer(await pngOf(canvas), name);
 }
 
+export function downloadText(text, name, type) {
+  offer(new Blob([text], { type }), name);
+}
+
 export function downloadSvg(text, name) {
-  offer(new Blob([text], { type: 'image/svg+xml' }), name);
+  downloadText(text, name, 'image/svg+xml');
 }
 
 // The clipboard takes a picture only while the click that asked for it is

@@ -215,7 +215,7 @@ void NameForScreenReaders(QWidget* control, const ControlLayout& layout, const Q
 
 } // namespace
 
-void BuildControls(QWidget* window, const WindowTable& table)
+void BuildControls(QWidget* window, const induktar::WindowTable& table)
 {
     const WindowTexts texts{table.context};
     QHash<QString, QWidget*> parents{{Text(table.name), window}};

@@ -27,8 +27,7 @@ void Bind(const QWidget* form, Typed*& member, const char* name)
 
 void TForm1::CreateControls()
 {
-    BuildControls(this, {induktar::WindowName, induktar::TranslationContext, induktar::WindowControls(),
-                         induktar::RadioGroups(), induktar::TabOrder()});
+    BuildControls(this, induktar::MainWindowTable());
     BindControls();
 }
 

@@ -32,8 +32,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(TranslatedText(induktar::CompanionContext, induktar::CompanionCaption));
     setFixedSize(induktar::CompanionWidth, induktar::CompanionHeight);
     ApplyWindowLook(this);
-    BuildControls(this, {induktar::CompanionName, induktar::CompanionContext, induktar::CompanionControls(),
-                         induktar::CompanionRadioGroups(), induktar::CompanionTabOrder()});
+    BuildControls(this, induktar::CompanionTable());
     Bind(this, PaintBox2, "PaintBox2");
     Bind(this, Panel10, "Panel10");
     Bind(this, Label9, "Label9");

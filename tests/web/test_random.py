@@ -15,12 +15,13 @@ from pagetest import Page
 
 STEPS = 200
 
-# What can be operated now, topmost at its centre: [[x, y]]. A message
-# leaves only its buttons, an open menu adds its entries.
+# What can be operated now, topmost at its centre: [[x, y]], in both windows.
+# A message leaves only its buttons, an open menu adds its entries.
 OPERABLE = """
 const open = document.querySelector('dialog[open]');
 const candidates = open ? [...open.querySelectorAll('button')]
-  : [...document.querySelectorAll('#Form1 .button, #Form1 .radio, #Form1 .checkbox, #PaintBox1, #ContextMenu button')];
+  : [...document.querySelectorAll('#Form1 .button, #Form1 .radio, #Form1 .checkbox, #PaintBox1, #ContextMenu button,'
+    + ' #Form2 .button, #Form2 .radio, #Form2 .slider, #PaintBox2, #Form2Close, #Form2Menu button')];
 return candidates.filter((e) => e.offsetParent !== null).map((e, i) => {
   const r = e.getBoundingClientRect();
   const x = r.left + r.width / 2, y = r.top + r.height / 2;

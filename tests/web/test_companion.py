@@ -1,0 +1,131 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Induktar developers
+"""The companion window "Zeitverlauf" in the page: its graphs and figures, the
+drawing area that follows its instant with the renderer's very pixels,
+playing the event, closing it, and its table."""
+import array
+import base64
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+from pagetest import HEIGHT, WIDTH, PageTest
+
+RENDER = os.environ["INDUKTAR_RENDER"]
+
+# The ring's button, the switching's, the slider's step, the renderer's words for both.
+INSTANTS = [
+    ("RadioButton10", "RadioButton1", 19, ["--ring", "aluminium", "--switch", "on", "--time", "1.9"]),
+    ("RadioButton11", "RadioButton2", 40, ["--ring", "copper", "--switch", "off", "--time", "4"]),
+    ("RadioButton14", "RadioButton1", 300, ["--ring", "slotted", "--switch", "on", "--time", "30"]),
+]
+
+
+class Companion(PageTest):
+    def set_instant(self, step):
+        self.page.js(
+            "const s = document.getElementById('ScrollBar2'); s.value = arguments[0];"
+            "s.dispatchEvent(new Event('input'));",
+            step,
+        )
+
+    def wait_until_rested(self):
+        self.page.wait_for(lambda: self.page.js("return document.getElementById('PaintBox1').dataset.live") == "rested",
+                           60, "the instant's picture did not come")
+
+    def rendered_lines(self, words):
+        """The renderer's lines alone, as the page's area holds its pixels: 0xAABBGGRR."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "lines.png")
+            subprocess.run([RENDER, "--lines-only", "--start", "ring", "--colour", "two", *words, "--output", path],
+                           check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+            with open(path, "rb") as png:
+                data = base64.b64encode(png.read()).decode("ascii")
+        # Decoded by the browser, which the page's own pixels come from too.
+        text = self.page.driver.execute_async_script(
+            "const [data, done] = arguments; const image = new Image();"
+            "image.onload = () => { const c = document.createElement('canvas'); c.width = image.width;"
+            "  c.height = image.height; const g = c.getContext('2d'); g.drawImage(image, 0, 0);"
+            "  const bytes = g.getImageData(0, 0, c.width, c.height).data; let s = '';"
+            "  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));"
+            "  done(btoa(s)); };"
+            "image.src = 'data:image/png;base64,' + data;",
+            data,
+        )
+        decoded = array.array("I")
+        decoded.frombytes(base64.b64decode(text))
+        return decoded
+
+    def test_opens_with_graphs_and_figures_named_for_screen_readers(self):
+        page = self.page
+        self.assertTrue(page.hidden("Form2Frame"))
+        page.click("Button8")
+        self.assertFalse(page.hidden("Form2Frame"))
+        self.assertEqual(page.element("Form2Title").text, "Zeitverlauf")
+        self.assertEqual(page.js("return document.getElementById('Label10').textContent"),
+                         "Kraftstoß J = 0,360 mN·s: abgestoßen")
+        self.assertIn("23,1 A, nach 1,86 ms", page.element("PaintBox2").get_attribute("aria-description"))
+        self.assertFalse(page.hidden("Panel7"), "switching is chosen in the main window")
+        self.assertGreater(page.js("return document.getElementById('PaintBox2').shapes.length"), 100)
+        self.assertNoConsoleError()
+
+    def test_the_drawing_area_follows_the_instant(self):
+        page = self.page
+        page.click("RadioButton8")
+        page.click("RadioButton9")
+        page.click("Button8")
+        for ring, switching, step, words in INSTANTS:
+            with self.subTest(words=" ".join(words)):
+                page.click(switching)
+                page.click(ring)
+                self.set_instant(step)
+                self.wait_until_rested()
+                shown = page.area_layer()
+                rendered = self.rendered_lines(words)
+                self.assertEqual(len(shown), WIDTH * HEIGHT)
+                differing = sum(1 for a, b in zip(shown, rendered) if (a >> 24 != 0) != (b >> 24 != 0) or
+                                (a >> 24 != 0 and (a & 0xFFFFFF) != (b & 0xFFFFFF)))
+                self.assertEqual(differing, 0)
+
+    def test_plays_the_event_to_its_end_and_closes(self):
+        page = self.page
+        page.click("Button8")
+        page.click("Button9")
+        self.assertEqual(page.element("Button9").text, "Anhalten")
+        page.wait_for(lambda: page.js("return Number(document.getElementById('ScrollBar2').value)") == 1000, 60,
+                      "the event did not play to its end")
+        self.assertEqual(page.element("Button9").text, "Abspielen")
+        self.wait_until_rested()
+        lines = page.area_layer()
+        self.assertGreater(sum(1 for word in lines if word >> 24), 1000)
+        page.click("Form2Close")
+        self.assertTrue(page.hidden("Form2Frame"))
+        self.assertIsNone(page.js("return document.getElementById('PaintBox1').dataset.live"))
+        self.assertEqual(page.area_layer(), lines, "closing keeps the last picture")
+        page.set_slider(41)
+        self.assertEqual(page.plotted(), 0, "afterwards the slider clears, as before")
+        self.assertNoConsoleError()
+
+    def test_saves_its_table(self):
+        page = self.page
+        page.click("Button8")
+        page.click("RadioButton11")
+        page.js("const r = document.getElementById('PaintBox2').getBoundingClientRect();"
+                "document.getElementById('PaintBox2').dispatchEvent(new MouseEvent('contextmenu',"
+                "  { bubbles: true, clientX: r.left + 50, clientY: r.top + 50 }));")
+        items = page.js("return [...document.querySelectorAll('#Form2Menu [role^=menuitem]')].map((i) => i.textContent)")
+        self.assertEqual(items, ["Diagramme speichern …", "Diagramme als SVG speichern …", "Tabelle speichern …",
+                                 "Diagramme kopieren"])
+        page.js("document.querySelectorAll('#Form2Menu [role^=menuitem]')[2].click()")
+        table = page.downloads / "Zeitverlauf.csv"
+        page.wait_for(table.exists, 10, "no table was saved")
+        time.sleep(0.2)
+        lines = table.read_text().splitlines()
+        self.assertEqual(lines[0], "t_s,coil_current,magnet_flux_Wb,ring_flux_Wb,ring_current_A,force_N")
+        self.assertEqual(len(lines), 1002)
+
+
+if __name__ == "__main__":
+    unittest.main()
