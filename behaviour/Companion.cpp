@@ -127,6 +127,16 @@ bool Companion::Tick(std::vector<Effect>& effects)
     return true;
 }
 
+void Companion::ChooseLanguage(const std::string& language, std::vector<Effect>& effects)
+{
+    translation_ = TranslationInto(language, TimeCourseContext);
+    captions_ = TranslationInto(language, CompanionContext);
+    effects.emplace_back(effect::SetText{"Button9", PlayCaption(playing_)});
+    if (course_) {
+        Recompute(effects);
+    }
+}
+
 MarkerPair Companion::Markers(CurrentConvention convention) const
 {
     return course_ ? MarkersAt(course_->experiment, Time(), convention) : MarkerPair::None;

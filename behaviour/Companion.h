@@ -45,6 +45,9 @@ public:
     // The play timer is due; true when the instant shown changed.
     bool Tick(std::vector<Effect>& effects);
 
+    // The graphs, figures and the play button's words in another language.
+    void ChooseLanguage(const std::string& language, std::vector<Effect>& effects);
+
     // The markers of the ring's current at the instant shown.
     MarkerPair Markers(CurrentConvention convention) const;
     // The graphs with the cursor as they show, for a file or the clipboard.

@@ -409,6 +409,7 @@ void FormController::ChooseConvention(CurrentConvention convention)
 void FormController::ChooseLanguage(std::string language)
 {
     language_ = std::move(language);
+    companion_.ChooseLanguage(language_, effects_);
     Describe();
 }
 
