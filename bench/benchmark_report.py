@@ -43,6 +43,13 @@ PREVIEW_AGREEMENT = 0.99
 XVFB_SCREEN = "-screen 0 1920x1080x24"
 
 
+def benchmark_name(entry):
+    """The name a benchmark was registered with, without the parts Google Benchmark
+    adds for how it was run (real_time, process_time, iterations:N, repeats:N)."""
+    added = ("real_time", "process_time", "iterations:", "repeats:")
+    return "/".join(part for part in entry["run_name"].split("/") if not part.startswith(added))
+
+
 def load_times(path):
     """Real time per iteration in milliseconds, by benchmark name: the fastest
     repetition, since other load on the machine only ever adds time."""
@@ -53,7 +60,7 @@ def load_times(path):
     for entry in data["benchmarks"]:
         if entry.get("run_type", "iteration") != "iteration":
             continue
-        name = entry["run_name"].removesuffix("/real_time").removesuffix("/iterations:1")
+        name = benchmark_name(entry)
         value = entry["real_time"] * scale[entry["time_unit"]]
         times[name] = min(value, times.get(name, value))
     return times
@@ -67,7 +74,7 @@ def load_counters(path):
     for entry in data["benchmarks"]:
         if entry.get("run_type", "iteration") != "iteration":
             continue
-        name = entry["run_name"].removesuffix("/real_time").removesuffix("/iterations:1")
+        name = benchmark_name(entry)
         if name not in best or entry["real_time"] < best[name]["real_time"]:
             best[name] = entry
     return best
