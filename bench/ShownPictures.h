@@ -15,11 +15,6 @@ class TForm1;
 // were at rest after it (the run's own pixels, once the controls rested).
 class ShownPictures {
 public:
-    struct Picture {
-        qint64 nanoseconds; // on the clock since Start()
-        bool rested;
-    };
-
     explicit ShownPictures(TForm1& form);
     ~ShownPictures();
     ShownPictures(const ShownPictures&) = delete;
@@ -29,20 +24,24 @@ public:
     void Start();
     qint64 Nanoseconds() const { return clock_.nsecsElapsed(); }
 
-    const std::vector<Picture>& Pictures() const { return pictures_; }
     // Shown from `from` to `to`, in nanoseconds on the clock.
     long CountBetween(qint64 from, qint64 to) const;
     // How often pictures came from `from` to `to`: from the first of them to
     // the last, so that one every 40 ms is 25 a second.
     double PicturesPerSecond(qint64 from, qint64 to) const;
-    // The longest time without a new picture from `from` to `to`, counting
-    // from `from` to the first picture, in milliseconds.
+    // The longest stretch from `from` to `to` without a new picture, in
+    // milliseconds.
     double LongestWaitMilliseconds(qint64 from, qint64 to) const;
     // When the first picture after `from` that left the lines at rest was
     // shown; negative when none has been.
     qint64 RestedAfter(qint64 from) const;
 
 private:
+    struct Picture {
+        qint64 nanoseconds; // on the clock since Start()
+        bool rested;
+    };
+
     TForm1& form_;
     QElapsedTimer clock_;
     std::vector<Picture> pictures_;
