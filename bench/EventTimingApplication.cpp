@@ -3,6 +3,7 @@
 #include "bench/EventTimingApplication.h"
 
 #include <QEvent>
+#include <QMetaEnum>
 
 #include <ctime>
 
@@ -83,4 +84,10 @@ void EventTimingApplication::Keep(const Delivery& delivery)
         slowestType_ = delivery.eventType;
         slowestReceiver_ = delivery.receiverClass;
     }
+}
+
+std::string EventTimingApplication::SlowestDelivery() const
+{
+    const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(slowestType_);
+    return (name != nullptr ? name : std::to_string(slowestType_)) + " to " + slowestReceiver_;
 }

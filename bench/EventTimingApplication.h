@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <string>
 #include <vector>
 
 // A QApplication that times every event the event loop hands out, from the
@@ -32,9 +33,9 @@ public:
 
     const std::vector<double>& DeliveryMilliseconds() const { return deliveries_; }
     const std::vector<double>& DeliveryCpuMilliseconds() const { return cpu_; }
-    // The slowest delivery's event type and receiver class, for a diagnosis.
-    int SlowestEventType() const { return slowestType_; }
-    const char* SlowestReceiverClass() const { return slowestReceiver_; }
+    // The slowest delivery's event type and receiver class, for a diagnosis:
+    // "Timer to LivePicture".
+    std::string SlowestDelivery() const;
 
 private:
     struct Delivery {

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The experiment in time for one setting, as a companion window recomputes it
 // at every change of a selection: the table with its figures, then its CSV
-// text, its graphs and its description. The whole must take well under 20 ms.
+// text, its graphs and its description. The table must take under 20 ms for
+// its four curves at 1001 samples or more, and the whole well under that.
 
 #include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
@@ -22,10 +23,13 @@ const ExperimentSettings Setting{true, true, false, 0, RingMaterial::Superconduc
 
 void Compute(benchmark::State& state)
 {
+    std::size_t samples = 0;
     for (auto _ : state) {
         TimeCourse course = ComputeTimeCourse(Setting);
+        samples = course.samples.size();
         benchmark::DoNotOptimize(course);
     }
+    state.counters["samples"] = static_cast<double>(samples);
 }
 
 void Csv(benchmark::State& state)

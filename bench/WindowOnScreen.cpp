@@ -19,8 +19,14 @@ void ShowMaximisedOnScreen(QWidget& window)
 
 bool WaitUntilExposed(QWidget& window, int timeoutMs)
 {
+    return WaitUntil([&window] { return window.windowHandle() != nullptr && window.windowHandle()->isExposed(); },
+                     timeoutMs);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
     const QDeadlineTimer deadline(timeoutMs);
-    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+    while (!condition()) {
         if (deadline.hasExpired()) {
             return false;
         }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Shows a window maximised over the screen's available area. The geometry is
@@ -12,6 +14,8 @@ void ShowMaximisedOnScreen(QWidget& window);
 
 // Lets the event loop run until the window is on screen; false after timeoutMs without.
 bool WaitUntilExposed(QWidget& window, int timeoutMs);
+// Lets the event loop run until the condition holds; false after timeoutMs without.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // Lets the event loop run for this long.
 void RunEventLoopFor(int milliseconds);

@@ -3,35 +3,37 @@
 // Drives the real window through the default run at its normal pace, as a user
 // would, and reports how the event loop fares while the lines grow, how soon
 // "Abbrechen" ends a run, (with --memory) the window's peak resident memory,
-// and (with --drag) how the lines follow a slider dragged from 0 to 100.
+// (with --drag) how the lines follow a slider dragged from 0 to 100, and
+// (with --companion) how the drawing area follows the companion window's
+// instant while the event plays and while its time slider is dragged.
 // Figures come out as key=value lines for bench/benchmark_report.py.
 //
 //   induktar_window_probe [--cancels N] [--seed N] [--steps-per-second N]
 //   induktar_window_probe --memory
 //   induktar_window_probe --drag
+//   induktar_window_probe --companion
 //
 // The platform is offscreen unless QT_QPA_PLATFORM or -platform names another
 // (QT_QPA_PLATFORM=xcb with a DISPLAY measures a real X server).
 
+#include "bench/CompanionProbe.h"
 #include "bench/EventTimingApplication.h"
 #include "bench/LoopGapProbe.h"
 #include "bench/PeakMemory.h"
 #include "bench/SampleSummary.h"
+#include "bench/ShownPictures.h"
 #include "bench/WindowOnScreen.h"
 #include "window/FormProbe.h"
 #include "window/OffscreenPlatform.h"
 
 #include "window/DrawingRun.h"
-#include "window/LivePicture.h"
 #include "window/Unit1.h"
 #include "window/WindowLook.h"
 
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
-#include <QMetaEnum>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -62,6 +64,7 @@ constexpr int RestTimeoutMilliseconds = 10000;
 struct ProbeOptions {
     bool memory = false;
     bool drag = false;
+    bool companion = false;
     int cancels = 20;
     unsigned seed = 1;
     std::optional<int> stepsPerSecond;
@@ -80,12 +83,16 @@ ProbeOptions ParseOptions(const QCoreApplication& app)
     const QCommandLineOption pace("steps-per-second", "The run's pace (default: the window's own).", "N");
     const QCommandLineOption drag("drag", "Report only how \"Linien mitführen\" follows a drag of the slider "
                                           "from 0 to 100 at the slowest settings.");
-    parser.addOptions({memory, drag, cancels, seed, pace});
+    const QCommandLineOption companion("companion", "Report only how the drawing area follows the instant of "
+                                                    "\"Zeitverlauf\" while it plays and while its slider is "
+                                                    "dragged, at the slowest setting.");
+    parser.addOptions({memory, drag, companion, cancels, seed, pace});
     parser.process(app);
 
     ProbeOptions options;
     options.memory = parser.isSet(memory);
     options.drag = parser.isSet(drag);
+    options.companion = parser.isSet(companion);
     options.cancels = parser.value(cancels).toInt();
     options.seed = parser.value(seed).toUInt();
     if (parser.isSet(pace)) {
@@ -113,12 +120,6 @@ bool WaitForRunEnd(const TForm1& form, int timeoutMs)
     loop.exec();
     QObject::disconnect(ended);
     return !form.RunActive();
-}
-
-std::string EventTypeName(int type)
-{
-    const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
-    return name != nullptr ? name : std::to_string(type);
 }
 
 // The default run at the normal pace, with the loop watched from two sides:
@@ -155,7 +156,7 @@ bool MeasureRun(EventTimingApplication& app, TForm1& form)
     PrintSummary("slice.gap", Summarise(probe.LateMilliseconds()));
     PrintSummary("slice.event", Summarise(app.DeliveryMilliseconds()));
     PrintSummary("slice.event_cpu", Summarise(app.DeliveryCpuMilliseconds()));
-    PrintFigure("slice.event.slowest", EventTypeName(app.SlowestEventType()) + " to " + app.SlowestReceiverClass());
+    PrintFigure("slice.event.slowest", app.SlowestDelivery());
     return true;
 }
 
@@ -233,64 +234,46 @@ bool MeasureDrag(EventTimingApplication& app, TForm1& form)
     form.ApplySettings(slowest);
     form.ScrollBar1->setValue(0);
     form.CheckBox4->setChecked(true);
-    auto* live = form.findChild<LivePicture*>();
-    QElapsedTimer clock;
-    qint64 lastMove = 0;
-    qint64 restedAt = -1;
-    long previews = 0;
-    const QMetaObject::Connection shown = QObject::connect(live, &LivePicture::Drawn, [&](const LiveFrame& frame) {
-        if (frame.exact) {
-            restedAt = clock.nsecsElapsed();
-        } else {
-            ++previews;
-        }
-    });
+    ShownPictures shown(form);
     RunEventLoopFor(SettleMilliseconds);
-    previews = 0;
 
     LoopGapProbe probe;
     app.IgnoreReceiver(&probe.Timer());
     QTimer hand;
     hand.setTimerType(Qt::PreciseTimer);
+    qint64 lastMove = 0;
     QObject::connect(&hand, &QTimer::timeout, [&] {
         form.ScrollBar1->setValue(form.ScrollBar1->value() + 1);
-        lastMove = clock.nsecsElapsed();
+        lastMove = shown.Nanoseconds();
         if (form.ScrollBar1->value() == form.ScrollBar1->maximum()) {
             hand.stop();
         }
     });
     probe.Start();
     app.StartTiming();
-    clock.start();
-    restedAt = -1;
+    shown.Start();
     hand.start(DragMoveMilliseconds);
     while (hand.isActive()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    const long previewsWhileMoving = previews;
-    const qint64 dragEnd = clock.nsecsElapsed();
-    restedAt = -1;
-    QElapsedTimer waited;
-    waited.start();
-    while (restedAt < 0 && waited.elapsed() < RestTimeoutMilliseconds) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
+    const qint64 dragEnd = shown.Nanoseconds();
+    const bool rested = WaitUntil([&] { return shown.RestedAfter(lastMove) >= 0; }, RestTimeoutMilliseconds);
     app.StopTiming();
     probe.Stop();
-    QObject::disconnect(shown);
-    if (restedAt < 0) {
+    if (!rested) {
         std::fprintf(stderr, "The lines did not rest within %d s of the drag.\n", RestTimeoutMilliseconds / 1000);
         return false;
     }
     const double dragSeconds = static_cast<double>(dragEnd) / 1e9;
+    const long picturesWhileMoving = shown.CountBetween(0, dragEnd);
     PrintCount("drag.moves", form.ScrollBar1->maximum());
     PrintFigure("drag.seconds", dragSeconds);
-    PrintCount("drag.pictures", previewsWhileMoving);
-    PrintFigure("drag.pictures_per_second", static_cast<double>(previewsWhileMoving) / dragSeconds);
-    PrintFigure("drag.rest_ms", static_cast<double>(restedAt - lastMove) / 1e6);
+    PrintCount("drag.pictures", picturesWhileMoving);
+    PrintFigure("drag.pictures_per_second", static_cast<double>(picturesWhileMoving) / dragSeconds);
+    PrintFigure("drag.rest_ms", static_cast<double>(shown.RestedAfter(lastMove) - lastMove) / 1e6);
     PrintSummary("drag.gap", Summarise(probe.LateMilliseconds()));
     PrintSummary("drag.event", Summarise(app.DeliveryMilliseconds()));
-    PrintFigure("drag.event.slowest", EventTypeName(app.SlowestEventType()) + " to " + app.SlowestReceiverClass());
+    PrintFigure("drag.event.slowest", app.SlowestDelivery());
     return true;
 }
 
@@ -337,6 +320,9 @@ int main(int argc, char* argv[])
     }
     if (options.drag) {
         return MeasureDrag(app, form) ? 0 : 1;
+    }
+    if (options.companion) {
+        return MeasureCompanion(app, form) ? 0 : 1;
     }
     if (!MeasureRun(app, form)) {
         return 1;

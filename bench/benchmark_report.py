@@ -7,8 +7,9 @@ Reads the JSON of induktar_bench (Google Benchmark) and times the renderer as
 a whole process; the plain one-thread run of the same settings is the yardstick.
 The window's figures come from induktar_window_probe (event-loop slices during a
 default run, "Abbrechen" to the end of a run, peak memory, the lines that
-follow a dragged slider) beside induktar_empty_window, on the offscreen platform
-and, where xvfb-run is installed, on xcb under Xvfb.
+follow a dragged slider, the drawing area following the companion window's
+instant) beside induktar_empty_window, on the offscreen platform and, where
+xvfb-run is installed, on xcb under Xvfb.
 """
 
 import argparse
@@ -33,9 +34,20 @@ RENDER_MEMORY_LIMIT_MB = 60
 WINDOW_MEMORY_RATIO = 1.5
 DRAG_PICTURES_PER_SECOND = 25
 DRAG_STALL_LIMIT_MS = 50
+TIME_COURSE_LIMIT_MS = 20
+TIME_COURSE_SAMPLES = 1001
+COMPANION_PICTURES_PER_SECOND = 25
+COMPANION_STALL_LIMIT_MS = 50
 PREVIEW_AGREEMENT = 0.99
 # A screen of the size a classroom projector shows; Xvfb's own default is tiny.
 XVFB_SCREEN = "-screen 0 1920x1080x24"
+
+
+def benchmark_name(entry):
+    """The name a benchmark was registered with, without the parts Google Benchmark
+    adds for how it was run (real_time, process_time, iterations:N, repeats:N)."""
+    added = ("real_time", "process_time", "iterations:", "repeats:")
+    return "/".join(part for part in entry["run_name"].split("/") if not part.startswith(added))
 
 
 def load_times(path):
@@ -48,7 +60,7 @@ def load_times(path):
     for entry in data["benchmarks"]:
         if entry.get("run_type", "iteration") != "iteration":
             continue
-        name = entry["run_name"].removesuffix("/real_time").removesuffix("/iterations:1")
+        name = benchmark_name(entry)
         value = entry["real_time"] * scale[entry["time_unit"]]
         times[name] = min(value, times.get(name, value))
     return times
@@ -62,7 +74,7 @@ def load_counters(path):
     for entry in data["benchmarks"]:
         if entry.get("run_type", "iteration") != "iteration":
             continue
-        name = entry["run_name"].removesuffix("/real_time").removesuffix("/iterations:1")
+        name = benchmark_name(entry)
         if name not in best or entry["real_time"] < best[name]["real_time"]:
             best[name] = entry
     return best
@@ -317,10 +329,40 @@ def print_field(times):
     print()
 
 
-def print_time_course(times):
-    print("The experiment in time for one setting (target: well under 20 ms)")
-    for step in ("compute", "csv", "graphs"):
+def print_time_course(times, counters):
+    print("The experiment in time for one setting, as the companion window recomputes it")
+    compute = times["TimeCourse/compute"]
+    samples = counters["TimeCourse/compute"]["samples"]
+    state = "met" if compute < TIME_COURSE_LIMIT_MS and samples >= TIME_COURSE_SAMPLES else "NOT met"
+    print(f"  compute {compute:8.3f} ms for the four curves at {samples:.0f} samples"
+          f"   (target < {TIME_COURSE_LIMIT_MS} ms at >= {TIME_COURSE_SAMPLES} samples: {state})")
+    for step in ("csv", "graphs"):
         print(f"  {step:8}{times[f'TimeCourse/{step}']:8.3f} ms")
+    print()
+
+
+def print_companion_motion(label, figures, key):
+    shown = figures[f"{key}.pictures_per_second"]
+    print(f"  {label}: {figures[key + '.moves']:.0f} instants in {figures[key + '.seconds']:.2f} s,"
+          f" {figures[key + '.pictures']:.0f} pictures shown, {shown:.1f} /s"
+          f" (target >= {COMPANION_PICTURES_PER_SECOND}/s: {verdict(shown, COMPANION_PICTURES_PER_SECOND)}),"
+          f" longest without a new picture {figures[key + '.longest_wait_ms']:.0f} ms")
+    print(summary_line("    loop: 1 ms probe timer, gap - 1 ms", figures, key + ".gap"))
+    print(summary_line("    loop: one event delivered, wall", figures, key + ".event"))
+    print(f"  {'':44}slowest event: {figures[key + '.event.slowest']}")
+    worst = max(figures[key + ".gap.worst_ms"], figures[key + ".event.worst_ms"])
+    print(f"    worst stall {worst:.2f} ms (target <= {COMPANION_STALL_LIMIT_MS} ms:"
+          f" {'met' if worst <= COMPANION_STALL_LIMIT_MS else 'NOT met'})")
+
+
+def print_target_companion(probe):
+    print("Target 7: the drawing area following the companion window \"Zeitverlauf\" at the slowest setting"
+          " (Elektromagnet, ausschalten, position 100, superconducting ring)")
+    for platform in window_platforms():
+        figures = platform.figures([probe, "--companion"])
+        print(f"  {platform.name}, load average {load_average()}")
+        print_companion_motion("playing the event", figures, "companion.play")
+        print_companion_motion("time slider dragged, a move every 40 ms", figures, "companion.drag")
     print()
 
 
@@ -344,11 +386,12 @@ def main():
     args = parser.parse_args()
 
     times = load_times(args.json)
+    counters = load_counters(args.json)
     render = args.render if args.render and shutil.which(args.render) else None
     if args.render and not render:
         print(f"induktar-render not found at {args.render}: whole-process figures left out\n")
     print_field(times)
-    print_time_course(times)
+    print_time_course(times, counters)
     print_target_one(times, render, args.repeats)
     print_target_two(times, render, args.repeats)
     probe = found(args.window_probe, "induktar_window_probe", "the window's figures")
@@ -356,7 +399,9 @@ def main():
     if probe:
         print_target_four(probe, args.cancels)
     print_target_five(render, probe, empty, args.memory_repeats)
-    print_target_drag(load_counters(args.json), probe)
+    print_target_drag(counters, probe)
+    if probe:
+        print_target_companion(probe)
 
 
 if __name__ == "__main__":

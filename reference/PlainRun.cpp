@@ -78,7 +78,11 @@ void TraceLine(const induktar::SceneSettings& settings, const PlainParameters& p
 
 PlainPicture PlainDrawRun(const induktar::SceneSettings& settings)
 {
-    const PlainParameters params = DerivePlainParameters(settings);
+    return PlainDrawRun(settings, DerivePlainParameters(settings));
+}
+
+PlainPicture PlainDrawRun(const induktar::SceneSettings& settings, const PlainParameters& params)
+{
     PlainPicture picture;
     for (int pass = 1; pass <= params.passes; ++pass) {
         for (int j = 0; j <= params.N; ++j) {

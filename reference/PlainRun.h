@@ -4,6 +4,7 @@
 
 #include "model/SceneGeometry.h"
 #include "reference/PlainColor.h"
+#include "reference/PlainParameters.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,5 +36,8 @@ private:
 // A whole drawing run, one line after the other on one thread, with the field
 // evaluated sample by sample and never cancelled.
 PlainPicture PlainDrawRun(const induktar::SceneSettings& settings);
+// The same run with numbers of its caller's, such as the strengths of ring and
+// magnet at an instant of the experiment in time, which no row of the table holds.
+PlainPicture PlainDrawRun(const induktar::SceneSettings& settings, const PlainParameters& params);
 
 } // namespace plain

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // The plain reference run from the command line, for tests written in other
-// languages (the page's). Writes the 780 x 640 picture as little-endian 32-bit
-// words, row by row: 0 where nothing was plotted, else 0x01000000 | 0x00BBGGRR.
+// languages (the page's, the experiment in time's). Writes the 780 x 640
+// picture as little-endian 32-bit words, row by row: 0 where nothing was
+// plotted, else 0x01000000 | 0x00BBGGRR.
 //
 //   induktar-plain-run start=magnet|ring add=0|1 switch=on|off dbdt=large|small
-//                      colour=single|grey|two black=0|1 reverse=0|1 position=0..100 output=FILE
+//                      colour=single|grey|two black=0|1 reverse=0|1 position=0..100
+//                      [ring_factor=K pole_strength=Q sign=-1|1] output=FILE
+//
+// The three strengths together replace the table's K, Q and current sign, with
+// F = 1: the picture of an instant of the experiment, from strengths its caller
+// worked out.
 #include "reference/PlainRun.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +76,36 @@ induktar::SceneSettings SettingsFrom(std::map<std::string, std::string>& options
     return s;
 }
 
+// A strength written as a C number, positive and finite.
+long double Strength(std::map<std::string, std::string>& options, const std::string& key)
+{
+    const std::string text = Take(options, key);
+    char* end = nullptr;
+    const long double value = std::strtold(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value > 0) || !std::isfinite(value)) {
+        Fail(key + " is a positive number");
+    }
+    return value;
+}
+
+plain::PlainParameters ParametersFrom(std::map<std::string, std::string>& options,
+                                      const induktar::SceneSettings& settings)
+{
+    plain::PlainParameters params = plain::DerivePlainParameters(settings);
+    if (!options.contains("ring_factor") && !options.contains("pole_strength") && !options.contains("sign")) {
+        return params;
+    }
+    params.K = Strength(options, "ring_factor");
+    params.Q = Strength(options, "pole_strength");
+    const std::string sign = Take(options, "sign");
+    if (sign != "-1" && sign != "1") {
+        Fail("sign is -1 or 1");
+    }
+    params.currentSign = sign == "1" ? +1 : -1;
+    params.F = 1.0;
+    return params;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -83,12 +120,13 @@ int main(int argc, char* argv[])
         options[argument.substr(0, equals)] = argument.substr(equals + 1);
     }
     const induktar::SceneSettings settings = SettingsFrom(options);
+    const plain::PlainParameters params = ParametersFrom(options, settings);
     const std::string output = Take(options, "output");
     if (!options.empty()) {
         Fail("unknown argument " + options.begin()->first);
     }
 
-    const plain::PlainPicture picture = plain::PlainDrawRun(settings);
+    const plain::PlainPicture picture = plain::PlainDrawRun(settings, params);
     std::vector<unsigned char> bytes;
     bytes.reserve(4U * plain::PlainPicture::Width * plain::PlainPicture::Height);
     for (int py = 0; py < plain::PlainPicture::Height; ++py) {

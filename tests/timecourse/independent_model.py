@@ -2,22 +2,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
 """The experiment in time computed once more, the slow and plain way, and held
-against the program's table: the magnet's flux summed over the ring's disc, the
+against the renderer's table: the magnet's flux summed over the ring's disc, the
 force summed round the ring, the ring's current integrated step by step.
 
-Usage: independent_model.py PATH/TO/induktar-time-course
+Usage: independent_model.py PATH/TO/induktar-render
 """
 
+import csv
+import functools
 import math
+import os
 import subprocess
 import sys
+import tempfile
 
 MU0_OVER_4PI = 1e-7  # T m/A
 MU0 = 4 * math.pi * MU0_OVER_4PI
 Q_FULL = 100.0  # A m, each pole at full current
 A = 0.05  # m, the ring's radius
 SECTION = 7.5e-3 * 3.5e-3  # m^2
+# The slotted ring has no closed circuit, hence no resistivity here.
 RESISTIVITY = {"aluminium": 2.65e-8, "copper": 1.68e-8, "cold-aluminium": 0.22e-8, "superconducting": 0.0}
+RK4_STEPS_PER_TAU = 10000
 
 
 def poles(position):
@@ -35,8 +41,9 @@ def pole_field(pole, point):
     return tuple(sign * MU0_OVER_4PI * c / cube for c in (rx, ry, rz))
 
 
+@functools.cache
 def flux_per_strength(position, radial=240, around=240):
-    """Flux through the disc (normal +x) per unit pole strength, by the midpoint rule over the disc."""
+    """G: the flux through the disc (normal +x) per unit pole strength, by the midpoint rule over the disc."""
     total = 0.0
     for pole in poles(position):
         for i in range(radial):
@@ -48,6 +55,7 @@ def flux_per_strength(position, radial=240, around=240):
     return total
 
 
+@functools.cache
 def force_per_strength(position, points=4000):
     """x-component of the loop integral of dl x B per unit current and pole strength,
     dl running the way whose field inside the ring points towards +x."""
@@ -63,36 +71,42 @@ def force_per_strength(position, points=4000):
     return total
 
 
-def circuit(ring):
-    resistance = RESISTIVITY[ring] * 2 * math.pi * A / SECTION
+def inductance():
     wire = math.sqrt(SECTION / math.pi)
-    inductance = MU0 * A * (math.log(8 * A / wire) - 1.75)
-    return resistance, inductance
+    return MU0 * A * (math.log(8 * A / wire) - 1.75)
 
 
-def course(setting):
-    """Peak time, peak current and impulse by RK4 on L dI/dt + R I = -dPhi_m/dt."""
-    tau = 0.010 if setting["large"] else 0.020
+def resistance(ring):
+    return RESISTIVITY[ring] * 2 * math.pi * A / SECTION
+
+
+def tau(setting):
+    return 0.010 if setting["large"] else 0.020
+
+
+def pole_strength(setting, t):
+    """q(t), the strength of each pole."""
+    polarity = -1 if setting["reversed"] else 1
+    rise = 1 - math.exp(-t / tau(setting)) if setting["on"] else math.exp(-t / tau(setting))
+    return polarity * Q_FULL * rise
+
+
+def ring_currents(setting, until, steps):
+    """I at steps + 1 equally spaced instants from 0 to `until`, by RK4 on
+    L dI/dt + R I = -dPhi_m/dt; none at all in the slotted ring."""
+    if setting["ring"] == "slotted":
+        return [0.0] * (steps + 1)
     polarity = -1 if setting["reversed"] else 1
     coupling = flux_per_strength(setting["position"])
-    push = force_per_strength(setting["position"])
-    resistance, inductance = circuit(setting["ring"])
-
-    def strength(t):
-        rise = 1 - math.exp(-t / tau) if setting["on"] else math.exp(-t / tau)
-        return polarity * Q_FULL * rise
+    r, l = resistance(setting["ring"]), inductance()
 
     def slope(t, current):
-        rate = polarity * Q_FULL * math.exp(-t / tau) / tau * (1 if setting["on"] else -1)
-        return (-coupling * rate - resistance * current) / inductance
+        rate = polarity * Q_FULL * math.exp(-t / tau(setting)) / tau(setting) * (1 if setting["on"] else -1)
+        return (-coupling * rate - r * current) / l
 
-    def force(t, current):
-        return -current * strength(t) * push
-
-    steps = 100000
-    h = 10 * tau / steps
+    h = until / steps
     t, current = 0.0, 0.0
-    times, currents, forces = [t], [current], [force(t, current)]
+    currents = [current]
     for _ in range(steps):
         k1 = slope(t, current)
         k2 = slope(t + h / 2, current + h / 2 * k1)
@@ -100,31 +114,63 @@ def course(setting):
         k4 = slope(t + h, current + h * k3)
         current += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
         t += h
-        times.append(t)
         currents.append(current)
-        forces.append(force(t, current))
+    return currents
+
+
+def ring_current_at(setting, t):
+    """I(t), by as many RK4 steps to t as the whole course takes per tau."""
+    steps = max(1, math.ceil(t / tau(setting) * RK4_STEPS_PER_TAU))
+    return ring_currents(setting, t, steps)[-1]
+
+
+def course(setting):
+    """The ring current and the force (positive: the ring pushed away) over 0 .. 10 tau,
+    with the peak of |I| and the impulse by the trapezoidal rule."""
+    steps = 10 * RK4_STEPS_PER_TAU
+    h = 10 * tau(setting) / steps
+    times = [n * h for n in range(steps + 1)]
+    currents = ring_currents(setting, 10 * tau(setting), steps)
+    push = force_per_strength(setting["position"])
+    forces = [-current * pole_strength(setting, t) * push for t, current in zip(times, currents)]
     peak = max(range(len(currents)), key=lambda n: abs(currents[n]))
     impulse = h * (sum(forces) - (forces[0] + forces[-1]) / 2)
-    return {"tau": tau, "peak_time_s": times[peak], "peak_current_A": currents[peak], "impulse_Ns": impulse,
-            "times": times, "currents": currents}
+    return {"peak_time_s": times[peak], "peak_current_A": currents[peak], "impulse_Ns": impulse,
+            "currents": currents, "forces": forces}
 
 
-def program(command, setting, summary):
-    args = [command, "--position", str(setting["position"]), "--ring", setting["ring"]]
-    args += [] if setting["on"] else ["--off"]
-    args += [] if setting["large"] else ["--small"]
-    args += ["--reversed"] if setting["reversed"] else []
-    args += ["--summary"] if summary else []
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+def render_arguments(setting):
+    """The renderer's options for a setting of the experiment."""
+    args = ["--position", str(setting["position"]), "--ring", setting["ring"]]
+    args += ["--switch", "on" if setting["on"] else "off", "--dbdt", "large" if setting["large"] else "small"]
+    args += ["--reverse"] if setting["reversed"] else []
+    return args
 
 
-def figures(text):
-    return {name: float(value) for name, value in (line.split("=") for line in text.splitlines())}
+def program_table(render, setting):
+    """The renderer's CSV as columns by name, every value a number."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "course.csv")
+        subprocess.run([render, *render_arguments(setting), "--output", path], check=True,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        with open(path, newline="", encoding="utf-8") as handle:
+            rows = list(csv.DictReader(handle))
+    return {name: [float(row[name]) for row in rows] for name in rows[0]}
 
 
-def table(text):
-    lines = text.splitlines()
-    return [[float(v) for v in line.split(",")] for line in lines[1:]]
+def simpson(values, h):
+    """Simpson's rule over an even number of intervals."""
+    if (len(values) - 1) % 2:
+        raise ValueError("Simpson's rule needs an even number of intervals")
+    return h / 3 * (values[0] + values[-1] + 4 * sum(values[1:-1:2]) + 2 * sum(values[2:-1:2]))
+
+
+def program_figures(table):
+    """Peak, peak time and impulse as a reader of the CSV works them out."""
+    times, currents = table["t_s"], table["ring_current_A"]
+    peak = max(range(len(currents)), key=lambda n: abs(currents[n]))
+    h = times[-1] / (len(times) - 1)
+    return {"peak_time_s": times[peak], "peak_current_A": currents[peak], "impulse_Ns": simpson(table["force_N"], h)}
 
 
 SETTINGS = [
@@ -133,26 +179,39 @@ SETTINGS = [
     {"position": 70, "on": True, "large": False, "reversed": True, "ring": "cold-aluminium"},
     {"position": 100, "on": False, "large": True, "reversed": True, "ring": "aluminium"},
     {"position": 10, "on": False, "large": False, "reversed": False, "ring": "superconducting"},
+    {"position": 55, "on": True, "large": True, "reversed": False, "ring": "copper"},
 ]
 
 
-def check(command, setting):
-    """The failures of one setting, as text."""
+def curve_failure(name, program, independent):
+    """A curve sample by sample, to 1 % of its largest value; the rows fall on every
+    hundredth step of the independent model."""
+    stride = (len(independent) - 1) // (len(program) - 1)
+    worst = max(abs(value - independent[n * stride]) for n, value in enumerate(program))
+    largest = max(abs(value) for value in independent)
+    return [f"{name} differs by up to {worst:.4g}, 1 % of its largest value is {0.01 * largest:.4g}"] \
+        if worst > 0.01 * largest else []
+
+
+def check(render, setting):
+    """The failures of one setting, as text, and its figures beside the independent ones."""
     expected = course(setting)
-    got = figures(program(command, setting, True))
+    table = program_table(render, setting)
+    got = program_figures(table)
     failures = []
-    for name in ("peak_current_A", "impulse_Ns"):
-        if abs(got[name] - expected[name]) > 0.01 * abs(expected[name]):
+    if len(table["t_s"]) != 1001:
+        failures.append(f"{len(table['t_s'])} rows instead of 1001")
+    share = {name: abs(got[name] - expected[name]) / abs(expected[name]) for name in ("peak_current_A", "impulse_Ns")}
+    share["peak_time_s"] = abs(got["peak_time_s"] - expected["peak_time_s"]) / tau(setting)
+    for name, limit in (("peak_current_A", 0.01), ("impulse_Ns", 0.01), ("peak_time_s", 0.02)):
+        if share[name] > limit:
             failures.append(f"{name}: program {got[name]:.6g}, independent {expected[name]:.6g}")
-    if abs(got["peak_time_s"] - expected["peak_time_s"]) > 0.02 * expected["tau"]:
-        failures.append(f"peak_time_s: program {got['peak_time_s']:.6g}, independent {expected['peak_time_s']:.6g}")
-    # The whole curve of the ring current, sample by sample, to 1 % of its peak.
-    rows = table(program(command, setting, False))
-    stride = (len(expected["times"]) - 1) // (len(rows) - 1)
-    worst = max(abs(row[4] - expected["currents"][n * stride]) for n, row in enumerate(rows))
-    if worst > 0.01 * abs(expected["peak_current_A"]):
-        failures.append(f"ring current differs by up to {worst:.4g} A")
-    return failures
+    failures += curve_failure("ring current", table["ring_current_A"], expected["currents"])
+    failures += curve_failure("force", table["force_N"], expected["forces"])
+    figures = (f"peak {got['peak_current_A']:.4g} A ({share['peak_current_A']:.2%} off),"
+               f" at {got['peak_time_s'] * 1e3:.3g} ms ({share['peak_time_s']:.2%} of tau off),"
+               f" impulse {got['impulse_Ns']:.4g} N s ({share['impulse_Ns']:.2%} off)")
+    return failures, figures
 
 
 def main():
@@ -161,8 +220,9 @@ def main():
         return 2
     failed = 0
     for setting in SETTINGS:
-        failures = check(sys.argv[1], setting)
+        failures, figures = check(sys.argv[1], setting)
         print(("FAIL " if failures else "ok   ") + str(setting))
+        print("     " + figures)
         for failure in failures:
             print("     " + failure)
         failed += bool(failures)
