@@ -20,10 +20,11 @@ namespace induktar {
 // its instant.
 class Companion {
 public:
-    // Playing takes the course's ten time constants in about five seconds, at
-    // 25 pictures a second.
-    static constexpr int PlayTickMilliseconds = 40;
-    static constexpr int StepsPerTick = 8;
+    // Playing takes the course's ten time constants in about five seconds. It
+    // asks for 50 instants a second, so that the pictures come as fast as they
+    // can be drawn.
+    static constexpr int PlayTickMilliseconds = 20;
+    static constexpr int StepsPerTick = 4;
 
     explicit Companion(const std::string& language);
 

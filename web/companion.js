@@ -86,7 +86,9 @@ export class CompanionWindow {
     const canvas = document.createElement('canvas');
     canvas.width = this.graphs.layerWidth * GraphsPictureScale;
     canvas.height = this.graphs.layerHeight * GraphsPictureScale;
-    paintShapes(canvas.getContext('2d'), this.graphs.shapes, { scale: GraphsPictureScale });
+    paintShapes(canvas.getContext('2d'), [...this.graphs.layers[0], ...this.graphs.layers[1]], {
+      scale: GraphsPictureScale,
+    });
     return canvas;
   }
 }

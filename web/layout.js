@@ -104,7 +104,7 @@ const builders = {
     const element = placed('canvas', control);
     [, , element.layerWidth, element.layerHeight] = control.bounds;
     element.layers = [[], []];
-    element.shapes = [];
+    element.paintAt = (scale) => paintGraphs(element, scale);
     element.setAttribute('role', 'img');
     return element;
   },
@@ -153,11 +153,34 @@ function nameGroup(group, controls) {
   controls.get(group.members[0]).parentElement.append(element);
 }
 
+// The graphs are drawn once at the screen's resolution; a moving cursor then
+// costs a copy of them and a few shapes, as many times a second as it moves.
+function paintGraphs(element, scale) {
+  const width = Math.round(element.layerWidth * scale);
+  const height = Math.round(element.layerHeight * scale);
+  if (!element.graphs || element.graphs.width !== width || element.graphs.height !== height) {
+    element.graphs = document.createElement('canvas');
+    element.graphs.width = width;
+    element.graphs.height = height;
+    paintShapes(element.graphs.getContext('2d'), element.layers[0], { scale });
+  }
+  if (element.width !== width || element.height !== height) {
+    element.width = width;
+    element.height = height;
+  }
+  const context = element.getContext('2d');
+  context.clearRect(0, 0, width, height);
+  context.drawImage(element.graphs, 0, 0);
+  paintShapes(context, element.layers[1], { scale });
+}
+
 // One layer of the time course's graphs: 0 the graphs, 1 the cursor over them.
 export function setGraphsLayer(element, layer, shapes, scale) {
   element.layers[layer] = shapes;
-  element.shapes = [...element.layers[0], ...element.layers[1]];
-  paintAtScale(new Map([[element.id, element]]), scale);
+  if (layer === 0) {
+    element.graphs = null;
+  }
+  element.paintAt(scale);
 }
 
 // The captions in another language. The poles' letters are the behaviour's.
@@ -172,6 +195,10 @@ export function setCaptions(layout, controls) {
 // pixel. At exactly one, a picture shows its own pixels, as the window does.
 export function paintAtScale(controls, scale) {
   for (const element of controls.values()) {
+    if (element.paintAt) {
+      element.paintAt(scale);
+      continue;
+    }
     if (!element.shapes) {
       continue;
     }

@@ -4,6 +4,8 @@
 
 #include "picture/SceneShapes.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -24,5 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static void Smooth(QPainter& painter, const induktar::Shapes& shapes);
+
     std::array<induktar::Shapes, 2> layers_;
+    QPixmap graphs_; // layer 0 as painted, until it changes
 };

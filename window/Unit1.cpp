@@ -63,6 +63,8 @@ TForm1::TForm1(QWidget* parent)
     });
     settle_ = new QTimer(this);
     play_ = new QTimer(this);
+    // The frames of the slow motion follow one another evenly.
+    play_->setTimerType(Qt::PreciseTimer);
     for (const induktar::Timer timer : {induktar::Timer::Settle, induktar::Timer::Play}) {
         TimerFor(timer)->setSingleShot(true);
         connect(TimerFor(timer), &QTimer::timeout, this,

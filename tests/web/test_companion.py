@@ -68,7 +68,7 @@ class Companion(PageTest):
                          "Kraftstoß J = 0,360 mN·s: abgestoßen")
         self.assertIn("23,1 A, nach 1,86 ms", page.element("PaintBox2").get_attribute("aria-description"))
         self.assertFalse(page.hidden("Panel7"), "switching is chosen in the main window")
-        self.assertGreater(page.js("return document.getElementById('PaintBox2').shapes.length"), 100)
+        self.assertGreater(page.js("return document.getElementById('PaintBox2').layers[0].length"), 100)
         self.assertNoConsoleError()
 
     def test_the_drawing_area_follows_the_instant(self):
