@@ -12,6 +12,9 @@ namespace induktar {
 // downwards), for a companion window beside the drawing area.
 inline constexpr int GraphsWidth = 640;
 inline constexpr int GraphsHeight = 560;
+// The graphs saved or copied as a raster picture have this many pixels a unit,
+// for a worksheet.
+inline constexpr int GraphsPictureScale = 2;
 
 // Four graphs stacked over one time axis from 0 to 10 tau: the coil current
 // i, the fluxes Phi_m and Phi, the ring current I and the force F, each with

@@ -245,6 +245,11 @@ INDUKTAR_EXPORT const char* induktar_companion_svg()
     return Text(induktar::SvgShapes(form->TimeCourse().Graphs(), induktar::GraphsWidth, induktar::GraphsHeight));
 }
 
+INDUKTAR_EXPORT int induktar_graphs_picture_scale()
+{
+    return induktar::GraphsPictureScale;
+}
+
 INDUKTAR_EXPORT const char* induktar_companion_csv()
 {
     return Text(induktar::TimeCourseCsv(form->TimeCourse().Course()));

@@ -12,8 +12,6 @@ import { paintShapes } from './shapes.js';
 
 // The title bar's height, in the window's pixels.
 const TitleBarHeight = 24;
-// The saved and copied graphs have twice the window's pixels, for a worksheet.
-const GraphsPictureScale = 2;
 
 export class CompanionWindow {
   // onClose(): the user closed the window.
@@ -83,12 +81,11 @@ export class CompanionWindow {
   }
 
   GraphsPicture() {
+    const scale = this.core.graphsPictureScale();
     const canvas = document.createElement('canvas');
-    canvas.width = this.graphs.layerWidth * GraphsPictureScale;
-    canvas.height = this.graphs.layerHeight * GraphsPictureScale;
-    paintShapes(canvas.getContext('2d'), [...this.graphs.layers[0], ...this.graphs.layers[1]], {
-      scale: GraphsPictureScale,
-    });
+    canvas.width = this.graphs.layerWidth * scale;
+    canvas.height = this.graphs.layerHeight * scale;
+    paintShapes(canvas.getContext('2d'), [...this.graphs.layers[0], ...this.graphs.layers[1]], { scale });
     return canvas;
   }
 }

@@ -128,6 +128,11 @@ export class Core {
     return this.text(this.exports.induktar_companion_svg());
   }
 
+  // Pixels a unit of the graphs saved or copied as a picture.
+  graphsPictureScale() {
+    return this.exports.induktar_graphs_picture_scale();
+  }
+
   companionCsv() {
     return this.text(this.exports.induktar_companion_csv());
   }

@@ -22,12 +22,9 @@
 
 namespace {
 
-// The saved and copied graphs have twice the window's pixels, for a worksheet.
-constexpr double GraphsPictureScale = 2;
-
 QImage GraphsImage(const GraphsWidget& graphs)
 {
-    return ShapesPicture(induktar::GraphsWidth, induktar::GraphsHeight, graphs.Shapes(), GraphsPictureScale);
+    return ShapesPicture(induktar::GraphsWidth, induktar::GraphsHeight, graphs.Shapes(), induktar::GraphsPictureScale);
 }
 
 } // namespace
