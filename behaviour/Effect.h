@@ -123,8 +123,8 @@ using Effect = std::variant<effect::Show, effect::SetText, effect::SetValue, eff
                             effect::TakeSnapshot, effect::DrawFrame, effect::CopyToClipboard, effect::CloseWindow,
                             effect::Describe, effect::ShowShapes, effect::ConventionChosen>;
 
-// One line of text for an effect ("show Panel7", "run 1 started"), for tests
-// and for the page's log of what happened.
+// One line of text for an effect ("show Panel7", "start run 1"), for the
+// tables of the behaviour's tests.
 std::string ToText(const Effect& effect);
 
 } // namespace induktar
