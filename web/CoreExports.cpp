@@ -63,33 +63,39 @@ private:
 // Collects what a slice of the run plots: the area's own pixels, and the same
 // lines one device pixel wide at the screen's resolution. Every step also goes
 // into the lines since the area was last cleared, from which the SVG picture
-// is drawn and the lines are drawn anew when the resolution changes.
+// is drawn and the lines are drawn anew when the resolution changes. A complete
+// picture's steps wait apart until the page shows the picture: one given up
+// on its way must not become the lines of the SVG.
 class PlottedPixels final : public induktar::DrawingSurface {
 public:
     void SetPixel(int px, int py, induktar::Color color) override { area_.SetPixel(px, py, color); }
     void StepTraced(const induktar::TracedStep& step) override
     {
-        lines_.StepTraced(step);
-        steps_.push_back(step);
+        (holding_ ? picture_ : shown_).Add(step);
         device_->StepTraced(step);
     }
+    // The steps from now on are a complete picture's, until EndPicture().
+    void BeginPicture()
+    {
+        picture_.Clear();
+        holding_ = true;
+    }
+    void EndPicture() { holding_ = false; }
+    // The page shows the last complete picture: its lines replace every line before them.
+    void KeepPicture() { std::swap(shown_, picture_); }
     // The pixels handed to the page go.
     void Clear()
     {
         area_.Clear();
         devicePixels_.Clear();
     }
-    void ClearLines()
-    {
-        lines_.Clear();
-        steps_.clear();
-    }
+    void ClearLines() { shown_.Clear(); }
     // Every step since the area was cleared, drawn at `scale` device pixels a pixel.
     void Rescale(double scale)
     {
         devicePixels_.Clear();
         device_.emplace(scale, devicePixels_);
-        for (const induktar::TracedStep& step : steps_) {
+        for (const induktar::TracedStep& step : shown_.steps) {
             device_->StepTraced(step);
         }
     }
@@ -97,14 +103,31 @@ public:
     int DeviceHeight() const { return device_->Height(); }
     const PixelWords& Area() const { return area_; }
     const PixelWords& Device() const { return devicePixels_; }
-    induktar::TracedLines& Lines() { return lines_; }
+    induktar::TracedLines& Lines() { return shown_.lines; }
 
 private:
+    struct Steps {
+        induktar::TracedLines lines;
+        std::vector<induktar::TracedStep> steps;
+
+        void Add(const induktar::TracedStep& step)
+        {
+            lines.StepTraced(step);
+            steps.push_back(step);
+        }
+        void Clear()
+        {
+            lines.Clear();
+            steps.clear();
+        }
+    };
+
     PixelWords area_;
     PixelWords devicePixels_;
     std::optional<induktar::ScaledLines> device_{std::in_place, 1.0, devicePixels_};
-    induktar::TracedLines lines_;
-    std::vector<induktar::TracedStep> steps_;
+    Steps shown_;   // since the area was last cleared
+    Steps picture_; // the last complete picture, until the page shows it
+    bool holding_ = false;
 };
 
 induktar::FieldLineTracer tracer;
@@ -377,18 +400,26 @@ INDUKTAR_EXPORT double induktar_steps_taken()
 
 // The whole picture of these settings at once, the run's own pixels when exact
 // is 1 and the faster preview otherwise; returns the pixel count, the pixels
-// stand at induktar_plotted() like a slice's. It replaces every line before it.
+// stand at induktar_plotted() like a slice's. Once shown (induktar_keep_picture)
+// it replaces every line before it.
 INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds)
 {
     plotted.Clear();
-    plotted.ClearLines();
+    plotted.BeginPicture();
     const induktar::RunSetup setup = SetupOf(settings, ring, microseconds);
     if (exact != 0) {
         induktar::DrawRun(setup, plotted, 1);
     } else {
         induktar::DrawPreview(setup, plotted, 1);
     }
+    plotted.EndPicture();
     return plotted.Area().Count();
+}
+
+// The page shows the last complete picture: its lines are the area's now.
+INDUKTAR_EXPORT void induktar_keep_picture()
+{
+    plotted.KeepPicture();
 }
 
 INDUKTAR_EXPORT const std::uint32_t* induktar_plotted()

@@ -238,6 +238,11 @@ export class Core {
     );
   }
 
+  // The page shows the last complete picture: its lines are the area's now.
+  keepPicture() {
+    this.exports.induktar_keep_picture();
+  }
+
   clearLines() {
     this.exports.induktar_clear_lines();
   }

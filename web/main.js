@@ -377,6 +377,7 @@ Form1.prototype.effects = {
   giveUpPicture() {},
   showPicture({ serial }) {
     this.area.replace(this.pictures.get(serial));
+    this.worker.postMessage({ type: 'shown', serial });
   },
   startTimer({ timer, milliseconds }) {
     clearTimeout(this.timers.get(timer));

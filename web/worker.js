@@ -8,6 +8,7 @@
 //   { type: 'cancel', run }                          the cancel rule: every remaining line takes one more step
 //   { type: 'picture', serial, settings, instant, exact } the complete picture at once, for lines that follow
 //   { type: 'clear' }                                the area was cleared: the SVG picture has no lines
+//   { type: 'shown', serial }                        the page shows that complete picture: its lines are the area's
 //   { type: 'svg', request, settings, markers, language } the framed picture as SVG, its words in the language
 //   { type: 'scale', scale }                         the screen's device pixels a pixel of the area
 // Settings cross as the core's settings code; an instant of the experiment as
@@ -70,8 +71,12 @@ function cancel(message) {
   finish(true);
 }
 
+// The last complete picture drawn; its lines become the area's once the page shows it.
+let lastPicture = 0;
+
 function picture(message) {
   const pixels = core.completePicture(message.settings, message.exact, message.instant);
+  lastPicture = message.serial;
   post({ type: 'picture', serial: message.serial, pixels, exact: message.exact }, pixels);
 }
 
@@ -85,6 +90,11 @@ const handlers = {
   picture,
   clear() {
     core.clearLines();
+  },
+  shown(message) {
+    if (message.serial === lastPicture) {
+      core.keepPicture();
+    }
   },
   svg(message) {
     post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language) });

@@ -67,6 +67,28 @@ class LiveLines(PageTest):
         page.wait_for(lambda: page.js("return induktar.core.linesAtRest()"), 60, "a picture stayed on its way")
         self.assertEqual(page.plotted(), 0)
 
+    def svg(self):
+        return self.page.driver.execute_async_script("induktar.WithSvgPicture(arguments[0]);")
+
+    # A complete picture that is never shown (given up on its way, or stale)
+    # must not become the lines of the SVG picture.
+    def test_a_picture_never_shown_leaves_the_svg_as_it_is(self):
+        page = self.page
+        page.click("CheckBox4")
+        self.wait_until_rested()
+        shown = self.svg()
+        self.assertIn("<polyline", shown)
+        page.driver.execute_async_script(
+            "const done = arguments[0];"
+            "const heard = (event) => { if (event.data.type === 'picture' && event.data.serial === 999) {"
+            "  induktar.worker.removeEventListener('message', heard); done(); } };"
+            "induktar.worker.addEventListener('message', heard);"
+            "induktar.worker.postMessage({ type: 'picture', serial: 999, settings: induktar.core.settings() | 1,"
+            "  exact: false });"
+        )
+        self.assertEqual(self.svg(), shown)
+        self.assertNoConsoleError()
+
 
 if __name__ == "__main__":
     unittest.main()
