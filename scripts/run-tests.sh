@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
-# Builds the project and runs every test, in stages: the layout check, the
-# Qt-free core on its own and cross-built for arm64, the web page, the normal
-# build, and everything but the page once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Used by CI and by the README.
+# Builds the project and runs every test, in stages: the layout check (format),
+# the Qt-free core cross-built for arm64 and run under qemu-user (arm64), the
+# page and the core in WebAssembly (web), the normal build with every test
+# (dev), and everything but the page once more built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (sanitize). Used by CI and by the README.
 #
 #   scripts/run-tests.sh              every stage, as CI runs them
-#   scripts/run-tests.sh core web     only these, in the order below
+#   scripts/run-tests.sh web dev      only these, in the order of all_stages
 #
-# At the end it prints how long each stage took and how it ended.
+# A failed stage does not stop the stages after it. At the end a table says how
+# long each stage took and how it ended; the exit status is 1 if any failed, 2
+# for an unknown stage name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_stages=(format core arm64 web dev sanitize)
+all_stages=(format arm64 web dev sanitize)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
@@ -22,44 +25,47 @@ stage_format() {
   ./scripts/check-format.sh
 }
 
-stage_core() {
-  cmake --preset core-only
-  cmake --build --preset core-only -j "$jobs"
-  # The geometry sweep is the same code in every build; the normal build runs it.
-  ctest --preset core-only -j "$jobs" -LE sweep
-}
+# The native Qt-free build (preset core-only) is no stage of its own: it
+# compiled the very objects the normal build compiles, with the same flags,
+# and ran the same tests on them. That the core builds and passes its tests
+# without Qt is shown by the arm64 and web stages, which have no Qt at all.
 
 stage_arm64() {
   # Cross-built and run under qemu-user: long double is a 128-bit software type
-  # there, and the pinned pictures must still be the desktop's. The comparisons
-  # with the plain reference (slow) trace it in that software type and take
-  # most of an hour under emulation; the native builds run them.
+  # there, and the pinned pictures must still be the desktop's. The preset
+  # leaves out the long tests (sweep, slow): under emulation they would take
+  # hours, and the normal build runs them.
   cmake --preset arm64
   cmake --build --preset arm64 -j "$jobs"
-  ctest --preset arm64 -j "$jobs" -LE 'sweep|slow'
+  ctest --preset arm64 -j "$jobs"
 }
 
 stage_web() {
   # The page and the core's tests in WebAssembly; the normal build's web tests
   # open this page in headless Chromium.
   ./scripts/build-web.sh
-  ctest --test-dir build-web -j "$jobs"
+  ctest --test-dir build-web -j "$jobs" --output-on-failure --no-tests=error
 }
 
 stage_dev() {
   cmake --preset dev
   cmake --build --preset dev -j "$jobs"
-  ctest --preset dev -j "$jobs"
+  if [ -f build-web/induktar.html ]; then
+    ctest --preset dev -j "$jobs"
+  else
+    echo "No page in build-web/: the page's tests (label web) need the web stage first." >&2
+    ctest --preset dev -j "$jobs" -LE web
+  fi
 }
 
 stage_sanitize() {
+  # The preset leaves out the long tests: they trace pictures for hours under
+  # the sanitizers, and the code they run is run here by the core's own tests.
   cmake --preset sanitize
   cmake --build --preset sanitize -j "$jobs"
-  # The geometry sweep traces every drawable picture; the normal build has run it,
-  # and under the sanitizers it would take most of an hour.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions="$PWD/scripts/lsan-suppressions.txt" \
-    ctest --preset sanitize -j "$jobs" -LE sweep
+    ctest --preset sanitize -j "$jobs"
 }
 
 # The stages asked for, in the canonical order whatever order they were named in.
@@ -85,29 +91,26 @@ done
 
 names=()
 seconds=()
+cpu=()
 results=()
-report() {
-  echo
-  printf '%-10s %8s  %s\n' stage seconds status
-  local i
-  for i in "${!names[@]}"; do
-    printf '%-10s %8s  %s\n' "${names[$i]}" "${seconds[$i]}" "${results[$i]}"
-  done
-}
-
 failed=0
+timing=$(mktemp)
+trap 'rm -f "$timing"' EXIT
+# Processor seconds (user and system) of every process the script has waited
+# for so far, into cpu_so_far; `times` must run in this shell, not in a
+# command substitution's. On a machine shared with other work a stage's
+# wall-clock time grows with the others' load; its processor time hardly.
+count_cpu() {
+  times >"$timing"
+  cpu_so_far=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.0f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$timing")
+}
 for name in "${stages[@]}"; do
-  names+=("$name")
-  if [ "$failed" -ne 0 ]; then
-    # A later stage would test on top of a broken one; the table says so.
-    seconds+=(-)
-    results+=("not run")
-    continue
-  fi
   echo "== $name"
-  started=$(date +%s)
+  started=$SECONDS
+  count_cpu
+  cpu_before=$cpu_so_far
   # A subshell of its own, outside any condition, so that its first failing
-  # command ends it, and the table is still printed.
+  # command ends it; the stages after it still run.
   set +e
   (
     set -e
@@ -115,13 +118,27 @@ for name in "${stages[@]}"; do
   )
   status=$?
   set -e
-  seconds+=($(($(date +%s) - started)))
+  names+=("$name")
+  seconds+=($((SECONDS - started)))
+  count_cpu
+  cpu+=($((cpu_so_far - cpu_before)))
   if [ "$status" -eq 0 ]; then
     results+=(ok)
   else
     results+=("failed ($status)")
-    failed=$status
+    failed=1
   fi
 done
-report
+
+echo
+printf '%-10s %8s %8s  %s\n' stage seconds cpu status
+total=0
+total_cpu=0
+for i in "${!names[@]}"; do
+  printf '%-10s %8s %8s  %s\n' "${names[$i]}" "${seconds[$i]}" "${cpu[$i]}" "${results[$i]}"
+  total=$((total + seconds[i]))
+  total_cpu=$((total_cpu + cpu[i]))
+done
+printf '%-10s %8s %8s\n' total "$total" "$total_cpu"
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit "$failed"
