@@ -10,11 +10,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 # Debian's emcc runs under the machine's node and finds its modules (acorn) only here.
 export NODE_PATH=/usr/share/nodejs
-# Emscripten builds its C and C++ libraries on first use. The installed cache is
-# read-only, so they go into the build folder; the first build takes minutes.
-export EM_CACHE="$PWD/build-web/emcache"
-export EM_FROZEN_CACHE=
-mkdir -p "$EM_CACHE"
+# Debian's Emscripten comes with its C and C++ libraries built, in a cache it
+# only reads (FROZEN_CACHE in /usr/share/emscripten/.emscripten). Building
+# them again into a cache of our own took minutes of every clean build.
 
 # The toolchain file rather than emcmake: emcmake gives node a flag that node 20
 # no longer knows, and node runs the core's tests.

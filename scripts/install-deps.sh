@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config git python3
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
   libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 qt6-translations-l10n
   xvfb xauth xclip
   desktop-file-utils appstream dpkg-dev
-  clang-format
+  clang-format valgrind
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium
   g++-aarch64-linux-gnu qemu-user
 )
