@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // GCC 12 takes the string of a label moved along with its shapes, when the
@@ -61,6 +62,15 @@ struct Axis {
     double step;
     int decimals;
 };
+
+// A unit as it follows a number, " ms". Built by appending: GCC 12 warns
+// falsely (-Wrestrict) about a literal added to a temporary string.
+std::string UnitAfterNumber(std::string_view symbol)
+{
+    std::string text = " ";
+    text += symbol;
+    return text;
+}
 
 Axis RoundAxis(double lowest, double highest, int intervals)
 {
@@ -226,7 +236,7 @@ private:
     void FluxGraph()
     {
         const double perSi = units_.flux.perSi;
-        const std::string unit = " " + std::string(units_.flux.symbol);
+        const std::string unit = UnitAfterNumber(units_.flux.symbol);
         const Quantity magnet = [perSi](const TimeSample& s) { return perSi * s.magnetFlux; };
         const Quantity total = [perSi](const TimeSample& s) { return perSi * s.ringFlux; };
         const Panel panel = PanelOf(1, {magnet, total}, unit);
@@ -258,7 +268,7 @@ private:
     void RingCurrentGraph()
     {
         const Quantity current = [](const TimeSample& s) { return s.ringCurrent; };
-        const Panel panel = PanelOf(2, {current}, " " + std::string(Amperes.symbol));
+        const Panel panel = PanelOf(2, {current}, UnitAfterNumber(Amperes.symbol));
         Plot(panel);
         Draw(panel, current, RingRed);
         Title(2, RingCurrentTitle);
@@ -269,7 +279,7 @@ private:
     {
         const double perSi = units_.force.perSi;
         const Quantity force = [perSi](const TimeSample& s) { return perSi * s.force; };
-        const Panel panel = PanelOf(3, {force}, " " + std::string(units_.force.symbol));
+        const Panel panel = PanelOf(3, {force}, UnitAfterNumber(units_.force.symbol));
         Plot(panel);
         Draw(panel, force, ForceGreen);
         Title(3, ForceTitle);
@@ -278,7 +288,7 @@ private:
 
     void TimeAxis()
     {
-        const std::string unit = " " + std::string(Milliseconds.symbol);
+        const std::string unit = UnitAfterNumber(Milliseconds.symbol);
         const int ticks = static_cast<int>(std::lround(time_.highest / time_.step));
         for (int k = 0; k <= ticks; ++k) {
             const double ms = k * time_.step;

@@ -107,7 +107,9 @@ std::string SignificantText(double value, int digits)
     const Significand s = SignificandOf(std::abs(value), digits);
     const std::string text = IntegerText(s.digits);
     const bool fixed = s.exponent >= -4 && s.exponent < digits;
-    return (value < 0 ? "-" : "") + (fixed ? FixedPoint(text, s.exponent) : Scientific(text, s.exponent));
+    std::string withSign = value < 0 ? "-" : "";
+    withSign += fixed ? FixedPoint(text, s.exponent) : Scientific(text, s.exponent);
+    return withSign;
 }
 
 } // namespace induktar
