@@ -25,10 +25,11 @@ namespace {
 // Playing takes about five seconds; far beyond that it has stalled.
 constexpr int MotionTimeoutMilliseconds = 60000;
 constexpr int RestTimeoutMilliseconds = 10000;
-// A hand drags the time slider across in four seconds: ten positions a move,
-// a move every 40 ms.
-constexpr int DragMoveMilliseconds = 40;
-constexpr int DragStep = 10;
+// A hand drags the time slider across in four seconds: five positions a move,
+// a move every 20 ms. Moves that came only every 40 ms could never show more
+// than the 25 pictures a second the drawing area has to reach.
+constexpr int DragMoveMilliseconds = 20;
+constexpr int DragStep = 5;
 
 // The electromagnet's lines, switching off, the magnet furthest from the ring,
 // the superconducting ring: of all settings the most steps over the event, 3.3

@@ -362,7 +362,7 @@ def print_target_companion(probe):
         figures = platform.figures([probe, "--companion"])
         print(f"  {platform.name}, load average {load_average()}")
         print_companion_motion("playing the event", figures, "companion.play")
-        print_companion_motion("time slider dragged, a move every 40 ms", figures, "companion.drag")
+        print_companion_motion("time slider dragged, a move every 20 ms", figures, "companion.drag")
     print()
 
 
