@@ -105,16 +105,17 @@ void FormController::Press(ControlRole role)
         Emit(effect::TakeSnapshot{});
         Emit(effect::CopyToClipboard{});
         break;
-    case ControlRole::TimeCourse:
-        if (companion_.IsOpen()) {
-            companion_.Open(settings_, effects_);
-            break;
-        }
+    case ControlRole::TimeCourse: {
+        // An open companion only comes to the front.
+        const bool opening = !companion_.IsOpen();
         companion_.Open(settings_, effects_);
-        ShowSwitchingPanel();
-        FollowSettings();
-        Describe();
+        if (opening) {
+            ShowSwitchingPanel();
+            FollowSettings();
+            Describe();
+        }
         break;
+    }
     default:
         break;
     }

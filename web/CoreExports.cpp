@@ -61,23 +61,23 @@ private:
 };
 
 // Collects what a slice of the run plots: the area's own pixels, and the same
-// lines one device pixel wide at the screen's resolution. Every step also goes
-// into the lines since the area was last cleared, from which the SVG picture
-// is drawn and the lines are drawn anew when the resolution changes. A complete
-// picture's steps wait apart until the page shows the picture: one given up
-// on its way must not become the lines of the SVG.
+// lines one device pixel wide at the screen's resolution. Every step is also
+// kept with the steps since the area was last cleared, from which the SVG
+// picture is drawn and the lines are drawn anew when the resolution changes. A
+// complete picture's steps wait apart until the page shows the picture: one
+// given up on its way must not become the lines of the SVG.
 class PlottedPixels final : public induktar::DrawingSurface {
 public:
     void SetPixel(int px, int py, induktar::Color color) override { area_.SetPixel(px, py, color); }
     void StepTraced(const induktar::TracedStep& step) override
     {
-        (holding_ ? picture_ : shown_).Add(step);
+        (holding_ ? picture_ : shown_).push_back(step);
         device_->StepTraced(step);
     }
     // The steps from now on are a complete picture's, until EndPicture().
     void BeginPicture()
     {
-        picture_.Clear();
+        picture_.clear();
         holding_ = true;
     }
     void EndPicture() { holding_ = false; }
@@ -89,44 +89,39 @@ public:
         area_.Clear();
         devicePixels_.Clear();
     }
-    void ClearLines() { shown_.Clear(); }
+    void ClearLines() { shown_.clear(); }
     // Every step since the area was cleared, drawn at `scale` device pixels a pixel.
     void Rescale(double scale)
     {
         devicePixels_.Clear();
         device_.emplace(scale, devicePixels_);
-        for (const induktar::TracedStep& step : shown_.steps) {
-            device_->StepTraced(step);
-        }
+        Replay(*device_);
     }
     int DeviceWidth() const { return device_->Width(); }
     int DeviceHeight() const { return device_->Height(); }
     const PixelWords& Area() const { return area_; }
     const PixelWords& Device() const { return devicePixels_; }
-    induktar::TracedLines& Lines() { return shown_.lines; }
+    // The lines since the area was last cleared, for the SVG picture.
+    induktar::TracedLines Lines() const
+    {
+        induktar::TracedLines lines;
+        Replay(lines);
+        return lines;
+    }
 
 private:
-    struct Steps {
-        induktar::TracedLines lines;
-        std::vector<induktar::TracedStep> steps;
-
-        void Add(const induktar::TracedStep& step)
-        {
-            lines.StepTraced(step);
-            steps.push_back(step);
+    void Replay(induktar::DrawingSurface& surface) const
+    {
+        for (const induktar::TracedStep& step : shown_) {
+            surface.StepTraced(step);
         }
-        void Clear()
-        {
-            lines.Clear();
-            steps.clear();
-        }
-    };
+    }
 
     PixelWords area_;
     PixelWords devicePixels_;
     std::optional<induktar::ScaledLines> device_{std::in_place, 1.0, devicePixels_};
-    Steps shown_;   // since the area was last cleared
-    Steps picture_; // the last complete picture, until the page shows it
+    std::vector<induktar::TracedStep> shown_;   // since the area was last cleared
+    std::vector<induktar::TracedStep> picture_; // the last complete picture, until the page shows it
     bool holding_ = false;
 };
 
@@ -477,6 +472,6 @@ INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
     view.magnetPosition = s.MagnetPosition;
     view.reversed = s.Reversed;
     view.markers = static_cast<induktar::MarkerPair>(markers);
-    return Text(
-        induktar::SvgPicture(induktar::Scene(view, texts), plotted.Lines().Lines(), induktar::Frame(induktar::Black)));
+    const induktar::TracedLines lines = plotted.Lines();
+    return Text(induktar::SvgPicture(induktar::Scene(view, texts), lines.Lines(), induktar::Frame(induktar::Black)));
 }

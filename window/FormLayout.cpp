@@ -15,16 +15,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
-
-template <typename Typed>
-void Bind(const QWidget* form, Typed*& member, const char* name)
-{
-    member = form->findChild<Typed*>(QString::fromLatin1(name));
-}
-
-} // namespace
-
 void TForm1::CreateControls()
 {
     BuildControls(this, induktar::MainWindowTable());

@@ -15,16 +15,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
-
-template <typename Typed>
-void Bind(const QWidget* form, Typed*& member, const char* name)
-{
-    member = form->findChild<Typed*>(QString::fromLatin1(name));
-}
-
-} // namespace
-
 // A window of its own, owned by the main window so that it goes with it.
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
