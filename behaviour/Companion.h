@@ -33,6 +33,8 @@ public:
     std::optional<Instant> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
+    // The ring chosen last, kept while the window is closed.
+    RingMaterial Ring() const { return ring_; }
     bool Playing() const { return playing_; }
 
     // Opens the window for these selections; an open one comes to the front.

@@ -301,6 +301,68 @@
 <context>
     <name>RenderOptions</name>
     <message>
+        <source>Nur die gezeichneten Punkte schreiben, alles andere durchsichtig.</source>
+        <translation>Write only the plotted pixels, everything else transparent.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Diese Hilfe zeigen.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Die Version zeigen.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>%1 (siehe --help)</source>
+        <translation>%1 (see --help)</translation>
+    </message>
+    <message>
+        <source>--output %1 fehlt</source>
+        <translation>--output %1 is required</translation>
+    </message>
+    <message>
+        <source>Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).</source>
+        <translation>A PNG at N times the size, 1 to 8 (default 1).</translation>
+    </message>
+    <message>
+        <source>--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf</source>
+        <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
+    </message>
+    <message>
+        <source>Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle (.csv) (Pflicht).</source>
+        <translation>What to write: a picture (.png, .svg or .pdf) or the time course as a table (.csv) (required).</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen zeitlichen Verlauf in eine CSV-Datei.</source>
+        <translation>Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file, or writes its time course into a CSV file.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht für die Tabelle (.csv)</source>
+        <translation>--%1 is not for the table (.csv)</translation>
+    </message>
+    <message>
+        <source>eine Datei, die auf .png, .svg, .pdf oder .csv endet</source>
+        <translation>a file ending in .png, .svg, .pdf or .csv</translation>
+    </message>
+</context>
+<context>
+    <name>RenderOutput</name>
+    <message>
+        <source>das Bild für „%1“ lässt sich nicht kodieren</source>
+        <translation>cannot encode the picture for &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht schreiben: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
         <source>Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).</source>
         <translation>Where the field lines start: magnet or ring (default magnet).</translation>
     </message>
@@ -341,107 +403,92 @@
         <translation>Language of the labels, the help and the messages (default: the system&apos;s language).</translation>
     </message>
     <message>
-        <source>Nur die gezeichneten Punkte schreiben, alles andere durchsichtig.</source>
-        <translation>Write only the plotted pixels, everything else transparent.</translation>
+        <source>„Linien mitführen“: jede Änderung zeigt das ganze Bild.</source>
+        <translation>“Lines follow”: every change shows the whole picture.</translation>
     </message>
     <message>
-        <source>DATEI</source>
-        <translation>FILE</translation>
-    </message>
-    <message>
-        <source>Diese Hilfe zeigen.</source>
-        <translation>Show this help.</translation>
-    </message>
-    <message>
-        <source>Die Version zeigen.</source>
-        <translation>Show the version.</translation>
-    </message>
-    <message>
-        <source>--%1 ist mehrfach angegeben</source>
-        <translation>--%1 given more than once</translation>
-    </message>
-    <message>
-        <source>--%1 erlaubt %2</source>
-        <translation>--%1 accepts %2</translation>
-    </message>
-    <message>
-        <source>%1 (siehe --help)</source>
-        <translation>%1 (see --help)</translation>
-    </message>
-    <message>
-        <source>unerwartetes Wort „%1“: jede Einstellung ist eine Option</source>
-        <translation>unexpected word &apos;%1&apos;: every setting is an option</translation>
-    </message>
-    <message>
-        <source>ungültiger Wert „%1“: %2</source>
-        <translation>bad value &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>--output %1 fehlt</source>
-        <translation>--output %1 is required</translation>
-    </message>
-    <message>
-        <source>Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).</source>
-        <translation>A PNG at N times the size, 1 to 8 (default 1).</translation>
-    </message>
-    <message>
-        <source>Unbekannte Option &apos;%1&apos;</source>
-        <translation>Unknown option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf</source>
-        <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
+        <source>Das Fenster „Zeitverlauf“ öffnen.</source>
+        <translation>Open the window “Time course”.</translation>
     </message>
     <message>
         <source>Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).</source>
         <translation>The ring of the time course: aluminium, copper, cold-aluminium (in liquid nitrogen), superconducting or slotted (default aluminium).</translation>
     </message>
     <message>
-        <source>RING</source>
-        <translation>RING</translation>
+        <source>aluminium, copper, cold-aluminium, superconducting oder slotted</source>
+        <translation>aluminium, copper, cold-aluminium, superconducting or slotted</translation>
     </message>
     <message>
         <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ (τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.</source>
         <translation>The picture at this instant after switching, in milliseconds from 0 to 10 τ (τ = 10 ms with large, 20 ms with small): ring and magnet to scale.</translation>
     </message>
     <message>
-        <source>Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle (.csv) (Pflicht).</source>
-        <translation>What to write: a picture (.png, .svg or .pdf) or the time course as a table (.csv) (required).</translation>
+        <source>eine Zahl von Millisekunden, etwa 12 oder 2.5</source>
+        <translation>a number of milliseconds, such as 12 or 2.5</translation>
     </message>
     <message>
-        <source>Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen zeitlichen Verlauf in eine CSV-Datei.</source>
-        <translation>Draws the field lines of the induction-ring experiment into a PNG, SVG or PDF file, or writes its time course into a CSV file.</translation>
+        <source>0 bis %1 ms</source>
+        <translation>0 to %1 ms</translation>
     </message>
     <message>
-        <source>--%1 gilt nicht für die Tabelle (.csv)</source>
-        <translation>--%1 is not for the table (.csv)</translation>
+        <source>„%1“ (unbekannt)</source>
+        <translation>&apos;%1&apos; (unknown)</translation>
     </message>
     <message>
-        <source>--time erlaubt 0 bis %1 ms</source>
-        <translation>--time accepts 0 to %1 ms</translation>
+        <source>„%1“ (doppelt)</source>
+        <translation>&apos;%1&apos; (repeated)</translation>
     </message>
     <message>
-        <source>--ring erlaubt aluminium, copper, cold-aluminium, superconducting oder slotted</source>
-        <translation>--ring accepts aluminium, copper, cold-aluminium, superconducting or slotted</translation>
+        <source>„%1“ (nur „%2“)</source>
+        <translation>&apos;%1&apos; (just &apos;%2&apos;)</translation>
     </message>
     <message>
-        <source>--time erlaubt eine Zahl von Millisekunden, etwa 12 oder 2.5</source>
-        <translation>--time accepts a number of milliseconds, such as 12 or 2.5</translation>
+        <source>„%1“ (zu lang)</source>
+        <translation>&apos;%1&apos; (too long)</translation>
     </message>
     <message>
-        <source>--output erlaubt eine Datei, die auf .png, .svg, .pdf oder .csv endet</source>
-        <translation>--output accepts a file ending in .png, .svg, .pdf or .csv</translation>
-    </message>
-</context>
-<context>
-    <name>RenderOutput</name>
-    <message>
-        <source>das Bild für „%1“ lässt sich nicht kodieren</source>
-        <translation>cannot encode the picture for &apos;%1&apos;</translation>
+        <source>„%1“ (erlaubt %2)</source>
+        <translation>&apos;%1&apos; (accepts %2)</translation>
     </message>
     <message>
-        <source>„%1“ lässt sich nicht schreiben: %2</source>
-        <translation>cannot write &apos;%1&apos;: %2</translation>
+        <source>Unbekannte Option &apos;%1&apos; (siehe --help)</source>
+        <translation>Unknown option &apos;%1&apos; (see --help)</translation>
+    </message>
+    <message>
+        <source>unerwartetes Wort „%1“: jede Einstellung ist eine Option (siehe --help)</source>
+        <translation>unexpected word &apos;%1&apos;: every setting is an option (see --help)</translation>
+    </message>
+    <message>
+        <source>--%1 ist mehrfach angegeben</source>
+        <translation>--%1 given more than once</translation>
+    </message>
+    <message>
+        <source>Wert fehlt: --%1 erlaubt %2</source>
+        <translation>missing value: --%1 accepts %2</translation>
+    </message>
+    <message>
+        <source>--%1 ist ein Schalter ohne Wert</source>
+        <translation>--%1 is a switch without a value</translation>
+    </message>
+    <message>
+        <source>„%1“ ist zu lang</source>
+        <translation>&apos;%1&apos; is too long</translation>
+    </message>
+    <message>
+        <source>--%1 erlaubt %2</source>
+        <translation>--%1 accepts %2</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert „%1“: --%2 erlaubt %3</source>
+        <translation>bad value &apos;%1&apos;: --%2 accepts %3</translation>
+    </message>
+    <message>
+        <source> und %1 weitere</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Aus der Adresse nicht übernommen: %1.</source>
+        <translation>Not taken from the address: %1.</translation>
     </message>
 </context>
 <context>
