@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // Induktar: the magnetic field lines of the induction-ring experiment.
 #include "translations/Translations.h"
+#include "window/LessonArguments.h"
 #include "window/StartUp.h"
 #include "window/StoredConvention.h"
 #include "window/Unit1.h"
@@ -13,12 +14,15 @@
 int main(int argc, char* argv[])
 {
     const QString language = LanguageFromCommandLine(argc, argv);
+    const induktar::LessonSettings lesson = LessonFromCommandLine(argc, argv, language);
+    argc = KeepQtOptions(argc, argv);
     const std::unique_ptr<QTranslator> texts = ProgramTranslator(language);
     const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv, texts.get());
     InstallTranslations(language);
     QApplication::setFont(RegularFont());
     TForm1 form;
     RememberConvention(form);
+    OpenLesson(form, lesson);
     KeepOnScreen(form);
     form.showMaximized();
     return QApplication::exec();

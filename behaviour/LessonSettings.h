@@ -21,7 +21,8 @@ class FormController;
 // the experiment in time with its ring and instant.
 struct LessonSettings {
     SceneSettings scene;
-    CurrentConvention convention = CurrentConvention::ElectronFlow;
+    // What the markers show; none keeps the one stored where the program runs.
+    std::optional<CurrentConvention> convention;
     std::string language; // empty: the system's or the browser's
     bool followLines = false;
     bool timeCourse = false;

@@ -165,8 +165,13 @@ const std::array<Option, 14>& Options()
         {"current", "electrons|conventional",
          QT_TRANSLATE_NOOP("Settings", "Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder "
                                        "conventional, die technische Stromrichtung (Vorgabe electrons)."),
-         [](std::string_view w, LessonSettings& s) { return Choose(w, Currents, s.convention); },
-         [](const LessonSettings& s) { return Name(Currents, s.convention); }},
+         [](std::string_view w, LessonSettings& s) {
+             CurrentConvention convention{};
+             const bool known = Choose(w, Currents, convention);
+             s.convention = known ? std::optional(convention) : s.convention;
+             return known;
+         },
+         [](const LessonSettings& s) { return Name(Currents, s.convention.value_or(Currents.front().second)); }},
         {"language", "LANGUAGE",
          QT_TRANSLATE_NOOP("Settings", "Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die "
                                        "Sprache des Systems)."),

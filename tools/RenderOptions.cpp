@@ -179,7 +179,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     }
     RenderRequest request;
     request.options.settings = parsed.settings.scene;
-    request.options.convention = parsed.settings.convention;
+    request.options.convention = parsed.settings.convention.value_or(request.options.convention);
     request.options.ring = parsed.settings.ring;
     request.options.time = parsed.settings.time;
     if (const QString error = ReadOwn(parsed.own, g, request); !error.isEmpty()) {

@@ -300,7 +300,9 @@ TEST(LessonSettings, DefaultsNeedNoOperationOfTheTimeCourse)
     }
     EXPECT_FALSE(controller.TimeCourse().IsOpen());
     LessonSettings shown = LessonOf(controller);
+    EXPECT_EQ(shown.convention, CurrentConvention::ElectronFlow);
     shown.language.clear();
+    shown.convention.reset();
     EXPECT_EQ(shown, LessonSettings{});
 }
 
