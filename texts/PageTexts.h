@@ -28,6 +28,10 @@ inline constexpr std::array PageTexts{
     PageText{"saveSvg", PageContext, QT_TRANSLATE_NOOP("Page", "Bild als SVG speichern …")},
     PageText{"copy", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Bild kopieren")},
     PageText{"print", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Drucken …")},
+    PageText{"copyLink", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Link zu dieser Einstellung kopieren")},
+    PageText{"noClipboardLink", PageContext,
+             QT_TRANSLATE_NOOP("Page", "Der Browser lässt den Link nicht in die Zwischenablage. Hier ist er zum "
+                                       "Kopieren von Hand:")},
     PageText{"printKeys", PageContext, QT_TRANSLATE_NOOP("Page", "Strg+P")},
     PageText{"electronFlow", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Elektronenflussrichtung")},
     PageText{"conventional", "TForm1", QT_TRANSLATE_NOOP("TForm1", "technische Stromrichtung")},

@@ -142,6 +142,10 @@
         <source>Zeitverlauf.svg</source>
         <translation>Time course.svg</translation>
     </message>
+    <message>
+        <source>Der Browser lässt den Link nicht in die Zwischenablage. Hier ist er zum Kopieren von Hand:</source>
+        <translation>The browser keeps the link from the clipboard. Here it is to copy by hand:</translation>
+    </message>
 </context>
 <context>
     <name>PageStart</name>
@@ -692,6 +696,10 @@
     <message>
         <source>Die Datei konnte nicht gespeichert werden: %1</source>
         <translation>The file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Link zu dieser Einstellung kopieren</source>
+        <translation>Copy link to this setting</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,14 @@
 #include "web/EffectsJson.h"
 #include "web/JsonText.h"
 #include "web/LayoutJson.h"
+#include "web/LessonJson.h"
 #include "web/PageTextsJson.h"
 #include "web/PictureShapes.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
 
 #include "behaviour/FormController.h"
+#include "behaviour/SettingsGrammar.h"
 #include "drawing/FieldLineTracer.h"
 #include "drawing/InstantPicture.h"
 #include "drawing/PreviewRun.h"
@@ -314,6 +316,28 @@ INDUKTAR_EXPORT int induktar_live_state()
 INDUKTAR_EXPORT int induktar_lines_at_rest()
 {
     return form->LinesAtRest() ? 1 : 0;
+}
+
+// The settings of the page's address (induktar_input: what follows '#', NUL,
+// the page's language), as LessonJson writes them.
+INDUKTAR_EXPORT const char* induktar_address_lesson()
+{
+    const std::vector<std::string_view> parts = InputParts();
+    const std::string_view language = parts.size() > 1 ? parts[1] : induktar::SourceLanguage;
+    const induktar::SettingsGrammar grammar({}, {}, induktar::TranslationInto(language, induktar::SettingsContext));
+    return Text(induktar::web::LessonJson(grammar.ParseAddress(parts.empty() ? "" : parts[0]), language));
+}
+
+// What the window shows now as an address's fragment; with the language only
+// where the reader chose it (induktar_input "1"), so that a link opens in
+// the reader's own language otherwise.
+INDUKTAR_EXPORT const char* induktar_form_address()
+{
+    induktar::LessonSettings shown = induktar::LessonOf(*form);
+    if (input != "1") {
+        shown.language.clear();
+    }
+    return Text(induktar::SettingsGrammar().AddressOf(shown));
 }
 
 // What the drawing area's scene shows, for the SVG picture the worker writes:

@@ -188,6 +188,20 @@ export class Core {
     return this.exports.induktar_shown_markers();
   }
 
+  // The settings of the page's address (what follows '#'), as the page carries them out:
+  // { operations: [[role, value]], convention: index of Conventions or -1, language, note }, the
+  // note saying in `language` (or the address's) what was left out.
+  addressLesson(fragment, language) {
+    this.input(`${fragment}\0${language}`);
+    return JSON.parse(this.text(this.exports.induktar_address_lesson()));
+  }
+
+  // What the window shows as an address's fragment, with the language where `withLanguage`.
+  formAddress(withLanguage) {
+    this.input(withLanguage ? '1' : '0');
+    return this.text(this.exports.induktar_form_address());
+  }
+
   // A settings code in words: { ring, addFields, switchOn, reversed, largeDbDt, colorMode, black, position }.
   settingsOf(code) {
     return JSON.parse(this.text(this.exports.induktar_settings_json(code)));

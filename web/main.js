@@ -3,6 +3,7 @@
 // The program's one window in the page: its controls and their handlers, named
 // as the desktop window's. What the window shows and decides comes from the
 // core; this is the view.
+import { PageAddress } from './address.js';
 import { Announcer } from './announcer.js';
 import { CompanionWindow } from './companion.js';
 import { ContextMenu } from './context-menu.js';
@@ -144,6 +145,7 @@ class Form1 {
       { caption: t.saveSvg, action: () => this.SaveSvgPicture() },
       { caption: t.copy, action: () => this.operate('Button7') },
       { caption: t.print, shortcut: t.printKeys, keys: 'Control+P', action: () => this.PrintPicture() },
+      { caption: t.copyLink, action: () => this.address.copyLink() },
       null,
       convention('electronFlow'),
       convention('conventional'),
@@ -179,6 +181,7 @@ class Form1 {
       this.effects[effect.kind].call(this, effect);
     }
     this.ShowRunState(this.core.runState());
+    this.address?.follow();
     const live = this.core.liveState();
     if (live === 'off') {
       delete this.PaintBox1.dataset.live;
@@ -434,7 +437,10 @@ async function start() {
   const pictures = [...controls.values()].map((element) => element.unit ?? element).filter((e) => e.decode);
   const faces = ['bold', 'normal'].map((weight) => document.fonts.load(`${weight} ${layout.fontPixels}px "${layout.fontFamily}"`));
   await Promise.all([...pictures.map((picture) => picture.decode()), ...faces]);
-  window.induktar = new Form1(core, layout, controls, worker, language);
+  const form = new Form1(core, layout, controls, worker, language);
+  form.address = new PageAddress(form);
+  form.address.open();
+  window.induktar = form;
 }
 
 start().catch((error) => {

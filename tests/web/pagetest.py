@@ -36,10 +36,11 @@ CHROMIUM_ARGUMENTS = [
 class Page:
     """The page in a browser of the given viewport, device pixel ratio and
     languages; `mobile` lays out as a phone or tablet does, `touch` gives a
-    touch screen; `arguments` go to Chromium as well."""
+    touch screen; `arguments` go to Chromium as well; `address` follows the
+    page's own, a fragment such as "#start=ring"."""
 
     def __init__(self, width=1025, height=725, languages="de", ratio=1, mobile=False, touch=False, arguments=(),
-                 wait=True):
+                 wait=True, address=""):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="induktar-page-"))
         self.downloads = self.folder / "downloads"
         self.downloads.mkdir()
@@ -64,10 +65,15 @@ class Page:
         )
         self.url = page.as_uri()
         started = time.monotonic()
-        self.driver.get(self.url)
+        self.driver.get(self.url + address)
         if wait:
             self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
         self.load_seconds = time.monotonic() - started
+
+    def restart(self):
+        """A fresh visit at the page's own address: a reload would keep the setting in the address."""
+        self.driver.get(self.url)
+        self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
 
     def close(self):
         self.driver.quit()

@@ -66,8 +66,7 @@ class Controls(PageTest):
                 self.page.click(control)
                 self.assertEqual(self.pixel(100, 100) == [0, 0, 0, 0], clears)
                 self.assertEqual(self.page.run_state(), "idle")
-                self.page.driver.refresh()
-                self.page.wait_for(lambda: self.page.run_state() == "idle", 30, "the page did not start")
+                self.page.restart()
 
     def test_markers_follow_the_selections_at_zeichnen(self):
         for added, start, reversed_, switch_on, shown in MARKER_CASES:
@@ -82,8 +81,7 @@ class Controls(PageTest):
                 page.click("Button1")
                 page.click("Button4")
                 self.assertEqual([m for m in MARKERS if not page.hidden(m)], sorted(shown))
-                page.driver.refresh()
-                page.wait_for(lambda: page.run_state() == "idle", 30, "the page did not start")
+                page.restart()
 
     def test_umpolen_swaps_the_poles_and_hides_the_markers(self):
         page = self.page
@@ -201,7 +199,7 @@ class Controls(PageTest):
         self.assertFalse(page.hidden("ContextMenu"))
         entries = [e.text.split("\n")[0] for e in page.driver.find_elements("css selector", "#ContextMenu button")]
         self.assertEqual(entries, ["Bild speichern …", "Bild als SVG speichern …", "Bild kopieren", "Drucken …",
-                                   "Elektronenflussrichtung", "technische Stromrichtung", "Deutsch", "English"])
+                                   "Link zu dieser Einstellung kopieren", "Elektronenflussrichtung", "technische Stromrichtung", "Deutsch", "English"])
         self.menu_entry("Bild kopieren").click()
         self.assertTrue(page.hidden("ContextMenu"))
         self.assertEqual(self.pixel(0, 0), [0, 0, 0, 255])
@@ -228,8 +226,7 @@ class Controls(PageTest):
         self.assertEqual(self.menu_entry("technische Stromrichtung").get_attribute("aria-checked"), "true")
         page.js("document.getElementById('ContextMenu').hidden = true")
         # The next visit keeps the choice.
-        page.driver.refresh()
-        page.wait_for(lambda: page.run_state() == "idle", 30, "the page did not start")
+        page.restart()
         page.click("RadioButton8")
         page.click("Button1")
         page.click("Button4")

@@ -53,8 +53,7 @@ class InfoPage(PageTest):
                 self.assertTrue(page.hidden("Panel9"))
                 self.assertTrue(page.js(shown))
                 self.assertEqual(page.plotted() > 1000, lines)
-                page.driver.refresh()
-                page.wait_for(lambda: page.run_state() == "idle", 30, "the page did not start")
+                page.restart()
         self.assertNoConsoleError()
 
 

@@ -138,7 +138,8 @@ class Keyboard(PageTest):
         self.press(SHIFT_F10)
         entries = [n for r, n, _ in page.accessibility_tree() if r in ("menuitem", "menuitemradio")]
         self.assertEqual(entries, ["Bild speichern …", "Bild als SVG speichern …", "Bild kopieren", "Drucken …",
-                                   "Elektronenflussrichtung", "technische Stromrichtung", "Deutsch", "English"])
+                                   "Link zu dieser Einstellung kopieren", "Elektronenflussrichtung",
+                                   "technische Stromrichtung", "Deutsch", "English"])
         self.press(Keys.ESCAPE)
         # A run's start and end go to a polite live region.
         region = page.element("Announcements")

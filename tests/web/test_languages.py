@@ -57,8 +57,7 @@ class Languages(unittest.TestCase):
         self.assertTrue(said["description"].startswith("Ring and electromagnet"), said["description"])
         self.assertEqual(page.plotted(), lines, "the picture went with the language")
         self.assertEqual(page.driver.title, "Induktar by Varnoll")
-        page.driver.refresh()
-        page.wait_for(lambda: page.run_state() == "idle", 30, "the page did not start")
+        page.restart()
         self.assertEqual(page.js(SAID)["draw"], "Draw")
         self.assertEqual(page.console_errors(), [])
 
