@@ -419,4 +419,16 @@ std::vector<SettingOptionHelp> SettingsGrammar::Help() const
     return help;
 }
 
+std::string LinkText(LessonSettings settings)
+{
+    settings.language.clear();
+    const SettingsGrammar grammar;
+    const std::string fragment = grammar.AddressOf(settings);
+    std::string text = "induktar.html" + (fragment.empty() ? "" : "#" + fragment) + "\ninduktar";
+    for (const std::string& word : grammar.CommandLineOf(settings)) {
+        text += " " + word;
+    }
+    return text;
+}
+
 } // namespace induktar

@@ -74,6 +74,11 @@ private:
     Translation texts_;
 };
 
+// What the desktop's "Link zu dieser Einstellung kopieren" copies: the page's
+// address with the settings, and the window's command line, one a line.
+// The language is left out, so that each reader gets their own.
+std::string LinkText(LessonSettings settings);
+
 // The longest part an address may hold: longer than any setting's.
 inline constexpr std::size_t LongestAddressPart = 40;
 

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "behaviour/LessonSettings.h"
 #include "window/Unit1.h"
 
 // The one door through which the renderer, the tests and the measuring probes
@@ -16,8 +15,6 @@ public:
     void FinishRun() { form_.FinishRun(); }
     // With "Linien mitführen": no picture is being drawn or waited for.
     bool LinesSettled() const;
-    // What the window shows, as the settings of a link or a command line.
-    induktar::LessonSettings Lesson() const { return induktar::LessonOf(form_.controller_); }
 
 private:
     TForm1& form_;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
+#include "window/LessonLink.h"
 
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
 #include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
+#include "window/LessonLink.h"
 #include "window/LivePicture.h"
 #include "window/PictureWidget.h"
 #include "window/QtColor.h"
@@ -78,6 +80,7 @@ TForm1::TForm1(QWidget* parent)
         }
     }
     CreatePictureActions();
+    AddLinkAction(*this);
     CreateConventionActions();
     CreateCompanionActions();
     PaintBox1->setAccessibleName(tr("Feldlinienbild"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "behaviour/FormController.h"
+#include "behaviour/LessonSettings.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
@@ -134,6 +135,8 @@ public:
     induktar::SceneSettings CurrentSettings() const { return controller_.Settings(); }
     // Sets the controls as a user would, so that their handlers run.
     void ApplySettings(const induktar::SceneSettings& settings);
+    // What the window shows, as the settings of a link or a command line.
+    induktar::LessonSettings Lesson() const { return induktar::LessonOf(controller_); }
 
     // The scene beneath the drawing area's lines as shapes: background,
     // electromagnet with its labels, and the markers that show.

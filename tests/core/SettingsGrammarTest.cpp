@@ -252,6 +252,13 @@ TEST(SettingsGrammar, HandsBackAProgramsOwnOptions)
               "Wert fehlt: --output erlaubt FILE");
 }
 
+TEST(SettingsGrammar, LinkTextGivesThePagesAddressAndTheCommandLine)
+{
+    LessonSettings lesson = SettingsGrammar().ParseAddress("start=ring&time=1.9&language=en&black").settings;
+    EXPECT_EQ(LinkText(lesson), "induktar.html#start=ring&black&time=1.9\ninduktar --start ring --black --time 1.9");
+    EXPECT_EQ(LinkText({}), "induktar.html\ninduktar");
+}
+
 TEST(SettingsGrammar, SpeaksTheShownLanguage)
 {
     const Translation english = TranslationInto("en", SettingsContext);

@@ -5,11 +5,14 @@
 #include "FormTesting.h"
 
 #include "behaviour/SettingsGrammar.h"
-#include "window/FormProbe.h"
+#include "window/DrawingArea.h"
 #include "window/LessonArguments.h"
 #include "window/Unit2.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -83,9 +86,23 @@ private slots:
         if (instant >= 0) {
             QCOMPARE(form->Form2->ScrollBar2->value(), instant);
         }
-        const induktar::LessonSettings shown = FormProbe(*form).Lesson();
+        const induktar::LessonSettings shown = form->Lesson();
         QCOMPARE(QString::fromStdString(induktar::SettingsGrammar().AddressOf(shown)), address);
         QCOMPARE(form->CurrentSettings(), shown.scene);
+    }
+
+    // The drawing area's menu copies the page's address and the command line.
+    void theMenuCopiesTheLinkAndTheCommandLine()
+    {
+        auto form = ShownForm();
+        OpenLesson(*form, FromWords({"induktar", "--start", "ring", "--position", "60", "--time-course"}));
+        auto* action = form->findChild<QAction*>("CopyLinkAction");
+        QVERIFY(action != nullptr);
+        QVERIFY(form->PaintBox1->actions().contains(action));
+        QCOMPARE(action->text(), QString("Link zu dieser Einstellung kopieren"));
+        action->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("induktar.html#start=ring&position=60&time-course\n"
+                                                               "induktar --start ring --position 60 --time-course"));
     }
 
     // Qt sees its own options alone: it would take --reverse for its -reverse.

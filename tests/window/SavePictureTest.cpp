@@ -542,8 +542,9 @@ private slots:
             }
             QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(copy).center());
         });
-        QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren", "Drucken …", "Druckvorschau …", "",
-                                       "Elektronenflussrichtung", "technische Stromrichtung"}));
+        QCOMPARE(entries, QStringList({"Bild speichern …", "Bild kopieren", "Drucken …", "Druckvorschau …",
+                                       "Link zu dieser Einstellung kopieren", "", "Elektronenflussrichtung",
+                                       "technische Stromrichtung"}));
         QCOMPARE(Rgb(clipboard->image()), Rgb(framed));
         QCOMPARE(FormProbe(*form).PictureBuffer(), framed);
         QCOMPARE(form->SnapshotDrawingArea(), framed);
