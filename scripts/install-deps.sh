@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
-# Installs the Debian 12 packages the project needs to build, test and run.
-# Only what is missing is installed, so a machine that has everything is left alone.
+# Installs the Debian 12 packages the project needs. Only what is missing is
+# installed, so a machine that has everything is left alone.
+#
+#   scripts/install-deps.sh           what the program needs to build and run
+#   scripts/install-deps.sh --tests   that, and everything the tests, the page,
+#                                     the cross build and the package need
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config git python3
+# Building and running the window and the renderer: the compiler, Qt with its
+# translation tools and its own translations, the picture libraries, and the
+# font of the program's texts.
+run_packages=(
+  build-essential cmake python3
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
   libjpeg62-turbo-dev libpng-dev
+  fonts-liberation2 qt6-translations-l10n
+)
+# The test bench: GoogleTest and Google Benchmark, the pictures' and the
+# package's checks, a display for the window's tests, the layout check, the
+# page (Emscripten, node, Chromium and Selenium), and arm64 under qemu.
+test_packages=(
+  pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin poppler-utils
-  fonts-liberation2 qt6-translations-l10n
   xvfb xauth xclip
   desktop-file-utils appstream dpkg-dev
   clang-format valgrind
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium
   g++-aarch64-linux-gnu qemu-user
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
