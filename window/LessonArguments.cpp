@@ -72,8 +72,9 @@ std::vector<std::string> SettingWords(int argc, char* argv[])
 induktar::LessonSettings LessonFromCommandLine(int argc, char* argv[], const QString& language)
 {
     const induktar::Translation texts = induktar::TranslationInto(language.toStdString(), induktar::SettingsContext);
-    const induktar::ParsedSettings parsed =
-        induktar::SettingsGrammar({}, {}, texts).ParseCommandLine(SettingWords(argc, argv));
+    // --help and --version are the start-up's to answer; the settings let them pass.
+    const induktar::SettingsGrammar grammar({{"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}}, {}, texts);
+    const induktar::ParsedSettings parsed = grammar.ParseCommandLine(SettingWords(argc, argv));
     if (!parsed.refused.empty()) {
         std::fprintf(stderr, "induktar: %s\n", induktar::CommandLineMessage(parsed.refused.front(), texts).c_str());
         std::exit(2);

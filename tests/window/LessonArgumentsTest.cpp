@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("beside Qt's own options")
             << std::vector<std::string>{"induktar", "-platform", "offscreen", "--style=fusion", "-reverse", "--add"}
             << QStringList{"CheckBox1"} << 40 << -1 << "add&language=de";
+        QTest::newRow("help and version are the start-up's")
+            << std::vector<std::string>{"induktar", "--help", "-v", "--black"} << QStringList{"CheckBox3"} << 40 << -1
+            << "black&language=de";
         QTest::newRow("an instant opens the time course")
             << std::vector<std::string>{"induktar", "--time", "100"} << QStringList{"RadioButton10"} << 40 << 1000
             << "language=de&time-course&time=100";
