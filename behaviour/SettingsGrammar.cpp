@@ -126,9 +126,10 @@ bool ReadLanguage(std::string_view word, LessonSettings& s)
     return true;
 }
 
-const std::array<Option, 14>& Options()
+// In the order a link and a command line write them.
+const std::vector<Option>& Options()
 {
-    static const std::array<Option, 14> options{{
+    static const std::vector<Option> options{
         {"start", "magnet|ring",
          QT_TRANSLATE_NOOP("Settings", "Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet)."),
          [](std::string_view w, LessonSettings& s) { return Choose(w, Starts, s.scene.StartSet); },
@@ -203,7 +204,7 @@ const std::array<Option, 14>& Options()
                                        "10 τ (τ = 10 ms bei large, 20 ms bei small): Ring und Magnet "
                                        "maßstabsgerecht."),
          ReadTime, WriteTime, QT_TRANSLATE_NOOP("Settings", "eine Zahl von Millisekunden, etwa 12 oder 2.5")},
-    }};
+    };
     return options;
 }
 
