@@ -4,7 +4,7 @@
 ("allow-scripts allow-downloads") and not, opened from a file and from a web
 server: it runs, opens at the setting of its address with the time course,
 draws, saves, copies or says why not, prints, and keeps no settings where the
-frame may not store any, without an error."""
+frame may not store any, without an error; and the same page opened alone."""
 import contextlib
 import pathlib
 import re
@@ -39,6 +39,7 @@ def web_server(folder):
     finally:
         server.terminate()
         server.wait()
+        server.stdout.close()
 
 
 class Embedded(unittest.TestCase):
@@ -53,7 +54,8 @@ class Embedded(unittest.TestCase):
         page = self.page
         page.driver.switch_to.default_content()
         page.driver.get(url)
-        page.driver.switch_to.frame(page.element("lesson"))
+        if "#" not in url:
+            page.driver.switch_to.frame(page.element("lesson"))
         page.wait_for(lambda: page.run_state() == "idle", 30, f"the page did not start in {url}")
 
     def check_lesson(self):
@@ -104,9 +106,10 @@ class Embedded(unittest.TestCase):
     def test_runs_in_a_sandboxed_and_an_open_frame_from_a_file_and_a_server(self):
         with web_server(self.site) as server:
             for origin, base in (("file", self.site.as_uri() + "/"), ("server", server)):
-                for frame in ("sandboxed", "framed"):
+                for frame, url in (("alone", f"induktar.html{LESSON}"), ("sandboxed", "sandboxed.html"),
+                                   ("framed", "framed.html")):
                     with self.subTest(origin=origin, frame=frame):
-                        self.enter(f"{base}{frame}.html")
+                        self.enter(base + url)
                         storage = self.page.js("try { localStorage.length; return 'kept'; } catch { return 'refused'; }")
                         if frame == "sandboxed":
                             self.assertEqual(storage, "refused", "the frame is not sandboxed")
@@ -116,6 +119,8 @@ class Embedded(unittest.TestCase):
                         self.menu("English")
                         self.assertEqual(self.page.js("return document.documentElement.lang"), "en")
                         self.assertEqual(self.page.console_errors(), [])
+                        # The next case starts from nothing stored.
+                        self.page.js("try { localStorage.clear(); } catch { /* refused in the sandbox */ }")
 
 
 if __name__ == "__main__":
