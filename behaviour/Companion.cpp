@@ -52,7 +52,7 @@ double Companion::Time() const
 
 void Companion::Open(const SceneSettings& settings, std::vector<Effect>& effects)
 {
-    effects.emplace_back(effect::Show{CompanionName, true});
+    effects.emplace_back(effect::ShowCompanion{});
     if (open_) {
         return;
     }
@@ -131,7 +131,7 @@ void Companion::ChooseLanguage(const std::string& language, std::vector<Effect>&
 {
     translation_ = TranslationInto(language, TimeCourseContext);
     captions_ = TranslationInto(language, CompanionContext);
-    effects.emplace_back(effect::SetText{"Button9", PlayCaption(playing_)});
+    effects.emplace_back(effect::SetText{ControlId::Button9, PlayCaption(playing_)});
     if (course_) {
         Recompute(effects);
     }
@@ -150,24 +150,24 @@ Shapes Companion::Graphs() const
 void Companion::Recompute(std::vector<Effect>& effects)
 {
     course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));
-    effects.emplace_back(effect::ShowShapes{"PaintBox2", 0, TimeCourseGraphs(*course_, translation_)});
-    effects.emplace_back(effect::SetText{"Label10", ImpulseFigure(*course_, translation_)});
-    effects.emplace_back(effect::SetText{"Label11", CircuitFigures(*course_, translation_)});
-    effects.emplace_back(effect::SetText{"Label12", CourseNoteFigure(*course_, translation_)});
+    effects.emplace_back(effect::ShowShapes{ControlId::PaintBox2, 0, TimeCourseGraphs(*course_, translation_)});
+    effects.emplace_back(effect::SetText{ControlId::Label10, ImpulseFigure(*course_, translation_)});
+    effects.emplace_back(effect::SetText{ControlId::Label11, CircuitFigures(*course_, translation_)});
+    effects.emplace_back(effect::SetText{ControlId::Label12, CourseNoteFigure(*course_, translation_)});
     ShowCursor(effects);
 }
 
 void Companion::MoveCursor(int step, std::vector<Effect>& effects)
 {
     step_ = step;
-    effects.emplace_back(effect::SetValue{"ScrollBar2", step_});
+    effects.emplace_back(effect::SetValue{ControlId::ScrollBar2, step_});
     ShowCursor(effects);
 }
 
 void Companion::ShowCursor(std::vector<Effect>& effects)
 {
-    effects.emplace_back(effect::ShowShapes{"PaintBox2", 1, TimeCourseCursor(*course_, Time(), translation_)});
-    effects.emplace_back(effect::Describe{"PaintBox2", TimeCourseDescription(*course_, Time(), translation_)});
+    effects.emplace_back(effect::ShowShapes{ControlId::PaintBox2, 1, TimeCourseCursor(*course_, Time(), translation_)});
+    effects.emplace_back(effect::Describe{ControlId::PaintBox2, TimeCourseDescription(*course_, Time(), translation_)});
 }
 
 bool Companion::StartPlaying(std::vector<Effect>& effects)
@@ -178,7 +178,7 @@ bool Companion::StartPlaying(std::vector<Effect>& effects)
         MoveCursor(0, effects);
     }
     playing_ = true;
-    effects.emplace_back(effect::SetText{"Button9", PlayCaption(true)});
+    effects.emplace_back(effect::SetText{ControlId::Button9, PlayCaption(true)});
     effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
     return rewound;
 }
@@ -190,7 +190,7 @@ void Companion::StopPlaying(std::vector<Effect>& effects)
     }
     playing_ = false;
     effects.emplace_back(effect::StopTimer{Timer::Play});
-    effects.emplace_back(effect::SetText{"Button9", PlayCaption(false)});
+    effects.emplace_back(effect::SetText{ControlId::Button9, PlayCaption(false)});
 }
 
 std::string Companion::PlayCaption(bool playing) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/InstantPicture.h"
+#include "layout/ControlId.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
@@ -23,25 +24,25 @@ enum class Timer {
 
 // What the window's behaviour asks its view to do. The views (the desktop
 // window, the page) carry these out in order; controls are named by their
-// designer names, as in the layout table.
+// identifiers.
 namespace effect {
 
 struct Show {
-    std::string_view control;
+    ControlId control;
     bool visible;
 };
 struct SetText {
-    std::string_view control;
+    ControlId control;
     std::string text;
 };
 // A slider's position.
 struct SetValue {
-    std::string_view control;
+    ControlId control;
     int value;
 };
 // The control's left edge, in the window's columns.
 struct MoveTo {
-    std::string_view control;
+    ControlId control;
     int left;
 };
 // The drawing area's lines go. Pixels of a run still on its way must not land
@@ -98,15 +99,17 @@ struct DrawFrame {};
 // PictureBuffer to the clipboard.
 struct CopyToClipboard {};
 struct CloseWindow {};
+// The companion window "Zeitverlauf" shows, in front of the main window.
+struct ShowCompanion {};
 // A picture's description for screen readers (the drawing area's, the graphs').
 struct Describe {
-    std::string_view control;
+    ControlId control;
     std::string text;
 };
 // What a control of shapes shows: layer 0 lies beneath layer 1, and each
 // replaces what its layer showed.
 struct ShowShapes {
-    std::string_view control;
+    ControlId control;
     int layer;
     Shapes shapes;
 };
@@ -121,7 +124,7 @@ using Effect = std::variant<effect::Show, effect::SetText, effect::SetValue, eff
                             effect::StartRun, effect::CancelRun, effect::AbandonRun, effect::DrawPicture,
                             effect::GiveUpPicture, effect::ShowPicture, effect::StartTimer, effect::StopTimer,
                             effect::TakeSnapshot, effect::DrawFrame, effect::CopyToClipboard, effect::CloseWindow,
-                            effect::Describe, effect::ShowShapes, effect::ConventionChosen>;
+                            effect::ShowCompanion, effect::Describe, effect::ShowShapes, effect::ConventionChosen>;
 
 // One line of text for an effect ("show Panel7", "start run 1"), for the
 // tables of the behaviour's tests.

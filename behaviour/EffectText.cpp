@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "behaviour/Effect.h"
 
+#include "layout/WindowLayout.h"
+
 #include <cmath>
 
 namespace induktar {
 
 namespace {
 
-std::string Name(std::string_view control)
+std::string Name(ControlId control)
 {
-    return std::string(control);
+    return std::string(NameOf(control));
 }
 
 std::string Number(int value)
@@ -59,6 +61,7 @@ struct Texts {
     std::string operator()(const effect::DrawFrame&) const { return "frame"; }
     std::string operator()(const effect::CopyToClipboard&) const { return "copy"; }
     std::string operator()(const effect::CloseWindow&) const { return "close"; }
+    std::string operator()(const effect::ShowCompanion&) const { return "show " + std::string(CompanionName); }
     std::string operator()(const effect::Describe& e) const { return "describe " + Name(e.control) + " " + e.text; }
     std::string operator()(const effect::ShowShapes& e) const
     {

@@ -93,12 +93,12 @@ void FormController::Press(ControlRole role)
         // The lines stayed in the drawing area beneath the info page and
         // went on growing there: lifting the page shows the area as it is now.
         infoShown_ = false;
-        Emit(effect::Show{"Panel9", false});
+        Emit(effect::Show{ControlId::Panel9, false});
         break;
     case ControlRole::Info:
         Emit(effect::TakeSnapshot{});
         infoShown_ = true;
-        Emit(effect::Show{"Panel9", true});
+        Emit(effect::Show{ControlId::Panel9, true});
         break;
     case ControlRole::Copy:
         Emit(effect::DrawFrame{});
@@ -148,7 +148,7 @@ void FormController::CompanionClosed()
 // course, whose picture always adds the fields.
 void FormController::ShowSwitchingPanel()
 {
-    Emit(effect::Show{"Panel7", settings_.AddFields || companion_.IsOpen()});
+    Emit(effect::Show{ControlId::Panel7, settings_.AddFields || companion_.IsOpen()});
 }
 
 // Applies a selection; false when it changes nothing, as a radio button that
@@ -424,21 +424,21 @@ LiveState FormController::Live() const
 
 void FormController::ShowPoleLabels()
 {
-    Emit(effect::SetText{"Label1", settings_.Reversed ? "S" : "N"});
-    Emit(effect::SetText{"Label2", settings_.Reversed ? "N" : "S"});
+    Emit(effect::SetText{ControlId::Label1, settings_.Reversed ? "S" : "N"});
+    Emit(effect::SetText{ControlId::Label2, settings_.Reversed ? "N" : "S"});
 }
 
 void FormController::ShowBackground()
 {
-    Emit(effect::Show{"Image6", settings_.BlackBackground});
-    Emit(effect::Show{"Image1", !settings_.BlackBackground});
+    Emit(effect::Show{ControlId::Image6, settings_.BlackBackground});
+    Emit(effect::Show{ControlId::Image1, !settings_.BlackBackground});
 }
 
 void FormController::PlaceElectromagnet()
 {
     for (const ControlLayout& control : WindowControls()) {
         if (control.followsMagnet) {
-            Emit(effect::MoveTo{control.name, LeftAt(control, settings_.MagnetPosition)});
+            Emit(effect::MoveTo{control.id, LeftAt(control, settings_.MagnetPosition)});
         }
     }
 }
@@ -450,10 +450,10 @@ void FormController::ShowMarkers(MarkerPair markers)
     }
     markers_ = markers;
     // Cross on top comes with the dot at the bottom, and the other way round.
-    Emit(effect::Show{"Image5", markers == MarkerPair::CrossOnTop});
-    Emit(effect::Show{"Image4", markers == MarkerPair::CrossOnTop});
-    Emit(effect::Show{"Image2", markers == MarkerPair::DotOnTop});
-    Emit(effect::Show{"Image3", markers == MarkerPair::DotOnTop});
+    Emit(effect::Show{ControlId::Image5, markers == MarkerPair::CrossOnTop});
+    Emit(effect::Show{ControlId::Image4, markers == MarkerPair::CrossOnTop});
+    Emit(effect::Show{ControlId::Image2, markers == MarkerPair::DotOnTop});
+    Emit(effect::Show{ControlId::Image3, markers == MarkerPair::DotOnTop});
     Describe();
 }
 
@@ -489,7 +489,7 @@ void FormController::Describe()
     std::string description = DescribePicture(Contents(), language_);
     if (description != description_) {
         description_ = description;
-        Emit(effect::Describe{"PaintBox1", std::move(description)});
+        Emit(effect::Describe{ControlId::PaintBox1, std::move(description)});
     }
 }
 

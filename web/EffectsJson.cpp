@@ -6,6 +6,8 @@
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
 
+#include "layout/WindowLayout.h"
+
 #include <cmath>
 
 namespace induktar::web {
@@ -90,6 +92,7 @@ public:
     void operator()(const e::DrawFrame&) const { Kind("drawFrame"); }
     void operator()(const e::CopyToClipboard&) const { Kind("copyToClipboard"); }
     void operator()(const e::CloseWindow&) const { Kind("closeWindow"); }
+    void operator()(const e::ShowCompanion&) const { Kind("showCompanion"); }
     void operator()(const e::ShowShapes& x) const
     {
         Kind("showShapes", x.control);
@@ -117,13 +120,16 @@ private:
         }
     }
 
-    void Kind(std::string_view kind, std::string_view control = {}) const
+    void Kind(std::string_view kind) const
     {
         Key(out_, "kind");
         Quoted(out_, kind);
-        if (!control.empty()) {
-            Field(out_, "control", control);
-        }
+    }
+
+    void Kind(std::string_view kind, ControlId control) const
+    {
+        Kind(kind);
+        Field(out_, "control", NameOf(control));
     }
 
     std::string& out_;

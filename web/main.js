@@ -342,11 +342,10 @@ function instantOf(ring, microseconds) {
 // What each effect of the behaviour does to the page.
 Form1.prototype.effects = {
   show({ control, visible }) {
-    if (control === this.companion.layout.name) {
-      this.ShowCompanion(visible);
-    } else {
-      this[control].hidden = !visible;
-    }
+    this[control].hidden = !visible;
+  },
+  showCompanion() {
+    this.ShowCompanion(true);
   },
   setText({ control, text }) {
     this[control].textContent = text;

@@ -8,6 +8,7 @@
 #include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
 #include "window/LivePicture.h"
+#include "window/Overloaded.h"
 #include "window/PictureWidget.h"
 #include "window/QtColor.h"
 #include "window/ShapeWidget.h"
@@ -35,15 +36,6 @@ using induktar::ControlKind;
 using induktar::ControlLayout;
 using induktar::ControlRole;
 
-namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), controller_(InstalledLanguage().toStdString()), lastFrame_(std::make_unique<LiveFrame>())
 {
@@ -55,7 +47,8 @@ TForm1::TForm1(QWidget* parent)
     CreateControls();
     SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
-    connect(run_, &DrawingRun::Finished, this, [this] { Dispatch([this] { controller_.RunFinished(runId_); }); });
+    connect(run_, &DrawingRun::Finished, this,
+            [this] { Dispatch([this, run = runId_] { controller_.RunFinished(run); }); });
     live_ = new LivePicture(this);
     connect(live_, &LivePicture::Done, this, [this](int serial, bool drawn, const LiveFrame& frame) {
         *lastFrame_ = frame;
@@ -71,6 +64,7 @@ TForm1::TForm1(QWidget* parent)
                 [this, timer] { Dispatch([this, timer] { controller_.TimerDue(timer); }); });
     }
     Form2 = new TForm2(this);
+    controls_.Add(Form2->Controls());
     connect(Form2, &TForm2::Closed, this, [this] { Dispatch([this] { controller_.CompanionClosed(); }); });
     for (const auto& table : {induktar::WindowControls(), induktar::CompanionControls()}) {
         for (const ControlLayout& control : table) {
@@ -98,7 +92,7 @@ void TForm1::ConnectControl(const ControlLayout& control)
     if (role == ControlRole::None) {
         return;
     }
-    QWidget* widget = findChild<QWidget*>(Text(control.name));
+    QWidget* widget = controls_[control.id];
     const auto operate = [this, role](int value) {
         Dispatch([this, role, value] { controller_.Operate(role, value); });
     };
@@ -125,71 +119,73 @@ void TForm1::ConnectControl(const ControlLayout& control)
     }
 }
 
-void TForm1::Dispatch(const std::function<void()>& event)
+// The behaviour is never asked while it is being answered: an event that an
+// effect raises (a cancelled run ends there and then) waits until the effects
+// in hand are carried out.
+void TForm1::Dispatch(std::function<void()> event)
 {
-    event();
-    // An effect may make the window report another event at once (a cancelled
-    // run ends there and then); its effects are carried out before the rest.
-    for (const induktar::Effect& effect : controller_.TakeEffects()) {
-        Apply(effect);
+    pending_.push_back(std::move(event));
+    if (dispatching_) {
+        return;
     }
+    dispatching_ = true;
+    while (!pending_.empty()) {
+        const std::function<void()> next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
+        for (const induktar::Effect& effect : controller_.TakeEffects()) {
+            Apply(effect);
+        }
+    }
+    dispatching_ = false;
 }
 
 void TForm1::Apply(const induktar::Effect& effect)
 {
     namespace e = induktar::effect;
     std::visit(
-        [this](const auto& what) {
-            using What = std::decay_t<decltype(what)>;
-            if constexpr (std::is_same_v<What, e::Show>) {
-                if (what.control == induktar::CompanionName) {
-                    ShowCompanion(what.visible);
-                } else {
-                    findChild<QWidget*>(Text(what.control))->setVisible(what.visible);
-                }
-            } else if constexpr (std::is_same_v<What, e::SetValue>) {
-                findChild<QScrollBar*>(Text(what.control))->setValue(what.value);
-            } else if constexpr (std::is_same_v<What, e::SetText>) {
-                SetCaption(findChild<QWidget*>(Text(what.control)), QString::fromStdString(what.text));
-            } else if constexpr (std::is_same_v<What, e::MoveTo>) {
-                QWidget* part = findChild<QWidget*>(Text(what.control));
+        Overloaded{
+            [this](const e::Show& what) { controls_[what.control]->setVisible(what.visible); },
+            [this](const e::SetValue& what) {
+                static_cast<QScrollBar*>(controls_[what.control])->setValue(what.value);
+            },
+            [this](const e::SetText& what) { SetCaption(controls_[what.control], QString::fromStdString(what.text)); },
+            [this](const e::MoveTo& what) {
+                QWidget* part = controls_[what.control];
                 part->move(what.left, part->y());
-            } else if constexpr (std::is_same_v<What, e::ClearArea>) {
-                PaintBox1->Clear();
-            } else if constexpr (std::is_same_v<What, e::StartRun>) {
+            },
+            [this](const e::ClearArea&) { PaintBox1->Clear(); },
+            [this](const e::StartRun& what) {
                 runId_ = what.run;
                 run_->SetStepsPerSecond(what.stepsPerSecond);
                 run_->Start(induktar::SetupOf(what.settings, what.instant));
-            } else if constexpr (std::is_same_v<What, e::CancelRun> || std::is_same_v<What, e::AbandonRun>) {
-                // The cancel rule costs next to nothing here: the run ends at once.
-                run_->Cancel();
-            } else if constexpr (std::is_same_v<What, e::DrawPicture>) {
+            },
+            // The cancel rule costs next to nothing here: the run ends at once.
+            [this](const e::CancelRun&) { run_->Cancel(); },
+            [this](const e::AbandonRun&) { run_->Cancel(); },
+            [this](const e::DrawPicture& what) {
                 live_->Draw(what.serial, induktar::SetupOf(what.settings, what.instant), what.exact);
-            } else if constexpr (std::is_same_v<What, e::GiveUpPicture>) {
-                live_->GiveUp(what.serial);
-            } else if constexpr (std::is_same_v<What, e::ShowPicture>) {
-                ShowLiveFrame(*lastFrame_);
-            } else if constexpr (std::is_same_v<What, e::StartTimer>) {
-                TimerFor(what.timer)->start(what.milliseconds);
-            } else if constexpr (std::is_same_v<What, e::StopTimer>) {
-                TimerFor(what.timer)->stop();
-            } else if constexpr (std::is_same_v<What, e::TakeSnapshot>) {
-                SnapshotInto(PictureBuffer);
-            } else if constexpr (std::is_same_v<What, e::DrawFrame>) {
-                PaintBox1->DrawFrame(induktar::Black);
-            } else if constexpr (std::is_same_v<What, e::CopyToClipboard>) {
+            },
+            [this](const e::GiveUpPicture& what) { live_->GiveUp(what.serial); },
+            [this](const e::ShowPicture&) { ShowLiveFrame(*lastFrame_); },
+            [this](const e::StartTimer& what) { TimerFor(what.timer)->start(what.milliseconds); },
+            [this](const e::StopTimer& what) { TimerFor(what.timer)->stop(); },
+            [this](const e::TakeSnapshot&) { SnapshotInto(PictureBuffer); },
+            [this](const e::DrawFrame&) { PaintBox1->DrawFrame(induktar::Black); },
+            [this](const e::CopyToClipboard&) {
                 if (QClipboard* clipboard = QGuiApplication::clipboard()) {
                     clipboard->setImage(PictureBuffer);
                 }
-            } else if constexpr (std::is_same_v<What, e::CloseWindow>) {
-                close();
-            } else if constexpr (std::is_same_v<What, e::Describe>) {
-                findChild<QWidget*>(Text(what.control))->setAccessibleDescription(QString::fromStdString(what.text));
-            } else if constexpr (std::is_same_v<What, e::ShowShapes>) {
-                Form2->PaintBox2->SetLayer(what.layer, what.shapes);
-            } else if constexpr (std::is_same_v<What, e::ConventionChosen>) {
-                ShowConvention(what.convention);
-            }
+            },
+            [this](const e::CloseWindow&) { close(); },
+            [this](const e::ShowCompanion&) { ShowCompanion(); },
+            [this](const e::Describe& what) {
+                controls_[what.control]->setAccessibleDescription(QString::fromStdString(what.text));
+            },
+            [this](const e::ShowShapes& what) {
+                static_cast<GraphsWidget*>(controls_[what.control])->SetLayer(what.layer, what.shapes);
+            },
+            [this](const e::ConventionChosen& what) { ShowConvention(what.convention); },
         },
         effect);
 }
@@ -212,12 +208,8 @@ QTimer* TForm1::TimerFor(induktar::Timer timer) const
 
 // The first time beside the main window, where the screen has room for it,
 // and over its right part where it has not; later where the user left it.
-void TForm1::ShowCompanion(bool visible)
+void TForm1::ShowCompanion()
 {
-    if (!visible) {
-        Form2->hide();
-        return;
-    }
     if (!Form2->isVisible() && !Form2->property("placed").toBool()) {
         const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : geometry();
         const int left = std::min(frameGeometry().right() + 1, screen.right() - Form2->frameGeometry().width());

@@ -6,10 +6,12 @@
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
+#include "window/ControlWidgets.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -188,7 +190,7 @@ private:
     void FinishRun();
 
     // Tells the behaviour what happened and carries out what it asks for.
-    void Dispatch(const std::function<void()>& event);
+    void Dispatch(std::function<void()> event);
     void Apply(const induktar::Effect& effect);
     void ConnectControl(const induktar::ControlLayout& control);
 
@@ -202,7 +204,7 @@ private:
 
     void ShowLiveFrame(const LiveFrame& frame);
     void ShowConvention(induktar::CurrentConvention convention);
-    void ShowCompanion(bool visible);
+    void ShowCompanion();
     static void SetCaption(QWidget* control, const QString& text);
     QTimer* TimerFor(induktar::Timer timer) const;
     // The companion's context menu: its graphs as a picture, its table, the copy.
@@ -210,6 +212,11 @@ private:
     void SaveCompanion(const QString& title, const QStringList& filters, const QString& name);
 
     induktar::FormController controller_;
+    // Both windows' controls.
+    ControlWidgets controls_;
+    // Events that arrived while the behaviour's effects were carried out.
+    std::deque<std::function<void()>> pending_;
+    bool dispatching_ = false;
     DrawingRun* run_ = nullptr;
     int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;

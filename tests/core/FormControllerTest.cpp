@@ -3,6 +3,7 @@
 // The window's behaviour, as the desktop window and the page share it: what
 // each sequence of events asks the views to do.
 #include "behaviour/FormController.h"
+#include "layout/WindowLayout.h"
 
 #include "tests/core/CaseName.h"
 
@@ -56,9 +57,9 @@ std::vector<std::string> Texts(const std::vector<Effect>& effects)
     std::vector<std::string> texts;
     for (const Effect& effect : effects) {
         const auto* text = std::get_if<effect::SetText>(&effect);
-        if (text != nullptr &&
-            (text->control == "Label10" || text->control == "Label11" || text->control == "Label12")) {
-            texts.push_back("text " + std::string(text->control));
+        if (text != nullptr && (text->control == ControlId::Label10 || text->control == ControlId::Label11 ||
+                                text->control == ControlId::Label12)) {
+            texts.push_back("text " + std::string(NameOf(text->control)));
         } else if (!std::holds_alternative<effect::Describe>(effect)) {
             texts.push_back(ToText(effect));
         }
