@@ -6,7 +6,7 @@
 import { Announcer } from './announcer.js';
 import { CompanionWindow } from './companion.js';
 import { ContextMenu } from './context-menu.js';
-import { Conventions, Core, decodeBase64 } from './core.js';
+import { Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
 import { setInfoText } from './info-text.js';
 import { buildWindow, paintAtScale, setCaptions } from './layout.js';
@@ -72,6 +72,8 @@ class Form1 {
       this.CloseCompanion(),
     );
     this.controls = new Map([...controls, ...this.companion.controls]);
+    this.pending = [];
+    this.dispatching = false;
     for (const [name, element] of this.controls) {
       this[name] = element;
     }
@@ -172,11 +174,29 @@ class Form1 {
     return controls;
   }
 
-  // Tells the behaviour what happened and carries out what it asks for.
+  // Tells the behaviour what happened, carries out its commands and shows the
+  // controls it changed. An event raised meanwhile waits: the behaviour is
+  // never asked while it is being answered.
   dispatch(event) {
-    event();
-    for (const effect of this.core.takeEffects()) {
-      this.effects[effect.kind].call(this, effect);
+    this.pending.push(event);
+    if (this.dispatching) {
+      return;
+    }
+    this.dispatching = true;
+    try {
+      while (this.pending.length > 0) {
+        this.pending.shift()();
+        const { commands, controls } = this.core.takeUpdate();
+        // The commands first: a snapshot they ask for sees the area as the event found it.
+        for (const command of commands) {
+          this.commands[command.kind].call(this, command);
+        }
+        for (const state of controls) {
+          this.ShowControl(state);
+        }
+      }
+    } finally {
+      this.dispatching = false;
     }
     this.ShowRunState(this.core.runState());
     const live = this.core.liveState();
@@ -184,6 +204,27 @@ class Form1 {
       delete this.PaintBox1.dataset.live;
     } else {
       this.PaintBox1.dataset.live = live;
+    }
+  }
+
+  // The control as its state says; what already shows so is left alone. Setting
+  // an element's properties raises no event, so nothing comes back as the user's.
+  ShowControl({ control, visible, checked, value, left, description, text }) {
+    const element = this[control];
+    const input = element.querySelector('input');
+    const set = (target, key, wanted) => target[key] !== wanted && (target[key] = wanted);
+    set(element, 'hidden', !visible);
+    if (input) {
+      set(input, 'checked', checked);
+    } else if (element.type === 'range') {
+      set(element, 'value', String(value));
+    }
+    set(element.style, 'left', `${left}px`);
+    if (text !== undefined) {
+      set(element.querySelector('span') ?? element, 'textContent', text);
+    }
+    if (description && element.getAttribute('aria-description') !== description) {
+      element.setAttribute('aria-description', description);
     }
   }
 
@@ -339,19 +380,14 @@ function instantOf(ring, microseconds) {
   return ring === undefined ? undefined : { ring, microseconds };
 }
 
-// What each effect of the behaviour does to the page.
-Form1.prototype.effects = {
-  show({ control, visible }) {
-    this[control].hidden = !visible;
-  },
+// What each command of the behaviour does to the page: one for each kind the
+// core names (a test holds the two lists side by side).
+Form1.prototype.commands = {
   showCompanion() {
     this.ShowCompanion(true);
   },
-  setText({ control, text }) {
-    this[control].textContent = text;
-  },
-  moveTo({ control, left }) {
-    this[control].style.left = `${left}px`;
+  closeCompanion() {
+    this.ShowCompanion(false);
   },
   clearArea() {
     this.run.abandonAll();
@@ -401,17 +437,11 @@ Form1.prototype.effects = {
   closeWindow() {
     this.CloseWindow();
   },
-  describe({ control, text }) {
-    this[control].setAttribute('aria-description', text);
-  },
-  setValue({ control, value }) {
-    this[control].value = value;
-  },
   showShapes({ layer, shapes }) {
     this.companion.showShapes(layer, shapes, this.scale ?? 1);
   },
   conventionChosen({ convention }) {
-    this.convention = Conventions[convention];
+    this.convention = this.core.names.conventions[convention];
     storePreference('convention', this.convention);
   },
 };

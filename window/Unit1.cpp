@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
 
+#include "behaviour/Overloaded.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
 #include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
 #include "window/LivePicture.h"
-#include "window/Overloaded.h"
 #include "window/PictureWidget.h"
 #include "window/QtColor.h"
 #include "window/ShapeWidget.h"
@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using induktar::ControlKind;
@@ -94,6 +95,7 @@ void TForm1::ConnectControl(const ControlLayout& control)
     }
     QWidget* widget = controls_[control.id];
     const auto operate = [this, role](int value) {
+        ++operations_;
         Dispatch([this, role, value] { controller_.Operate(role, value); });
     };
     switch (control.kind) {
@@ -119,9 +121,9 @@ void TForm1::ConnectControl(const ControlLayout& control)
     }
 }
 
-// The behaviour is never asked while it is being answered: an event that an
-// effect raises (a cancelled run ends there and then) waits until the effects
-// in hand are carried out.
+// The behaviour is never asked while it is being answered: an event that a
+// command raises (a cancelled run ends there and then) waits until the
+// commands in hand are carried out and the controls show their states.
 void TForm1::Dispatch(std::function<void()> event)
 {
     pending_.push_back(std::move(event));
@@ -133,72 +135,95 @@ void TForm1::Dispatch(std::function<void()> event)
         const std::function<void()> next = std::move(pending_.front());
         pending_.pop_front();
         next();
-        for (const induktar::Effect& effect : controller_.TakeEffects()) {
-            Apply(effect);
+        // The commands first: a snapshot they ask for sees the area as the event found it.
+        for (const induktar::Command& command : controller_.TakeCommands()) {
+            Carry(command);
+        }
+        const induktar::ControlStates& states = controller_.Controls();
+        for (const induktar::ControlId id : controller_.TakeChangedControls()) {
+            ShowControl(id, states[id]);
         }
     }
     dispatching_ = false;
 }
 
-void TForm1::Apply(const induktar::Effect& effect)
+void TForm1::Carry(const induktar::Command& command)
 {
-    namespace e = induktar::effect;
-    std::visit(
-        Overloaded{
-            [this](const e::Show& what) { controls_[what.control]->setVisible(what.visible); },
-            [this](const e::SetValue& what) {
-                static_cast<QScrollBar*>(controls_[what.control])->setValue(what.value);
-            },
-            [this](const e::SetText& what) { SetCaption(controls_[what.control], QString::fromStdString(what.text)); },
-            [this](const e::MoveTo& what) {
-                QWidget* part = controls_[what.control];
-                part->move(what.left, part->y());
-            },
-            [this](const e::ClearArea&) { PaintBox1->Clear(); },
-            [this](const e::StartRun& what) {
-                runId_ = what.run;
-                run_->SetStepsPerSecond(what.stepsPerSecond);
-                run_->Start(induktar::SetupOf(what.settings, what.instant));
-            },
-            // The cancel rule costs next to nothing here: the run ends at once.
-            [this](const e::CancelRun&) { run_->Cancel(); },
-            [this](const e::AbandonRun&) { run_->Cancel(); },
-            [this](const e::DrawPicture& what) {
-                live_->Draw(what.serial, induktar::SetupOf(what.settings, what.instant), what.exact);
-            },
-            [this](const e::GiveUpPicture& what) { live_->GiveUp(what.serial); },
-            [this](const e::ShowPicture&) { ShowLiveFrame(*lastFrame_); },
-            [this](const e::StartTimer& what) { TimerFor(what.timer)->start(what.milliseconds); },
-            [this](const e::StopTimer& what) { TimerFor(what.timer)->stop(); },
-            [this](const e::TakeSnapshot&) { SnapshotInto(PictureBuffer); },
-            [this](const e::DrawFrame&) { PaintBox1->DrawFrame(induktar::Black); },
-            [this](const e::CopyToClipboard&) {
-                if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                    clipboard->setImage(PictureBuffer);
-                }
-            },
-            [this](const e::CloseWindow&) { close(); },
-            [this](const e::ShowCompanion&) { ShowCompanion(); },
-            [this](const e::Describe& what) {
-                controls_[what.control]->setAccessibleDescription(QString::fromStdString(what.text));
-            },
-            [this](const e::ShowShapes& what) {
-                static_cast<GraphsWidget*>(controls_[what.control])->SetLayer(what.layer, what.shapes);
-            },
-            [this](const e::ConventionChosen& what) { ShowConvention(what.convention); },
-        },
-        effect);
+    namespace c = induktar::command;
+    std::visit(Overloaded{
+                   [this](const c::ClearArea&) { PaintBox1->Clear(); },
+                   [this](const c::StartRun& what) {
+                       runId_ = what.run;
+                       run_->SetStepsPerSecond(what.stepsPerSecond);
+                       run_->Start(induktar::SetupOf(what.settings, what.instant));
+                   },
+                   // The cancel rule costs next to nothing here: the run ends at once.
+                   [this](const c::CancelRun&) { run_->Cancel(); },
+                   [this](const c::AbandonRun&) { run_->Cancel(); },
+                   [this](const c::DrawPicture& what) {
+                       live_->Draw(what.serial, induktar::SetupOf(what.settings, what.instant), what.exact);
+                   },
+                   [this](const c::GiveUpPicture& what) { live_->GiveUp(what.serial); },
+                   [this](const c::ShowPicture&) { ShowLiveFrame(*lastFrame_); },
+                   [this](const c::StartTimer& what) { TimerFor(what.timer)->start(what.milliseconds); },
+                   [this](const c::StopTimer& what) { TimerFor(what.timer)->stop(); },
+                   [this](const c::TakeSnapshot&) { SnapshotInto(PictureBuffer); },
+                   [this](const c::DrawFrame&) { PaintBox1->DrawFrame(induktar::Black); },
+                   [this](const c::CopyToClipboard&) {
+                       if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                           clipboard->setImage(PictureBuffer);
+                       }
+                   },
+                   [this](const c::CloseWindow&) { close(); },
+                   [this](const c::ShowCompanion&) { ShowCompanion(); },
+                   [this](const c::CloseCompanion&) { Form2->hide(); },
+                   [this](const c::ShowShapes& what) {
+                       static_cast<GraphsWidget*>(controls_[what.control])->SetLayer(what.layer, what.shapes);
+                   },
+                   [this](const c::ConventionChosen& what) { ShowConvention(what.convention); },
+               },
+               command);
+}
+
+// The control as its state says; what already shows so is left alone, and
+// nothing set here comes back as the user's event.
+void TForm1::ShowControl(induktar::ControlId id, const induktar::ControlState& state)
+{
+    QWidget* widget = controls_[id];
+    const QSignalBlocker quiet(widget);
+    if (widget->isHidden() == state.visible) {
+        widget->setVisible(state.visible);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button != nullptr && button->isCheckable() && button->isChecked() != state.checked) {
+        button->setChecked(state.checked);
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(widget); bar != nullptr && bar->value() != state.value) {
+        bar->setValue(state.value);
+    }
+    if (widget->x() != state.left) {
+        widget->move(state.left, widget->y());
+    }
+    if (state.text) {
+        SetCaption(widget, QString::fromStdString(*state.text));
+    }
+    if (const QString description = QString::fromStdString(state.description);
+        widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
 }
 
 // A label's or a button's words, which a screen reader says as its name.
 void TForm1::SetCaption(QWidget* control, const QString& text)
 {
-    if (auto* label = qobject_cast<QLabel*>(control)) {
+    if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->text() != text) {
         label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && button->text() != text) {
         button->setText(text);
     }
-    control->setAccessibleName(text.simplified());
+    if (control->accessibleName() != text.simplified()) {
+        control->setAccessibleName(text.simplified());
+    }
 }
 
 QTimer* TForm1::TimerFor(induktar::Timer timer) const
@@ -228,7 +253,7 @@ void TForm1::ShowLiveFrame(const LiveFrame& frame)
 
 bool TForm1::RunActive() const
 {
-    return run_->Running();
+    return controller_.RunActive();
 }
 
 void TForm1::FinishRun()
@@ -238,9 +263,11 @@ void TForm1::FinishRun()
 
 int TForm1::StepsPerSecond() const
 {
-    return run_->StepsPerSecond();
+    return controller_.StepsPerSecond();
 }
 
+// The runs started from now on take the pace, and so does the one drawing,
+// so that a test or a probe can let it end at once.
 void TForm1::SetStepsPerSecond(int stepsPerSecond)
 {
     controller_.SetStepsPerSecond(stepsPerSecond);
@@ -269,12 +296,9 @@ void TForm1::SetConvention(induktar::CurrentConvention convention)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closed by its own button, the window ends what is in flight as "Ende"
-    // does, and takes its companion along.
-    run_->Cancel();
-    settle_->stop();
-    play_->stop();
-    Form2->close();
+    // Closed by the title bar or by "Ende": the behaviour ends what is in
+    // flight and takes the companion along.
+    Dispatch([this] { controller_.WindowClosed(); });
     event->accept();
 }
 

@@ -189,9 +189,11 @@ private:
     // Draws the rest of the current run at once.
     void FinishRun();
 
-    // Tells the behaviour what happened and carries out what it asks for.
+    // Tells the behaviour what happened, carries out its commands and shows
+    // the controls it changed.
     void Dispatch(std::function<void()> event);
-    void Apply(const induktar::Effect& effect);
+    void Carry(const induktar::Command& command);
+    void ShowControl(induktar::ControlId id, const induktar::ControlState& state);
     void ConnectControl(const induktar::ControlLayout& control);
 
     void CreateControls();
@@ -217,6 +219,7 @@ private:
     // Events that arrived while the behaviour's effects were carried out.
     std::deque<std::function<void()>> pending_;
     bool dispatching_ = false;
+    int operations_ = 0; // of the controls, as the behaviour was told
     DrawingRun* run_ = nullptr;
     int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;
