@@ -131,6 +131,8 @@ class Form1 {
 
   MenuEntries(languages) {
     const t = this.texts;
+    // "Bild kopieren" does what "Zwischenablager" does.
+    const copy = this.layout.controls.find((control) => control.name === 'Button7').role;
     const convention = (name) => ({
       caption: t[name],
       checked: () => this.convention === name,
@@ -144,7 +146,7 @@ class Form1 {
     return [
       { caption: t.save, shortcut: t.saveKeys, keys: 'Control+S', action: () => this.SavePicture() },
       { caption: t.saveSvg, action: () => this.SaveSvgPicture() },
-      { caption: t.copy, action: () => this.operate('Button7') },
+      { caption: t.copy, action: () => this.operate(copy) },
       { caption: t.print, shortcut: t.printKeys, keys: 'Control+P', action: () => this.PrintPicture() },
       null,
       convention('electronFlow'),
@@ -245,8 +247,7 @@ class Form1 {
     return [...this.layout.controls, ...this.companion.layout.controls];
   }
 
-  operate(name, value = 1) {
-    const role = this.tables.find((control) => control.name === name).role;
+  operate(role, value = 1) {
     this.dispatch(() => this.core.operate(role, value));
   }
 
@@ -268,12 +269,12 @@ class Form1 {
     for (const control of this.tables.filter((c) => c.role !== 0)) {
       const element = this[control.name];
       if (control.kind === 'button') {
-        element.addEventListener('click', () => this.operate(control.name));
+        element.addEventListener('click', () => this.operate(control.role));
       } else if (control.kind === 'radio' || control.kind === 'checkbox') {
         const input = element.querySelector('input');
-        input.addEventListener('change', () => this.operate(control.name, input.checked ? 1 : 0));
+        input.addEventListener('change', () => this.operate(control.role, input.checked ? 1 : 0));
       } else if (control.kind === 'slider') {
-        element.addEventListener('input', () => this.operate(control.name, Number(element.value)));
+        element.addEventListener('input', () => this.operate(control.role, Number(element.value)));
       }
     }
     addEventListener('keydown', (event) => {

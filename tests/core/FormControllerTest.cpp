@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <ostream>
@@ -387,6 +388,36 @@ TEST(FormController, TheOperatedControlAndANewLanguageAreShownAgain)
     form.ChooseLanguage("en");
     EXPECT_EQ(form.TakeChangedControls().size(), ControlCount);
     EXPECT_TRUE(form.TakeChangedControls().empty());
+}
+
+// While playing, a view shows the slider where each tick put it. Were the
+// view to report what it shows as the user's move, the behaviour would take
+// it as nothing: no command, nothing changed but the control itself, and the
+// play goes on. The behaviour hears the ticks and the user's one move, and
+// the user's move stops the play.
+TEST(FormController, ASliderShownWhilePlayingAndReportedBackChangesNothing)
+{
+    FormController form;
+    form.Create();
+    form.Operate(R::TimeCourse);
+    form.Operate(R::Play);
+    form.TakeCommands();
+    form.TakeChangedControls();
+    for (int tick = 1; tick <= 10; ++tick) {
+        form.TimerDue(Timer::Play);
+        form.TakeCommands();
+        const std::vector<ControlId> changed = form.TakeChangedControls();
+        ASSERT_NE(std::find(changed.begin(), changed.end(), ScrollBar2), changed.end());
+        const int shown = form.Controls()[ScrollBar2].value;
+        EXPECT_EQ(shown, tick * Companion::StepsPerTick);
+        form.Operate(R::TimeSlider, shown);
+        EXPECT_TRUE(form.TakeCommands().empty());
+        EXPECT_EQ(form.TakeChangedControls(), std::vector<ControlId>{ScrollBar2});
+        EXPECT_TRUE(form.TimeCourse().Playing());
+    }
+    form.Operate(R::TimeSlider, 500);
+    EXPECT_FALSE(form.TimeCourse().Playing());
+    EXPECT_EQ(form.Controls()[ScrollBar2].value, 500);
 }
 
 struct DescribedSequence {
