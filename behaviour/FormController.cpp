@@ -54,11 +54,11 @@ void FormController::Create()
     Describe();
 }
 
-std::vector<Command> FormController::TakeCommands()
+FormController::Update FormController::TakeUpdate()
 {
-    std::vector<Command> taken;
-    taken.swap(commands_);
-    return taken;
+    Update update{std::move(commands_), controls_.TakeChanged()};
+    commands_.clear();
+    return update;
 }
 
 void FormController::Operate(ControlRole role, int value)
@@ -290,7 +290,7 @@ void FormController::Choose(ControlRole role, int value)
         break;
     }
     companion_.Follow(settings_, commands_);
-    // Following the lines comes after the control's own effects, so it sees
+    // Following the lines comes after what the control itself changed, so it sees
     // the selections, the labels and the magnet as they left them.
     FollowSettings();
     Describe();

@@ -23,10 +23,10 @@ enum class LiveState { Off, Following, Rested };
 // The main window's behaviour, the same for the desktop window and the page:
 // it holds the selections, the run's state, the lines that follow, the
 // convention and the language, and decides what every event means. The views
-// tell it what happened, show the states of the controls it changed
-// (TakeChangedControls(), Controls()) and carry out the commands it asks for,
-// in order (TakeCommands()): the commands first, so that a snapshot asked
-// for sees the area as the event found it. Time reaches it only as timers that are due, so it never
+// tell it what happened, then take what follows (TakeUpdate()): they carry
+// out its commands in order, then show the controls it changed as Controls()
+// says; the commands first, so that a snapshot asked for sees the area as the
+// event found it. Time reaches it only as timers that are due, so it never
 // waits and never reads a clock. An event that means nothing in the state it
 // arrives in is ignored.
 // How long the selections must stay unchanged before the run's own pixels
@@ -66,13 +66,15 @@ public:
     // Steps a second of the growing runs started from now on; 0 draws as fast as can be.
     void SetStepsPerSecond(int stepsPerSecond) { stepsPerSecond_ = stepsPerSecond; }
 
-    // The commands of the events so far, oldest first; the list is empty afterwards.
-    std::vector<Command> TakeCommands();
+    // What follows from the events since the last call: the commands, oldest
+    // first, and the controls whose state changed or which the user operated.
+    struct Update {
+        std::vector<Command> commands;
+        std::vector<ControlId> controls;
+    };
+    Update TakeUpdate();
     // What every control shows.
     const ControlStates& Controls() const { return controls_; }
-    // The controls whose state changed since the last call, or which the user
-    // operated: a view shows these as Controls() says.
-    std::vector<ControlId> TakeChangedControls() { return controls_.TakeChanged(); }
 
     const SceneSettings& Settings() const { return settings_; }
     bool FollowingLines() const { return follow_; }

@@ -298,8 +298,8 @@ INDUKTAR_EXPORT int induktar_steps_per_second()
 // writes them; taken once.
 INDUKTAR_EXPORT const char* induktar_take_update()
 {
-    const std::vector<induktar::Command> commands = form->TakeCommands();
-    return Text(induktar::web::UpdateJson(commands, form->Controls(), form->TakeChangedControls()));
+    const induktar::FormController::Update update = form->TakeUpdate();
+    return Text(induktar::web::UpdateJson(update.commands, form->Controls(), update.controls));
 }
 
 // The names of the kinds of commands and of the values that cross as numbers.

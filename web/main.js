@@ -9,7 +9,7 @@ import { ContextMenu } from './context-menu.js';
 import { Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
 import { setInfoText } from './info-text.js';
-import { buildWindow, paintAtScale, setCaptions } from './layout.js';
+import { buildWindow, paintAtScale, setCaptions, setGraphsLayer } from './layout.js';
 import { showMessage } from './messages.js';
 import { copyToClipboard, download, downloadSvg } from './picture-actions.js';
 import { storedPreference, storePreference } from './preferences.js';
@@ -62,7 +62,7 @@ function startWorker(module) {
 // The page's view of the window: elements and their wiring, painting, files,
 // clipboard and print. What operating a control means, and what follows from
 // it, is the core's (FormController); the page tells it what happened and
-// carries out the effects it asks for.
+// carries out the commands it asks for and shows the controls' states.
 class Form1 {
   constructor(core, layout, controls, worker, language) {
     this.core = core;
@@ -438,8 +438,8 @@ Form1.prototype.commands = {
   closeWindow() {
     this.CloseWindow();
   },
-  showShapes({ layer, shapes }) {
-    this.companion.showShapes(layer, shapes, this.scale ?? 1);
+  showShapes({ control, layer, shapes }) {
+    setGraphsLayer(this[control], layer, shapes, this.scale ?? 1);
   },
   conventionChosen({ convention }) {
     this.convention = this.core.names.conventions[convention];

@@ -135,13 +135,13 @@ void TForm1::Dispatch(std::function<void()> event)
         const std::function<void()> next = std::move(pending_.front());
         pending_.pop_front();
         next();
+        const induktar::FormController::Update update = controller_.TakeUpdate();
         // The commands first: a snapshot they ask for sees the area as the event found it.
-        for (const induktar::Command& command : controller_.TakeCommands()) {
+        for (const induktar::Command& command : update.commands) {
             Carry(command);
         }
-        const induktar::ControlStates& states = controller_.Controls();
-        for (const induktar::ControlId id : controller_.TakeChangedControls()) {
-            ShowControl(id, states[id]);
+        for (const induktar::ControlId id : update.controls) {
+            ShowControl(id, controller_.Controls()[id]);
         }
     }
     dispatching_ = false;

@@ -41,7 +41,8 @@ class QTimer;
 // the controls on the right and along the bottom. The controls keep their
 // designer names and are reachable from outside, as the designer's fields were.
 // What operating them means is FormController's to decide, the same for the
-// page; the window tells it what happened and carries out the effects.
+// page; the window tells it what happened, shows the controls' states it holds
+// and carries out its commands.
 class TForm1 : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int stepsPerSecond READ StepsPerSecond WRITE SetStepsPerSecond)
@@ -216,7 +217,7 @@ private:
     induktar::FormController controller_;
     // Both windows' controls.
     ControlWidgets controls_;
-    // Events that arrived while the behaviour's effects were carried out.
+    // Events that arrived while the behaviour's commands were carried out.
     std::deque<std::function<void()>> pending_;
     bool dispatching_ = false;
     int operations_ = 0; // of the controls, as the behaviour was told

@@ -144,10 +144,11 @@ public:
 
     void Take(FormController& form)
     {
-        for (const Command& command : form.TakeCommands()) {
+        const FormController::Update update = form.TakeUpdate();
+        for (const Command& command : update.commands) {
             facts_.emplace_back(ToText(command));
         }
-        for (const ControlId id : form.TakeChangedControls()) {
+        for (const ControlId id : update.controls) {
             const ControlState& before = shown_[IndexOf(id)];
             const ControlState& after = form.Controls()[id];
             if (before.visible != after.visible) {
@@ -334,9 +335,8 @@ TEST_P(FormControllerSequences, ShowTheseStatesAndAskForTheseCommands)
     for (const Event& event : sequence.before) {
         event(form);
     }
-    form.TakeCommands();
+    form.TakeUpdate();
     Facts facts(form);
-    form.TakeChangedControls();
     for (const Event& event : sequence.events) {
         event(form);
         facts.Take(form);
@@ -382,12 +382,12 @@ TEST(FormController, TheOperatedControlAndANewLanguageAreShownAgain)
 {
     FormController form;
     form.Create();
-    form.TakeChangedControls();
+    form.TakeUpdate();
     form.Operate(R::SwitchOn);
-    EXPECT_EQ(form.TakeChangedControls(), std::vector<ControlId>{RadioButton1});
+    EXPECT_EQ(form.TakeUpdate().controls, std::vector<ControlId>{RadioButton1});
     form.ChooseLanguage("en");
-    EXPECT_EQ(form.TakeChangedControls().size(), ControlCount);
-    EXPECT_TRUE(form.TakeChangedControls().empty());
+    EXPECT_EQ(form.TakeUpdate().controls.size(), ControlCount);
+    EXPECT_TRUE(form.TakeUpdate().controls.empty());
 }
 
 // While playing, a view shows the slider where each tick put it. Were the
@@ -401,18 +401,17 @@ TEST(FormController, ASliderShownWhilePlayingAndReportedBackChangesNothing)
     form.Create();
     form.Operate(R::TimeCourse);
     form.Operate(R::Play);
-    form.TakeCommands();
-    form.TakeChangedControls();
+    form.TakeUpdate();
     for (int tick = 1; tick <= 10; ++tick) {
         form.TimerDue(Timer::Play);
-        form.TakeCommands();
-        const std::vector<ControlId> changed = form.TakeChangedControls();
+        const std::vector<ControlId> changed = form.TakeUpdate().controls;
         ASSERT_NE(std::find(changed.begin(), changed.end(), ScrollBar2), changed.end());
         const int shown = form.Controls()[ScrollBar2].value;
         EXPECT_EQ(shown, tick * Companion::StepsPerTick);
         form.Operate(R::TimeSlider, shown);
-        EXPECT_TRUE(form.TakeCommands().empty());
-        EXPECT_EQ(form.TakeChangedControls(), std::vector<ControlId>{ScrollBar2});
+        const FormController::Update echo = form.TakeUpdate();
+        EXPECT_TRUE(echo.commands.empty());
+        EXPECT_EQ(echo.controls, std::vector<ControlId>{ScrollBar2});
         EXPECT_TRUE(form.TimeCourse().Playing());
     }
     form.Operate(R::TimeSlider, 500);
