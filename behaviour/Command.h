@@ -8,7 +8,6 @@
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +22,7 @@ enum class Timer {
     Settle, // the selections have rested long enough for the run's own pixels
     Play,   // the next frame of the event played in slow motion
 };
-inline constexpr std::array AllTimers{Timer::Settle, Timer::Play};
-// "settle", "play": the page's names.
+// "settle", "play", as the commands' texts name them.
 std::string_view TimerName(Timer timer);
 
 // What the window's behaviour asks its view to do besides showing the
