@@ -35,8 +35,10 @@ std::optional<RingMaterial> RingOf(ControlRole role)
 
 } // namespace
 
-Companion::Companion(const std::string& language)
-    : translation_(TranslationInto(language, TimeCourseContext)), captions_(TranslationInto(language, CompanionContext))
+Companion::Companion(const std::string& language, ControlStates& controls)
+    : controls_(controls),
+      translation_(TranslationInto(language, TimeCourseContext)),
+      captions_(TranslationInto(language, CompanionContext))
 {
 }
 
@@ -50,36 +52,36 @@ double Companion::Time() const
     return course_ ? course_->experiment.Duration() * step_ / TimeSteps : 0.0;
 }
 
-void Companion::Open(const SceneSettings& settings, std::vector<Effect>& effects)
+void Companion::Open(const SceneSettings& settings, std::vector<Command>& commands)
 {
-    effects.emplace_back(effect::Show{CompanionName, true});
+    commands.emplace_back(command::ShowCompanion{});
     if (open_) {
         return;
     }
     open_ = true;
     settings_ = settings;
-    Recompute(effects);
+    Recompute(commands);
 }
 
-void Companion::Closed(std::vector<Effect>& effects)
+void Companion::Closed(std::vector<Command>& commands)
 {
     if (!open_) {
         return;
     }
-    StopPlaying(effects);
+    StopPlaying(commands);
     open_ = false;
 }
 
-void Companion::Follow(const SceneSettings& settings, std::vector<Effect>& effects)
+void Companion::Follow(const SceneSettings& settings, std::vector<Command>& commands)
 {
     const bool experimentChanged = !(ExperimentFrom(settings, ring_) == ExperimentFrom(settings_, ring_));
     settings_ = settings;
     if (open_ && experimentChanged) {
-        Recompute(effects);
+        Recompute(commands);
     }
 }
 
-bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effects)
+bool Companion::Operate(ControlRole role, int value, std::vector<Command>& commands)
 {
     if (!open_) {
         return false;
@@ -89,7 +91,8 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effect
             return false;
         }
         ring_ = *ring;
-        Recompute(effects);
+        ShowRing();
+        Recompute(commands);
         return true;
     }
     if (role == ControlRole::TimeSlider) {
@@ -98,42 +101,41 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effect
             return false;
         }
         // A hand on the slider stops the slow motion.
-        StopPlaying(effects);
-        step_ = step;
-        ShowCursor(effects);
+        StopPlaying(commands);
+        MoveCursor(step, commands);
         return true;
     }
     if (role == ControlRole::Play) {
         if (playing_) {
-            StopPlaying(effects);
+            StopPlaying(commands);
             return false;
         }
-        return StartPlaying(effects);
+        return StartPlaying(commands);
     }
     return false;
 }
 
-bool Companion::Tick(std::vector<Effect>& effects)
+bool Companion::Tick(std::vector<Command>& commands)
 {
     if (!open_ || !playing_) {
         return false;
     }
-    MoveCursor(std::min(step_ + StepsPerTick, TimeSteps), effects);
+    MoveCursor(std::min(step_ + StepsPerTick, TimeSteps), commands);
     if (step_ == TimeSteps) {
-        StopPlaying(effects);
+        StopPlaying(commands);
     } else {
-        effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
+        commands.emplace_back(command::StartTimer{Timer::Play, PlayTickMilliseconds});
     }
     return true;
 }
 
-void Companion::ChooseLanguage(const std::string& language, std::vector<Effect>& effects)
+void Companion::ChooseLanguage(const std::string& language, std::vector<Command>& commands)
 {
     translation_ = TranslationInto(language, TimeCourseContext);
     captions_ = TranslationInto(language, CompanionContext);
-    effects.emplace_back(effect::SetText{"Button9", PlayCaption(playing_)});
+    controls_.SetText(ControlId::Button9, PlayCaption(playing_));
     if (course_) {
-        Recompute(effects);
+        Recompute(commands);
     }
 }
 
@@ -147,50 +149,60 @@ Shapes Companion::Graphs() const
     return course_ ? TimeCourseGraphs(*course_, Time(), translation_) : Shapes{};
 }
 
-void Companion::Recompute(std::vector<Effect>& effects)
+void Companion::Recompute(std::vector<Command>& commands)
 {
     course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));
-    effects.emplace_back(effect::ShowShapes{"PaintBox2", 0, TimeCourseGraphs(*course_, translation_)});
-    effects.emplace_back(effect::SetText{"Label10", ImpulseFigure(*course_, translation_)});
-    effects.emplace_back(effect::SetText{"Label11", CircuitFigures(*course_, translation_)});
-    effects.emplace_back(effect::SetText{"Label12", CourseNoteFigure(*course_, translation_)});
-    ShowCursor(effects);
+    commands.emplace_back(command::ShowShapes{ControlId::PaintBox2, 0, TimeCourseGraphs(*course_, translation_)});
+    controls_.SetText(ControlId::Label10, ImpulseFigure(*course_, translation_));
+    controls_.SetText(ControlId::Label11, CircuitFigures(*course_, translation_));
+    controls_.SetText(ControlId::Label12, CourseNoteFigure(*course_, translation_));
+    ShowCursor(commands);
 }
 
-void Companion::MoveCursor(int step, std::vector<Effect>& effects)
+void Companion::MoveCursor(int step, std::vector<Command>& commands)
 {
     step_ = step;
-    effects.emplace_back(effect::SetValue{"ScrollBar2", step_});
-    ShowCursor(effects);
+    controls_.SetValue(ControlId::ScrollBar2, step_);
+    ShowCursor(commands);
 }
 
-void Companion::ShowCursor(std::vector<Effect>& effects)
+void Companion::ShowCursor(std::vector<Command>& commands)
 {
-    effects.emplace_back(effect::ShowShapes{"PaintBox2", 1, TimeCourseCursor(*course_, Time(), translation_)});
-    effects.emplace_back(effect::Describe{"PaintBox2", TimeCourseDescription(*course_, Time(), translation_)});
+    commands.emplace_back(
+        command::ShowShapes{ControlId::PaintBox2, 1, TimeCourseCursor(*course_, Time(), translation_)});
+    controls_.SetDescription(ControlId::PaintBox2, TimeCourseDescription(*course_, Time(), translation_));
 }
 
-bool Companion::StartPlaying(std::vector<Effect>& effects)
+bool Companion::StartPlaying(std::vector<Command>& commands)
 {
     // Played to its end, the event starts again from the switching.
     const bool rewound = step_ == TimeSteps;
     if (rewound) {
-        MoveCursor(0, effects);
+        MoveCursor(0, commands);
     }
     playing_ = true;
-    effects.emplace_back(effect::SetText{"Button9", PlayCaption(true)});
-    effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
+    controls_.SetText(ControlId::Button9, PlayCaption(true));
+    commands.emplace_back(command::StartTimer{Timer::Play, PlayTickMilliseconds});
     return rewound;
 }
 
-void Companion::StopPlaying(std::vector<Effect>& effects)
+void Companion::StopPlaying(std::vector<Command>& commands)
 {
     if (!playing_) {
         return;
     }
     playing_ = false;
-    effects.emplace_back(effect::StopTimer{Timer::Play});
-    effects.emplace_back(effect::SetText{"Button9", PlayCaption(false)});
+    commands.emplace_back(command::StopTimer{Timer::Play});
+    controls_.SetText(ControlId::Button9, PlayCaption(false));
+}
+
+// The radio button of the ring chosen.
+void Companion::ShowRing()
+{
+    for (const ControlRole role : {ControlRole::RingAluminium, ControlRole::RingCopper, ControlRole::RingColdAluminium,
+                                   ControlRole::RingSuperconducting, ControlRole::RingSlotted}) {
+        controls_.SetChecked(ControlFor(role)->id, RingOf(role) == ring_);
+    }
 }
 
 std::string Companion::PlayCaption(bool playing) const

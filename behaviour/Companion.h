@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "behaviour/Effect.h"
+#include "behaviour/Command.h"
+#include "behaviour/ControlState.h"
 #include "layout/ControlRole.h"
 #include "model/TimeCourse.h"
 #include "texts/Translation.h"
@@ -26,7 +27,8 @@ public:
     static constexpr int PlayTickMilliseconds = 20;
     static constexpr int StepsPerTick = 4;
 
-    explicit Companion(const std::string& language);
+    // Its controls show in `controls`.
+    Companion(const std::string& language, ControlStates& controls);
 
     bool IsOpen() const { return open_; }
     // The instant the drawing area follows while the companion is open.
@@ -38,18 +40,18 @@ public:
     bool Playing() const { return playing_; }
 
     // Opens the window for these selections; an open one comes to the front.
-    void Open(const SceneSettings& settings, std::vector<Effect>& effects);
+    void Open(const SceneSettings& settings, std::vector<Command>& commands);
     // The user closed the window.
-    void Closed(std::vector<Effect>& effects);
+    void Closed(std::vector<Command>& commands);
     // The main window's selections changed: the course follows them.
-    void Follow(const SceneSettings& settings, std::vector<Effect>& effects);
+    void Follow(const SceneSettings& settings, std::vector<Command>& commands);
     // One of the companion's own controls; true when the instant shown changed.
-    bool Operate(ControlRole role, int value, std::vector<Effect>& effects);
+    bool Operate(ControlRole role, int value, std::vector<Command>& commands);
     // The play timer is due; true when the instant shown changed.
-    bool Tick(std::vector<Effect>& effects);
+    bool Tick(std::vector<Command>& commands);
 
     // The graphs, figures and the play button's words in another language.
-    void ChooseLanguage(const std::string& language, std::vector<Effect>& effects);
+    void ChooseLanguage(const std::string& language, std::vector<Command>& commands);
 
     // The markers of the ring's current at the instant shown.
     MarkerPair Markers(CurrentConvention convention) const;
@@ -58,14 +60,16 @@ public:
 
 private:
     double Time() const;
-    void Recompute(std::vector<Effect>& effects);
-    void MoveCursor(int step, std::vector<Effect>& effects);
-    void ShowCursor(std::vector<Effect>& effects);
+    void Recompute(std::vector<Command>& commands);
+    void MoveCursor(int step, std::vector<Command>& commands);
+    void ShowCursor(std::vector<Command>& commands);
     // True when the cursor went back to the start.
-    bool StartPlaying(std::vector<Effect>& effects);
-    void StopPlaying(std::vector<Effect>& effects);
+    bool StartPlaying(std::vector<Command>& commands);
+    void StopPlaying(std::vector<Command>& commands);
     std::string PlayCaption(bool playing) const;
+    void ShowRing();
 
+    ControlStates& controls_;
     Translation translation_;
     Translation captions_;
     bool open_ = false;

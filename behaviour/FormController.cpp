@@ -43,31 +43,37 @@ FormController::FormController(std::string language, CurrentConvention conventio
     : language_(std::move(language)),
       convention_(convention),
       stepsPerSecond_(DefaultStepsPerSecond),
-      companion_(language_)
+      companion_(language_, controls_)
 {
 }
 
 void FormController::Create()
 {
-    Emit(effect::ClearArea{});
+    Emit(command::ClearArea{});
     PlaceElectromagnet();
     Describe();
 }
 
-std::vector<Effect> FormController::TakeEffects()
+FormController::Update FormController::TakeUpdate()
 {
-    std::vector<Effect> taken;
-    taken.swap(effects_);
-    return taken;
+    Update update{std::move(commands_), controls_.TakeChanged()};
+    commands_.clear();
+    return update;
 }
 
 void FormController::Operate(ControlRole role, int value)
 {
+    if (closed_ || role == ControlRole::None) {
+        return;
+    }
+    // The control shows what the behaviour made of it, which need not be
+    // what the user did to it.
+    controls_.Touch(ControlFor(role)->id);
     if (IsCompanions(role)) {
         OperateCompanion(role, value);
     } else if (IsButton(role)) {
         Press(role);
-    } else if (role != ControlRole::None) {
+    } else {
         Choose(role, value);
     }
 }
@@ -79,9 +85,8 @@ void FormController::Press(ControlRole role)
         Draw();
         break;
     case ControlRole::End:
-        CancelRun();
-        StopFollowing();
-        Emit(effect::CloseWindow{});
+        Close();
+        Emit(command::CloseWindow{});
         break;
     case ControlRole::Clear:
         Clear();
@@ -93,22 +98,22 @@ void FormController::Press(ControlRole role)
         // The lines stayed in the drawing area beneath the info page and
         // went on growing there: lifting the page shows the area as it is now.
         infoShown_ = false;
-        Emit(effect::Show{"Panel9", false});
+        controls_.SetVisible(ControlId::Panel9, false);
         break;
     case ControlRole::Info:
-        Emit(effect::TakeSnapshot{});
+        Emit(command::TakeSnapshot{});
         infoShown_ = true;
-        Emit(effect::Show{"Panel9", true});
+        controls_.SetVisible(ControlId::Panel9, true);
         break;
     case ControlRole::Copy:
-        Emit(effect::DrawFrame{});
-        Emit(effect::TakeSnapshot{});
-        Emit(effect::CopyToClipboard{});
+        Emit(command::DrawFrame{});
+        Emit(command::TakeSnapshot{});
+        Emit(command::CopyToClipboard{});
         break;
     case ControlRole::TimeCourse: {
         // An open companion only comes to the front.
         const bool opening = !companion_.IsOpen();
-        companion_.Open(settings_, effects_);
+        companion_.Open(settings_, commands_);
         if (opening) {
             ShowSwitchingPanel();
             FollowSettings();
@@ -124,18 +129,37 @@ void FormController::Press(ControlRole role)
 // The ring, the instant and playing: the drawing area follows the instant.
 void FormController::OperateCompanion(ControlRole role, int value)
 {
-    if (companion_.Operate(role, value, effects_)) {
+    if (companion_.Operate(role, value, commands_)) {
         FollowSettings();
         Describe();
     }
 }
 
-void FormController::CompanionClosed()
+void FormController::WindowClosed()
 {
-    if (!companion_.IsOpen()) {
+    Close();
+}
+
+void FormController::Close()
+{
+    if (closed_) {
         return;
     }
-    companion_.Closed(effects_);
+    closed_ = true;
+    CancelRun();
+    StopFollowing();
+    if (companion_.IsOpen()) {
+        companion_.Closed(commands_);
+        Emit(command::CloseCompanion{});
+    }
+}
+
+void FormController::CompanionClosed()
+{
+    if (closed_ || !companion_.IsOpen()) {
+        return;
+    }
+    companion_.Closed(commands_);
     ShowSwitchingPanel();
     // The last picture stays until it is cleared; the lines follow the
     // selections again only with "Linien mitführen".
@@ -148,7 +172,27 @@ void FormController::CompanionClosed()
 // course, whose picture always adds the fields.
 void FormController::ShowSwitchingPanel()
 {
-    Emit(effect::Show{"Panel7", settings_.AddFields || companion_.IsOpen()});
+    controls_.SetVisible(ControlId::Panel7, settings_.AddFields || companion_.IsOpen());
+}
+
+// The radio buttons, check boxes and the slider as the selections stand.
+void FormController::ShowSelections()
+{
+    const auto check = [this](ControlRole role, bool checked) { controls_.SetChecked(ControlFor(role)->id, checked); };
+    check(ControlRole::StartAtMagnet, settings_.StartSet == StartPoints::Electromagnet);
+    check(ControlRole::StartAtRing, settings_.StartSet == StartPoints::Ring);
+    check(ControlRole::AddFields, settings_.AddFields);
+    check(ControlRole::SwitchOn, settings_.SwitchOn);
+    check(ControlRole::SwitchOff, !settings_.SwitchOn);
+    check(ControlRole::Reverse, settings_.Reversed);
+    check(ControlRole::LargeDbDt, settings_.LargeDbDt);
+    check(ControlRole::SmallDbDt, !settings_.LargeDbDt);
+    check(ControlRole::SingleColour, settings_.ColorMode == ColorScheme::Single);
+    check(ControlRole::GreyLevels, settings_.ColorMode == ColorScheme::GreyLevels);
+    check(ControlRole::TwoColours, settings_.ColorMode == ColorScheme::TwoColors);
+    check(ControlRole::BlackBackground, settings_.BlackBackground);
+    check(ControlRole::FollowLines, follow_);
+    controls_.SetValue(ControlFor(ControlRole::MagnetPosition)->id, settings_.MagnetPosition);
 }
 
 // Applies a selection; false when it changes nothing, as a radio button that
@@ -210,6 +254,7 @@ void FormController::Choose(ControlRole role, int value)
     if (!Select(role, value)) {
         return;
     }
+    ShowSelections();
     switch (role) {
     case ControlRole::AddFields:
         ShowSwitchingPanel();
@@ -244,8 +289,8 @@ void FormController::Choose(ControlRole role, int value)
         // them keeps the picture, so lines of both start sets can share one.
         break;
     }
-    companion_.Follow(settings_, effects_);
-    // Following the lines comes after the control's own effects, so it sees
+    companion_.Follow(settings_, commands_);
+    // Following the lines comes after what the control itself changed, so it sees
     // the selections, the labels and the magnet as they left them.
     FollowSettings();
     Describe();
@@ -269,7 +314,7 @@ void FormController::Draw()
     runCancelled_ = false;
     runAbandoned_ = false;
     runState_ = RunState::Running;
-    Emit(effect::StartRun{currentRun_, settings_, instant, stepsPerSecond_});
+    Emit(command::StartRun{currentRun_, settings_, instant, stepsPerSecond_});
     Describe();
 }
 
@@ -285,7 +330,7 @@ void FormController::CancelRun()
 {
     if (RunActive()) {
         runCancelled_ = true;
-        Emit(effect::CancelRun{currentRun_});
+        Emit(command::CancelRun{currentRun_});
     }
 }
 
@@ -294,7 +339,7 @@ void FormController::AbandonRun()
     if (currentRun_ != 0 && !runAbandoned_) {
         runCancelled_ = true;
         runAbandoned_ = true;
-        Emit(effect::AbandonRun{currentRun_});
+        Emit(command::AbandonRun{currentRun_});
     }
     runState_ = RunState::Idle;
 }
@@ -309,7 +354,7 @@ void FormController::RunFinished(int run)
         return;
     }
     runState_ = RunState::Done;
-    Emit(effect::TakeSnapshot{});
+    Emit(command::TakeSnapshot{});
 }
 
 void FormController::ClearDrawingArea()
@@ -317,11 +362,11 @@ void FormController::ClearDrawingArea()
     // The picture as it stands when the run is cancelled is the run's snapshot.
     if (RunActive()) {
         AbandonRun();
-        Emit(effect::TakeSnapshot{});
+        Emit(command::TakeSnapshot{});
     } else {
         AbandonRun();
     }
-    Emit(effect::ClearArea{});
+    Emit(command::ClearArea{});
     drawnLines_.clear();
 }
 
@@ -345,25 +390,25 @@ void FormController::FollowSettings()
     AbandonRun();
     UpdateCurrentMarkers();
     restedExact_ = false;
-    live_.Request(settings_, companion_.InstantShown(), false, effects_);
+    live_.Request(settings_, companion_.InstantShown(), false, commands_);
     settling_ = true;
-    Emit(effect::StartTimer{Timer::Settle, SettleMilliseconds});
+    Emit(command::StartTimer{Timer::Settle, SettleMilliseconds});
 }
 
 void FormController::StopFollowing()
 {
     if (settling_) {
         settling_ = false;
-        Emit(effect::StopTimer{Timer::Settle});
+        Emit(command::StopTimer{Timer::Settle});
     }
-    live_.Stop(effects_);
+    live_.Stop(commands_);
     restedExact_ = false;
 }
 
 void FormController::TimerDue(Timer timer)
 {
     if (timer == Timer::Play) {
-        if (companion_.Tick(effects_)) {
+        if (companion_.Tick(commands_)) {
             FollowSettings();
             Describe();
         }
@@ -374,7 +419,7 @@ void FormController::TimerDue(Timer timer)
     }
     settling_ = false;
     if (Following()) {
-        live_.Request(settings_, companion_.InstantShown(), true, effects_);
+        live_.Request(settings_, companion_.InstantShown(), true, commands_);
     }
 }
 
@@ -382,16 +427,16 @@ void FormController::PictureDone(int serial, bool drawn)
 {
     const std::optional<LivePictures::Job> job = live_.Done(serial, drawn);
     if (job && Following() && !RunActive()) {
-        Emit(effect::ShowPicture{serial});
+        Emit(command::ShowPicture{serial});
         drawnLines_.clear();
         NoteLinesDrawn(job->settings, job->instant.has_value());
         restedExact_ = job->exact;
         if (job->exact) {
-            Emit(effect::TakeSnapshot{});
+            Emit(command::TakeSnapshot{});
         }
         Describe();
     }
-    live_.Next(effects_);
+    live_.Next(commands_);
 }
 
 void FormController::ChooseConvention(CurrentConvention convention)
@@ -403,14 +448,17 @@ void FormController::ChooseConvention(CurrentConvention convention)
     // The markers on show tell of the run that drew the picture; the same
     // current in the other convention is the other symbol at each place.
     ShowMarkers(InOtherConvention(markers_));
-    Emit(effect::ConventionChosen{convention});
+    Emit(command::ConventionChosen{convention});
     Describe();
 }
 
 void FormController::ChooseLanguage(std::string language)
 {
     language_ = std::move(language);
-    companion_.ChooseLanguage(language_, effects_);
+    // The view has set its captions in the language; the words the behaviour
+    // chose go over them again.
+    controls_.TouchAll();
+    companion_.ChooseLanguage(language_, commands_);
     Describe();
 }
 
@@ -424,21 +472,21 @@ LiveState FormController::Live() const
 
 void FormController::ShowPoleLabels()
 {
-    Emit(effect::SetText{"Label1", settings_.Reversed ? "S" : "N"});
-    Emit(effect::SetText{"Label2", settings_.Reversed ? "N" : "S"});
+    controls_.SetText(ControlId::Label1, settings_.Reversed ? "S" : "N");
+    controls_.SetText(ControlId::Label2, settings_.Reversed ? "N" : "S");
 }
 
 void FormController::ShowBackground()
 {
-    Emit(effect::Show{"Image6", settings_.BlackBackground});
-    Emit(effect::Show{"Image1", !settings_.BlackBackground});
+    controls_.SetVisible(ControlId::Image6, settings_.BlackBackground);
+    controls_.SetVisible(ControlId::Image1, !settings_.BlackBackground);
 }
 
 void FormController::PlaceElectromagnet()
 {
     for (const ControlLayout& control : WindowControls()) {
         if (control.followsMagnet) {
-            Emit(effect::MoveTo{control.name, LeftAt(control, settings_.MagnetPosition)});
+            controls_.SetLeft(control.id, LeftAt(control, settings_.MagnetPosition));
         }
     }
 }
@@ -450,10 +498,10 @@ void FormController::ShowMarkers(MarkerPair markers)
     }
     markers_ = markers;
     // Cross on top comes with the dot at the bottom, and the other way round.
-    Emit(effect::Show{"Image5", markers == MarkerPair::CrossOnTop});
-    Emit(effect::Show{"Image4", markers == MarkerPair::CrossOnTop});
-    Emit(effect::Show{"Image2", markers == MarkerPair::DotOnTop});
-    Emit(effect::Show{"Image3", markers == MarkerPair::DotOnTop});
+    controls_.SetVisible(ControlId::Image5, markers == MarkerPair::CrossOnTop);
+    controls_.SetVisible(ControlId::Image4, markers == MarkerPair::CrossOnTop);
+    controls_.SetVisible(ControlId::Image2, markers == MarkerPair::DotOnTop);
+    controls_.SetVisible(ControlId::Image3, markers == MarkerPair::DotOnTop);
     Describe();
 }
 
@@ -486,11 +534,7 @@ PictureContents FormController::Contents() const
 
 void FormController::Describe()
 {
-    std::string description = DescribePicture(Contents(), language_);
-    if (description != description_) {
-        description_ = description;
-        Emit(effect::Describe{"PaintBox1", std::move(description)});
-    }
+    controls_.SetDescription(ControlId::PaintBox1, DescribePicture(Contents(), language_));
 }
 
 } // namespace induktar

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "behaviour/Command.h"
 #include "behaviour/Companion.h"
-#include "behaviour/Effect.h"
+#include "behaviour/ControlState.h"
 #include "behaviour/LivePictures.h"
 #include "layout/ControlRole.h"
 #include "texts/PictureDescription.h"
@@ -22,8 +23,10 @@ enum class LiveState { Off, Following, Rested };
 // The main window's behaviour, the same for the desktop window and the page:
 // it holds the selections, the run's state, the lines that follow, the
 // convention and the language, and decides what every event means. The views
-// tell it what happened and carry out the effects it asks for, in order
-// (TakeEffects()). Time reaches it only as timers that are due, so it never
+// tell it what happened, then take what follows (TakeUpdate()): they carry
+// out its commands in order, then show the controls it changed as Controls()
+// says; the commands first, so that a snapshot asked for sees the area as the
+// event found it. Time reaches it only as timers that are due, so it never
 // waits and never reads a clock. An event that means nothing in the state it
 // arrives in is ignored.
 // How long the selections must stay unchanged before the run's own pixels
@@ -36,8 +39,8 @@ public:
     explicit FormController(std::string language = "de",
                             CurrentConvention convention = CurrentConvention::ElectronFlow);
 
-    // The window has been created: its first effects place the magnet and
-    // describe the empty drawing area.
+    // The window has been created: the magnet is placed and the empty
+    // drawing area described.
     void Create();
 
     // A control was operated (ControlRole says how value reads).
@@ -50,6 +53,9 @@ public:
     void ChooseConvention(CurrentConvention convention);
     // The user closed the companion window "Zeitverlauf".
     void CompanionClosed();
+    // The main window was closed, by "Ende" or otherwise: what is in flight
+    // stops, and the companion goes with it. Its controls mean nothing afterwards.
+    void WindowClosed();
     // The reader chose another of the program's languages: the description
     // is said anew in it; the view sets its own captions.
     void ChooseLanguage(std::string language);
@@ -60,8 +66,15 @@ public:
     // Steps a second of the growing runs started from now on; 0 draws as fast as can be.
     void SetStepsPerSecond(int stepsPerSecond) { stepsPerSecond_ = stepsPerSecond; }
 
-    // The effects of the events so far, oldest first; the list is empty afterwards.
-    std::vector<Effect> TakeEffects();
+    // What follows from the events since the last call: the commands, oldest
+    // first, and the controls whose state changed or which the user operated.
+    struct Update {
+        std::vector<Command> commands;
+        std::vector<ControlId> controls;
+    };
+    Update TakeUpdate();
+    // What every control shows.
+    const ControlStates& Controls() const { return controls_; }
 
     const SceneSettings& Settings() const { return settings_; }
     bool FollowingLines() const { return follow_; }
@@ -88,6 +101,8 @@ private:
     // instant of the companion window while it is open.
     bool Following() const { return follow_ || companion_.IsOpen(); }
     void ShowSwitchingPanel();
+    void ShowSelections();
+    void Close();
     void Choose(ControlRole role, int value);
     bool Select(ControlRole role, int value);
 
@@ -105,10 +120,10 @@ private:
     void NoteLinesDrawn(const SceneSettings& settings, bool instant);
     void Describe();
 
-    template <class E>
-    void Emit(E effect)
+    template <class C>
+    void Emit(C command)
     {
-        effects_.emplace_back(std::move(effect));
+        commands_.emplace_back(std::move(command));
     }
 
     std::string language_;
@@ -118,7 +133,6 @@ private:
     bool infoShown_ = false;
     MarkerPair markers_ = MarkerPair::None;
     std::vector<DrawnLines> drawnLines_;
-    std::string description_;
     int stepsPerSecond_;
 
     int lastRun_ = 0;
@@ -128,10 +142,12 @@ private:
     RunState runState_ = RunState::Idle;
     bool settling_ = false;
     bool restedExact_ = false;
+    bool closed_ = false;
+    ControlStates controls_;
     LivePictures live_;
     Companion companion_;
 
-    std::vector<Effect> effects_;
+    std::vector<Command> commands_;
 };
 
 } // namespace induktar

@@ -5,23 +5,23 @@
 namespace induktar {
 
 void LivePictures::Request(const SceneSettings& settings, const std::optional<Instant>& instant, bool exact,
-                           std::vector<Effect>& effects)
+                           std::vector<Command>& commands)
 {
     waiting_ = Job{++serial_, settings, instant, exact};
     if (inHand_ && inHand_->exact && !givenUp_) {
         givenUp_ = true;
-        effects.emplace_back(effect::GiveUpPicture{inHand_->serial});
+        commands.emplace_back(command::GiveUpPicture{inHand_->serial});
     }
-    Next(effects);
+    Next(commands);
 }
 
-void LivePictures::Stop(std::vector<Effect>& effects)
+void LivePictures::Stop(std::vector<Command>& commands)
 {
     waiting_.reset();
     shown_ = ++serial_;
     if (inHand_ && !givenUp_) {
         givenUp_ = true;
-        effects.emplace_back(effect::GiveUpPicture{inHand_->serial});
+        commands.emplace_back(command::GiveUpPicture{inHand_->serial});
     }
 }
 
@@ -40,14 +40,14 @@ std::optional<LivePictures::Job> LivePictures::Done(int serial, bool drawn)
     return wanted ? std::optional<Job>(job) : std::nullopt;
 }
 
-void LivePictures::Next(std::vector<Effect>& effects)
+void LivePictures::Next(std::vector<Command>& commands)
 {
     if (inHand_ || !waiting_) {
         return;
     }
     inHand_ = waiting_;
     waiting_.reset();
-    effects.emplace_back(effect::DrawPicture{inHand_->serial, inHand_->settings, inHand_->instant, inHand_->exact});
+    commands.emplace_back(command::DrawPicture{inHand_->serial, inHand_->settings, inHand_->instant, inHand_->exact});
 }
 
 } // namespace induktar

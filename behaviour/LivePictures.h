@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "behaviour/Effect.h"
+#include "behaviour/Command.h"
 
 #include <optional>
 #include <vector>
@@ -25,14 +25,14 @@ public:
     };
 
     void Request(const SceneSettings& settings, const std::optional<Instant>& instant, bool exact,
-                 std::vector<Effect>& effects);
+                 std::vector<Command>& commands);
     // Gives up whatever is asked for or in hand.
-    void Stop(std::vector<Effect>& effects);
+    void Stop(std::vector<Command>& commands);
     // The view is done with the picture of `serial` (drawn, or given up when
     // `drawn` is false). Returns the job when its picture is to be shown.
     std::optional<Job> Done(int serial, bool drawn);
     // Hands the view the request that waits, once none is in hand.
-    void Next(std::vector<Effect>& effects);
+    void Next(std::vector<Command>& commands);
 
     // Nothing is drawn or waits to be.
     bool Idle() const { return !inHand_ && !waiting_; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/Color.h"
+#include "layout/ControlId.h"
 #include "layout/ControlRole.h"
 #include "picture/SceneShapes.h"
 #include "texts/Translatable.h"
@@ -64,6 +65,7 @@ struct SliderRange {
 };
 
 struct ControlLayout {
+    ControlId id;
     std::string_view name;
     ControlKind kind;
     std::string_view parent; // WindowName or a panel
@@ -88,6 +90,10 @@ struct ControlLayout {
     ControlRole role = ControlRole::None;
     SliderRange range = {}; // sliders: the range and the first position
 };
+
+// The control of either window by its identifier, and its designer name.
+const ControlLayout& LayoutOf(ControlId id);
+std::string_view NameOf(ControlId id);
 
 // The control of either window that plays this role; nullptr for none.
 const ControlLayout* ControlFor(ControlRole role);

@@ -4,7 +4,6 @@
 // module. Numbers cross as int and double; texts and plotted pixels stay in the
 // module's memory, and the page reads them from there. The page's main thread
 // uses the window's behaviour (FormController); its worker traces.
-#include "web/EffectsJson.h"
 #include "web/JsonText.h"
 #include "web/LayoutJson.h"
 #include "web/LessonJson.h"
@@ -12,6 +11,7 @@
 #include "web/PictureShapes.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
+#include "web/UpdateJson.h"
 
 #include "behaviour/FormController.h"
 #include "behaviour/SettingsGrammar.h"
@@ -296,13 +296,21 @@ INDUKTAR_EXPORT int induktar_steps_per_second()
     return form->StepsPerSecond();
 }
 
-// The effects of the events so far, as EffectsJson writes them; taken once.
-INDUKTAR_EXPORT const char* induktar_take_effects()
+// The commands of the events so far and the controls changed, as UpdateJson
+// writes them; taken once.
+INDUKTAR_EXPORT const char* induktar_take_update()
 {
-    return Text(induktar::web::EffectsJson(form->TakeEffects()));
+    const induktar::FormController::Update update = form->TakeUpdate();
+    return Text(induktar::web::UpdateJson(update.commands, form->Controls(), update.controls));
 }
 
-// RunState and LiveState as numbers, for the page's watchers.
+// The names of the kinds of commands and of the values that cross as numbers.
+INDUKTAR_EXPORT const char* induktar_names()
+{
+    return Text(induktar::web::NamesJson());
+}
+
+// RunState and LiveState as numbers, named by induktar_names(), for the page's watchers.
 INDUKTAR_EXPORT int induktar_run_state()
 {
     return static_cast<int>(form->Run());

@@ -6,7 +6,7 @@
 // and the graphs' menu: the graphs as PNG or SVG, the table as CSV, the
 // graphs on the clipboard.
 import { ContextMenu } from './context-menu.js';
-import { buildWindow, setCaptions, setGraphsLayer } from './layout.js';
+import { buildWindow, setCaptions } from './layout.js';
 import { copyToClipboard, download, downloadSvg, downloadText } from './picture-actions.js';
 import { paintShapes } from './shapes.js';
 
@@ -58,10 +58,6 @@ export class CompanionWindow {
 
   show(visible) {
     this.frame.hidden = !visible;
-  }
-
-  showShapes(layer, shapes, scale) {
-    setGraphsLayer(this.graphs, layer, shapes, scale);
   }
 
   // Every word of the window in the language; texts: the page's.

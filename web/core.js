@@ -39,16 +39,12 @@ export function decodeBase64(text) {
   return bytes;
 }
 
-export const MarkerPairs = ['none', 'crossOnTop', 'dotOnTop'];
-// What the markers show: the electrons' flow or the conventional current.
-export const Conventions = ['electronFlow', 'conventional'];
-export const RunStates = ['idle', 'running', 'done'];
-export const LiveStates = ['off', 'following', 'rested'];
-
 export class Core {
   constructor(instance) {
     this.exports = instance.exports;
     this.exports._initialize?.();
+    // The core's names of its values, in their order: { commandKinds, conventions, runStates, liveStates }.
+    this.names = JSON.parse(this.text(this.exports.induktar_names()));
   }
 
   static async load(module) {
@@ -108,7 +104,7 @@ export class Core {
 
   createForm(language, convention) {
     this.input(language);
-    this.exports.induktar_form_create(Conventions.indexOf(convention));
+    this.exports.induktar_form_create(this.names.conventions.indexOf(convention));
   }
 
   operate(role, value) {
@@ -146,7 +142,7 @@ export class Core {
   }
 
   chooseConvention(convention) {
-    this.exports.induktar_choose_convention(Conventions.indexOf(convention));
+    this.exports.induktar_choose_convention(this.names.conventions.indexOf(convention));
   }
 
   chooseLanguageOfForm(language) {
@@ -162,17 +158,18 @@ export class Core {
     return this.exports.induktar_steps_per_second();
   }
 
-  // What the behaviour asks the page to do, oldest first.
-  takeEffects() {
-    return JSON.parse(this.text(this.exports.induktar_take_effects()));
+  // What the behaviour asks the page to do, oldest first, and the controls whose state changed:
+  // { commands: [{ kind, ... }], controls: [{ control, visible, checked, value, left, description, text? }] }.
+  takeUpdate() {
+    return JSON.parse(this.text(this.exports.induktar_take_update()));
   }
 
   runState() {
-    return RunStates[this.exports.induktar_run_state()];
+    return this.names.runStates[this.exports.induktar_run_state()];
   }
 
   liveState() {
-    return LiveStates[this.exports.induktar_live_state()];
+    return this.names.liveStates[this.exports.induktar_live_state()];
   }
 
   // No picture of "Linien mitführen" is being drawn or waited for.

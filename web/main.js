@@ -7,10 +7,10 @@ import { PageAddress } from './address.js';
 import { Announcer } from './announcer.js';
 import { CompanionWindow } from './companion.js';
 import { ContextMenu } from './context-menu.js';
-import { Conventions, Core, decodeBase64 } from './core.js';
+import { Core, decodeBase64 } from './core.js';
 import { DrawingArea } from './drawing-area.js';
 import { setInfoText } from './info-text.js';
-import { buildWindow, paintAtScale, setCaptions } from './layout.js';
+import { buildWindow, paintAtScale, setCaptions, setGraphsLayer } from './layout.js';
 import { showMessage } from './messages.js';
 import { copyToClipboard, download, downloadSvg } from './picture-actions.js';
 import { storedPreference, storePreference } from './preferences.js';
@@ -63,7 +63,7 @@ function startWorker(module) {
 // The page's view of the window: elements and their wiring, painting, files,
 // clipboard and print. What operating a control means, and what follows from
 // it, is the core's (FormController); the page tells it what happened and
-// carries out the effects it asks for.
+// carries out the commands it asks for and shows the controls' states.
 class Form1 {
   constructor(core, layout, controls, worker, language) {
     this.core = core;
@@ -73,6 +73,8 @@ class Form1 {
       this.CloseCompanion(),
     );
     this.controls = new Map([...controls, ...this.companion.controls]);
+    this.pending = [];
+    this.dispatching = false;
     for (const [name, element] of this.controls) {
       this[name] = element;
     }
@@ -130,6 +132,8 @@ class Form1 {
 
   MenuEntries(languages) {
     const t = this.texts;
+    // "Bild kopieren" does what "Zwischenablager" does.
+    const copy = this.layout.controls.find((control) => control.name === 'Button7').role;
     const convention = (name) => ({
       caption: t[name],
       checked: () => this.convention === name,
@@ -143,7 +147,7 @@ class Form1 {
     return [
       { caption: t.save, shortcut: t.saveKeys, keys: 'Control+S', action: () => this.SavePicture() },
       { caption: t.saveSvg, action: () => this.SaveSvgPicture() },
-      { caption: t.copy, action: () => this.operate('Button7') },
+      { caption: t.copy, action: () => this.operate(copy) },
       { caption: t.print, shortcut: t.printKeys, keys: 'Control+P', action: () => this.PrintPicture() },
       { caption: t.copyLink, action: () => this.address.copyLink() },
       null,
@@ -174,11 +178,29 @@ class Form1 {
     return controls;
   }
 
-  // Tells the behaviour what happened and carries out what it asks for.
+  // Tells the behaviour what happened, carries out its commands and shows the
+  // controls it changed. An event raised meanwhile waits: the behaviour is
+  // never asked while it is being answered.
   dispatch(event) {
-    event();
-    for (const effect of this.core.takeEffects()) {
-      this.effects[effect.kind].call(this, effect);
+    this.pending.push(event);
+    if (this.dispatching) {
+      return;
+    }
+    this.dispatching = true;
+    try {
+      while (this.pending.length > 0) {
+        this.pending.shift()();
+        const { commands, controls } = this.core.takeUpdate();
+        // The commands first: a snapshot they ask for sees the area as the event found it.
+        for (const command of commands) {
+          this.commands[command.kind].call(this, command);
+        }
+        for (const state of controls) {
+          this.ShowControl(state);
+        }
+      }
+    } finally {
+      this.dispatching = false;
     }
     this.ShowRunState(this.core.runState());
     this.address?.follow();
@@ -187,6 +209,27 @@ class Form1 {
       delete this.PaintBox1.dataset.live;
     } else {
       this.PaintBox1.dataset.live = live;
+    }
+  }
+
+  // The control as its state says; what already shows so is left alone. Setting
+  // an element's properties raises no event, so nothing comes back as the user's.
+  ShowControl({ control, visible, checked, value, left, description, text }) {
+    const element = this[control];
+    const input = element.querySelector('input');
+    const set = (target, key, wanted) => target[key] !== wanted && (target[key] = wanted);
+    set(element, 'hidden', !visible);
+    if (input) {
+      set(input, 'checked', checked);
+    } else if (element.type === 'range') {
+      set(element, 'value', String(value));
+    }
+    set(element.style, 'left', `${left}px`);
+    if (text !== undefined) {
+      set(element.querySelector('span') ?? element, 'textContent', text);
+    }
+    if (description && element.getAttribute('aria-description') !== description) {
+      element.setAttribute('aria-description', description);
     }
   }
 
@@ -207,8 +250,7 @@ class Form1 {
     return [...this.layout.controls, ...this.companion.layout.controls];
   }
 
-  operate(name, value = 1) {
-    const role = this.tables.find((control) => control.name === name).role;
+  operate(role, value = 1) {
     this.dispatch(() => this.core.operate(role, value));
   }
 
@@ -230,12 +272,12 @@ class Form1 {
     for (const control of this.tables.filter((c) => c.role !== 0)) {
       const element = this[control.name];
       if (control.kind === 'button') {
-        element.addEventListener('click', () => this.operate(control.name));
+        element.addEventListener('click', () => this.operate(control.role));
       } else if (control.kind === 'radio' || control.kind === 'checkbox') {
         const input = element.querySelector('input');
-        input.addEventListener('change', () => this.operate(control.name, input.checked ? 1 : 0));
+        input.addEventListener('change', () => this.operate(control.role, input.checked ? 1 : 0));
       } else if (control.kind === 'slider') {
-        element.addEventListener('input', () => this.operate(control.name, Number(element.value)));
+        element.addEventListener('input', () => this.operate(control.role, Number(element.value)));
       }
     }
     addEventListener('keydown', (event) => {
@@ -342,20 +384,14 @@ function instantOf(ring, microseconds) {
   return ring === undefined ? undefined : { ring, microseconds };
 }
 
-// What each effect of the behaviour does to the page.
-Form1.prototype.effects = {
-  show({ control, visible }) {
-    if (control === this.companion.layout.name) {
-      this.ShowCompanion(visible);
-    } else {
-      this[control].hidden = !visible;
-    }
+// What each command of the behaviour does to the page: one for each kind the
+// core names (a test holds the two lists side by side).
+Form1.prototype.commands = {
+  showCompanion() {
+    this.ShowCompanion(true);
   },
-  setText({ control, text }) {
-    this[control].textContent = text;
-  },
-  moveTo({ control, left }) {
-    this[control].style.left = `${left}px`;
+  closeCompanion() {
+    this.ShowCompanion(false);
   },
   clearArea() {
     this.run.abandonAll();
@@ -405,17 +441,11 @@ Form1.prototype.effects = {
   closeWindow() {
     this.CloseWindow();
   },
-  describe({ control, text }) {
-    this[control].setAttribute('aria-description', text);
-  },
-  setValue({ control, value }) {
-    this[control].value = value;
-  },
-  showShapes({ layer, shapes }) {
-    this.companion.showShapes(layer, shapes, this.scale ?? 1);
+  showShapes({ control, layer, shapes }) {
+    setGraphsLayer(this[control], layer, shapes, this.scale ?? 1);
   },
   conventionChosen({ convention }) {
-    this.convention = Conventions[convention];
+    this.convention = this.core.names.conventions[convention];
     storePreference('convention', this.convention);
   },
 };

@@ -215,9 +215,10 @@ void NameForScreenReaders(QWidget* control, const ControlLayout& layout, const Q
 
 } // namespace
 
-void BuildControls(QWidget* window, const induktar::WindowTable& table)
+ControlWidgets BuildControls(QWidget* window, const induktar::WindowTable& table)
 {
     const WindowTexts texts{table.context};
+    ControlWidgets widgets;
     QHash<QString, QWidget*> parents{{Text(table.name), window}};
     for (const ControlLayout& layout : table.controls) {
         QWidget* control = Control(parents.value(Text(layout.parent)), layout, texts);
@@ -230,19 +231,20 @@ void BuildControls(QWidget* window, const induktar::WindowTable& table)
         }
         NameForScreenReaders(control, layout, parents, texts);
         parents.insert(control->objectName(), control);
+        widgets.Set(layout.id, control);
     }
     // Explicit groups: left to its parent, a radio button would also count the
     // buttons of nested panels as its own (the dB/dt pair within Panel7).
     for (const auto& members : table.radioGroups) {
         auto* group = new QButtonGroup(window);
         for (const std::string_view name : members) {
-            group->addButton(window->findChild<QRadioButton*>(Text(name)));
+            group->addButton(qobject_cast<QRadioButton*>(parents.value(Text(name))));
         }
     }
     for (std::size_t i = 1; i < table.tabOrder.size(); ++i) {
-        QWidget::setTabOrder(window->findChild<QWidget*>(Text(table.tabOrder[i - 1])),
-                             window->findChild<QWidget*>(Text(table.tabOrder[i])));
+        QWidget::setTabOrder(parents.value(Text(table.tabOrder[i - 1])), parents.value(Text(table.tabOrder[i])));
     }
+    return widgets;
 }
 
 #include "ControlBuilding.moc"

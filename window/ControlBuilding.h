@@ -3,16 +3,17 @@
 #pragma once
 
 #include "layout/WindowLayout.h"
+#include "window/ControlWidgets.h"
 
 #include <QWidget>
 
 // Creates every control of the table in `window`, named as the table names it,
-// groups its radio buttons and sets the keyboard order.
-void BuildControls(QWidget* window, const induktar::WindowTable& table);
+// groups its radio buttons and sets the keyboard order; returns them by identifier.
+ControlWidgets BuildControls(QWidget* window, const induktar::WindowTable& table);
 
-// Points a window's member at its control of that name, as BuildControls made it.
+// Points a window's member at its control, as BuildControls made it.
 template <typename Typed>
-void Bind(const QWidget* window, Typed*& member, const char* name)
+void Bind(const ControlWidgets& widgets, Typed*& member, induktar::ControlId id)
 {
-    member = window->findChild<Typed*>(QString::fromLatin1(name));
+    member = dynamic_cast<Typed*>(widgets[id]);
 }

@@ -6,7 +6,8 @@
 
 // The one door through which the renderer, the tests and the measuring probes
 // reach what a user cannot: the last snapshot, the rest of a run drawn at
-// once, and whether the following lines have come to rest.
+// once, whether the following lines have come to rest, and the operations
+// the behaviour was told of.
 class FormProbe {
 public:
     explicit FormProbe(TForm1& form) : form_(form) {}
@@ -15,6 +16,9 @@ public:
     void FinishRun() { form_.FinishRun(); }
     // With "Linien mitführen": no picture is being drawn or waited for.
     bool LinesSettled() const;
+    // How often a control of either window was operated: what the user did,
+    // and nothing the behaviour set.
+    int Operations() const { return form_.operations_; }
 
 private:
     TForm1& form_;

@@ -100,7 +100,7 @@ void OpenLesson(TForm1& form, const induktar::LessonSettings& lesson)
 {
     for (const auto& [role, value] : induktar::OperationsFor(lesson)) {
         const ControlLayout* control = induktar::ControlFor(role);
-        auto* widget = form.findChild<QWidget*>(QString::fromUtf8(control->name.data(), control->name.size()));
+        QWidget* widget = form.Control(control->id);
         switch (control->kind) {
         case ControlKind::Button:
             static_cast<QAbstractButton*>(widget)->click();

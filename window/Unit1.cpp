@@ -3,6 +3,7 @@
 #include "window/Unit1.h"
 #include "window/LessonLink.h"
 
+#include "behaviour/Overloaded.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
@@ -31,20 +32,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using induktar::ControlKind;
 using induktar::ControlLayout;
 using induktar::ControlRole;
-
-namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), controller_(InstalledLanguage().toStdString()), lastFrame_(std::make_unique<LiveFrame>())
@@ -57,7 +50,8 @@ TForm1::TForm1(QWidget* parent)
     CreateControls();
     SharpenScenePictures();
     run_ = new DrawingRun(*PaintBox1, this);
-    connect(run_, &DrawingRun::Finished, this, [this] { Dispatch([this] { controller_.RunFinished(runId_); }); });
+    connect(run_, &DrawingRun::Finished, this,
+            [this] { Dispatch([this, run = runId_] { controller_.RunFinished(run); }); });
     live_ = new LivePicture(this);
     connect(live_, &LivePicture::Done, this, [this](int serial, bool drawn, const LiveFrame& frame) {
         *lastFrame_ = frame;
@@ -73,6 +67,7 @@ TForm1::TForm1(QWidget* parent)
                 [this, timer] { Dispatch([this, timer] { controller_.TimerDue(timer); }); });
     }
     Form2 = new TForm2(this);
+    controls_.Add(Form2->Controls());
     connect(Form2, &TForm2::Closed, this, [this] { Dispatch([this] { controller_.CompanionClosed(); }); });
     for (const auto& table : {induktar::WindowControls(), induktar::CompanionControls()}) {
         for (const ControlLayout& control : table) {
@@ -101,8 +96,9 @@ void TForm1::ConnectControl(const ControlLayout& control)
     if (role == ControlRole::None) {
         return;
     }
-    QWidget* widget = findChild<QWidget*>(Text(control.name));
+    QWidget* widget = controls_[control.id];
     const auto operate = [this, role](int value) {
+        ++operations_;
         Dispatch([this, role, value] { controller_.Operate(role, value); });
     };
     switch (control.kind) {
@@ -128,84 +124,109 @@ void TForm1::ConnectControl(const ControlLayout& control)
     }
 }
 
-void TForm1::Dispatch(const std::function<void()>& event)
+// The behaviour is never asked while it is being answered: an event that a
+// command raises (a cancelled run ends there and then) waits until the
+// commands in hand are carried out and the controls show their states.
+void TForm1::Dispatch(std::function<void()> event)
 {
-    event();
-    // An effect may make the window report another event at once (a cancelled
-    // run ends there and then); its effects are carried out before the rest.
-    for (const induktar::Effect& effect : controller_.TakeEffects()) {
-        Apply(effect);
+    pending_.push_back(std::move(event));
+    if (dispatching_) {
+        return;
     }
+    dispatching_ = true;
+    while (!pending_.empty()) {
+        const std::function<void()> next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
+        const induktar::FormController::Update update = controller_.TakeUpdate();
+        // The commands first: a snapshot they ask for sees the area as the event found it.
+        for (const induktar::Command& command : update.commands) {
+            Carry(command);
+        }
+        for (const induktar::ControlId id : update.controls) {
+            ShowControl(id, controller_.Controls()[id]);
+        }
+    }
+    dispatching_ = false;
 }
 
-void TForm1::Apply(const induktar::Effect& effect)
+void TForm1::Carry(const induktar::Command& command)
 {
-    namespace e = induktar::effect;
-    std::visit(
-        [this](const auto& what) {
-            using What = std::decay_t<decltype(what)>;
-            if constexpr (std::is_same_v<What, e::Show>) {
-                if (what.control == induktar::CompanionName) {
-                    ShowCompanion(what.visible);
-                } else {
-                    findChild<QWidget*>(Text(what.control))->setVisible(what.visible);
-                }
-            } else if constexpr (std::is_same_v<What, e::SetValue>) {
-                findChild<QScrollBar*>(Text(what.control))->setValue(what.value);
-            } else if constexpr (std::is_same_v<What, e::SetText>) {
-                SetCaption(findChild<QWidget*>(Text(what.control)), QString::fromStdString(what.text));
-            } else if constexpr (std::is_same_v<What, e::MoveTo>) {
-                QWidget* part = findChild<QWidget*>(Text(what.control));
-                part->move(what.left, part->y());
-            } else if constexpr (std::is_same_v<What, e::ClearArea>) {
-                PaintBox1->Clear();
-            } else if constexpr (std::is_same_v<What, e::StartRun>) {
-                runId_ = what.run;
-                run_->SetStepsPerSecond(what.stepsPerSecond);
-                run_->Start(induktar::SetupOf(what.settings, what.instant));
-            } else if constexpr (std::is_same_v<What, e::CancelRun> || std::is_same_v<What, e::AbandonRun>) {
-                // The cancel rule costs next to nothing here: the run ends at once.
-                run_->Cancel();
-            } else if constexpr (std::is_same_v<What, e::DrawPicture>) {
-                live_->Draw(what.serial, induktar::SetupOf(what.settings, what.instant), what.exact);
-            } else if constexpr (std::is_same_v<What, e::GiveUpPicture>) {
-                live_->GiveUp(what.serial);
-            } else if constexpr (std::is_same_v<What, e::ShowPicture>) {
-                ShowLiveFrame(*lastFrame_);
-            } else if constexpr (std::is_same_v<What, e::StartTimer>) {
-                TimerFor(what.timer)->start(what.milliseconds);
-            } else if constexpr (std::is_same_v<What, e::StopTimer>) {
-                TimerFor(what.timer)->stop();
-            } else if constexpr (std::is_same_v<What, e::TakeSnapshot>) {
-                SnapshotInto(PictureBuffer);
-            } else if constexpr (std::is_same_v<What, e::DrawFrame>) {
-                PaintBox1->DrawFrame(induktar::Black);
-            } else if constexpr (std::is_same_v<What, e::CopyToClipboard>) {
-                if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                    clipboard->setImage(PictureBuffer);
-                }
-            } else if constexpr (std::is_same_v<What, e::CloseWindow>) {
-                close();
-            } else if constexpr (std::is_same_v<What, e::Describe>) {
-                findChild<QWidget*>(Text(what.control))->setAccessibleDescription(QString::fromStdString(what.text));
-            } else if constexpr (std::is_same_v<What, e::ShowShapes>) {
-                Form2->PaintBox2->SetLayer(what.layer, what.shapes);
-            } else if constexpr (std::is_same_v<What, e::ConventionChosen>) {
-                ShowConvention(what.convention);
-            }
-        },
-        effect);
+    namespace c = induktar::command;
+    std::visit(Overloaded{
+                   [this](const c::ClearArea&) { PaintBox1->Clear(); },
+                   [this](const c::StartRun& what) {
+                       runId_ = what.run;
+                       run_->SetStepsPerSecond(what.stepsPerSecond);
+                       run_->Start(induktar::SetupOf(what.settings, what.instant));
+                   },
+                   // The cancel rule costs next to nothing here: the run ends at once.
+                   [this](const c::CancelRun&) { run_->Cancel(); },
+                   [this](const c::AbandonRun&) { run_->Cancel(); },
+                   [this](const c::DrawPicture& what) {
+                       live_->Draw(what.serial, induktar::SetupOf(what.settings, what.instant), what.exact);
+                   },
+                   [this](const c::GiveUpPicture& what) { live_->GiveUp(what.serial); },
+                   [this](const c::ShowPicture&) { ShowLiveFrame(*lastFrame_); },
+                   [this](const c::StartTimer& what) { TimerFor(what.timer)->start(what.milliseconds); },
+                   [this](const c::StopTimer& what) { TimerFor(what.timer)->stop(); },
+                   [this](const c::TakeSnapshot&) { SnapshotInto(PictureBuffer); },
+                   [this](const c::DrawFrame&) { PaintBox1->DrawFrame(induktar::Black); },
+                   [this](const c::CopyToClipboard&) {
+                       if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                           clipboard->setImage(PictureBuffer);
+                       }
+                   },
+                   [this](const c::CloseWindow&) { close(); },
+                   [this](const c::ShowCompanion&) { ShowCompanion(); },
+                   [this](const c::CloseCompanion&) { Form2->hide(); },
+                   [this](const c::ShowShapes& what) {
+                       static_cast<GraphsWidget*>(controls_[what.control])->SetLayer(what.layer, what.shapes);
+                   },
+                   [this](const c::ConventionChosen& what) { ShowConvention(what.convention); },
+               },
+               command);
+}
+
+// The control as its state says; what already shows so is left alone, and
+// nothing set here comes back as the user's event.
+void TForm1::ShowControl(induktar::ControlId id, const induktar::ControlState& state)
+{
+    QWidget* widget = controls_[id];
+    const QSignalBlocker quiet(widget);
+    if (widget->isHidden() == state.visible) {
+        widget->setVisible(state.visible);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button != nullptr && button->isCheckable() && button->isChecked() != state.checked) {
+        button->setChecked(state.checked);
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(widget); bar != nullptr && bar->value() != state.value) {
+        bar->setValue(state.value);
+    }
+    if (widget->x() != state.left) {
+        widget->move(state.left, widget->y());
+    }
+    if (state.text) {
+        SetCaption(widget, QString::fromStdString(*state.text));
+    }
+    if (const QString description = QString::fromStdString(state.description);
+        widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
 }
 
 // A label's or a button's words, which a screen reader says as its name.
 void TForm1::SetCaption(QWidget* control, const QString& text)
 {
-    if (auto* label = qobject_cast<QLabel*>(control)) {
+    if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->text() != text) {
         label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && button->text() != text) {
         button->setText(text);
     }
-    control->setAccessibleName(text.simplified());
+    if (control->accessibleName() != text.simplified()) {
+        control->setAccessibleName(text.simplified());
+    }
 }
 
 QTimer* TForm1::TimerFor(induktar::Timer timer) const
@@ -215,12 +236,8 @@ QTimer* TForm1::TimerFor(induktar::Timer timer) const
 
 // The first time beside the main window, where the screen has room for it,
 // and over its right part where it has not; later where the user left it.
-void TForm1::ShowCompanion(bool visible)
+void TForm1::ShowCompanion()
 {
-    if (!visible) {
-        Form2->hide();
-        return;
-    }
     if (!Form2->isVisible() && !Form2->property("placed").toBool()) {
         const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : geometry();
         const int left = std::min(frameGeometry().right() + 1, screen.right() - Form2->frameGeometry().width());
@@ -239,7 +256,7 @@ void TForm1::ShowLiveFrame(const LiveFrame& frame)
 
 bool TForm1::RunActive() const
 {
-    return run_->Running();
+    return controller_.RunActive();
 }
 
 void TForm1::FinishRun()
@@ -249,9 +266,11 @@ void TForm1::FinishRun()
 
 int TForm1::StepsPerSecond() const
 {
-    return run_->StepsPerSecond();
+    return controller_.StepsPerSecond();
 }
 
+// The runs started from now on take the pace, and so does the one drawing,
+// so that a test or a probe can let it end at once.
 void TForm1::SetStepsPerSecond(int stepsPerSecond)
 {
     controller_.SetStepsPerSecond(stepsPerSecond);
@@ -280,12 +299,9 @@ void TForm1::SetConvention(induktar::CurrentConvention convention)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closed by its own button, the window ends what is in flight as "Ende"
-    // does, and takes its companion along.
-    run_->Cancel();
-    settle_->stop();
-    play_->stop();
-    Form2->close();
+    // Closed by the title bar or by "Ende": the behaviour ends what is in
+    // flight and takes the companion along.
+    Dispatch([this] { controller_.WindowClosed(); });
     event->accept();
 }
 

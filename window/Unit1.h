@@ -7,10 +7,12 @@
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
+#include "window/ControlWidgets.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -40,7 +42,8 @@ class QTimer;
 // the controls on the right and along the bottom. The controls keep their
 // designer names and are reachable from outside, as the designer's fields were.
 // What operating them means is FormController's to decide, the same for the
-// page; the window tells it what happened and carries out the effects.
+// page; the window tells it what happened, shows the controls' states it holds
+// and carries out its commands.
 class TForm1 : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int stepsPerSecond READ StepsPerSecond WRITE SetStepsPerSecond)
@@ -48,6 +51,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The widget of a control of either window.
+    QWidget* Control(induktar::ControlId id) const { return controls_[id]; }
 
     // The controls, grouped by the panel that holds them, each group in
     // creation order: a later control of the same parent lies above an earlier one.
@@ -190,9 +196,11 @@ private:
     // Draws the rest of the current run at once.
     void FinishRun();
 
-    // Tells the behaviour what happened and carries out what it asks for.
-    void Dispatch(const std::function<void()>& event);
-    void Apply(const induktar::Effect& effect);
+    // Tells the behaviour what happened, carries out its commands and shows
+    // the controls it changed.
+    void Dispatch(std::function<void()> event);
+    void Carry(const induktar::Command& command);
+    void ShowControl(induktar::ControlId id, const induktar::ControlState& state);
     void ConnectControl(const induktar::ControlLayout& control);
 
     void CreateControls();
@@ -205,7 +213,7 @@ private:
 
     void ShowLiveFrame(const LiveFrame& frame);
     void ShowConvention(induktar::CurrentConvention convention);
-    void ShowCompanion(bool visible);
+    void ShowCompanion();
     static void SetCaption(QWidget* control, const QString& text);
     QTimer* TimerFor(induktar::Timer timer) const;
     // The companion's context menu: its graphs as a picture, its table, the copy.
@@ -213,6 +221,12 @@ private:
     void SaveCompanion(const QString& title, const QStringList& filters, const QString& name);
 
     induktar::FormController controller_;
+    // Both windows' controls.
+    ControlWidgets controls_;
+    // Events that arrived while the behaviour's commands were carried out.
+    std::deque<std::function<void()>> pending_;
+    bool dispatching_ = false;
+    int operations_ = 0; // of the controls, as the behaviour was told
     DrawingRun* run_ = nullptr;
     int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "window/ControlWidgets.h"
+
 #include <QWidget>
 
 class GraphsWidget;
@@ -40,9 +42,15 @@ public:
     QLabel* Label13 = nullptr;      // "Zeitpunkt"
     QScrollBar* ScrollBar2 = nullptr;
 
+    // Every control of the window by its identifier.
+    const ControlWidgets& Controls() const { return controls_; }
+
 signals:
     void Closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    ControlWidgets controls_;
 };

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // The window's behaviour, as the desktop window and the page share it: what
-// each sequence of events asks the views to do.
+// each sequence of events has the controls show and asks the views to do.
 #include "behaviour/FormController.h"
+#include "layout/WindowLayout.h"
 
 #include "tests/core/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace induktar {
@@ -44,47 +48,165 @@ Event Convention(CurrentConvention convention)
     return [convention](FormController& form) { form.ChooseConvention(convention); };
 }
 
+Event Closed()
+{
+    return [](FormController& form) { form.CompanionClosed(); };
+}
+
+Event WindowClosed()
+{
+    return [](FormController& form) { form.WindowClosed(); };
+}
+
+Event Tick()
+{
+    return [](FormController& form) { form.TimerDue(Timer::Play); };
+}
+
 Event Language(std::string language)
 {
     return [language](FormController& form) { form.ChooseLanguage(language); };
 }
 
-// The effects as text, the descriptions and the words of the companion's
-// figures left out: they have tests of their own.
-std::vector<std::string> Texts(const std::vector<Effect>& effects)
+// What an event led to: a command (as its text), or one field of a
+// control's state that changed.
+struct Visible {
+    ControlId control;
+    bool visible;
+    bool operator==(const Visible&) const = default;
+};
+struct Value {
+    ControlId control;
+    int value;
+    bool operator==(const Value&) const = default;
+};
+struct Left {
+    ControlId control;
+    int left;
+    bool operator==(const Left&) const = default;
+};
+struct Text {
+    ControlId control;
+    std::string text;
+    bool operator==(const Text&) const = default;
+};
+using Fact = std::variant<std::string, Visible, Value, Left, Text>;
+
+void PrintTo(const Visible& v, std::ostream* out)
 {
-    std::vector<std::string> texts;
-    for (const Effect& effect : effects) {
-        const auto* text = std::get_if<effect::SetText>(&effect);
-        if (text != nullptr &&
-            (text->control == "Label10" || text->control == "Label11" || text->control == "Label12")) {
-            texts.push_back("text " + std::string(text->control));
-        } else if (!std::holds_alternative<effect::Describe>(effect)) {
-            texts.push_back(ToText(effect));
+    *out << (v.visible ? "show " : "hide ") << NameOf(v.control);
+}
+
+void PrintTo(const Value& v, std::ostream* out)
+{
+    *out << "value " << NameOf(v.control) << " " << v.value;
+}
+
+void PrintTo(const Left& v, std::ostream* out)
+{
+    *out << "left " << NameOf(v.control) << " " << v.left;
+}
+
+void PrintTo(const Text& v, std::ostream* out)
+{
+    *out << "text " << NameOf(v.control) << " " << v.text;
+}
+
+Fact Shown(ControlId control)
+{
+    return Visible{control, true};
+}
+
+Fact Hidden(ControlId control)
+{
+    return Visible{control, false};
+}
+
+// The electromagnet's parts where the table places them at this slider position.
+std::vector<Fact> Magnet(int position)
+{
+    std::vector<Fact> facts;
+    for (const ControlLayout& control : WindowControls()) {
+        if (control.followsMagnet) {
+            facts.emplace_back(Left{control.id, LeftAt(control, position)});
         }
     }
-    return texts;
+    return facts;
 }
+
+// The facts of one event: its commands in order, then the fields of each
+// control changed, by identifier. Left out: the check marks, which only echo
+// the selections (their own test below), the descriptions and the words of
+// the companion's figures, which have tests of their own.
+class Facts {
+public:
+    explicit Facts(const FormController& form) : shown_(Snapshot(form)) {}
+
+    void Take(FormController& form)
+    {
+        const FormController::Update update = form.TakeUpdate();
+        for (const Command& command : update.commands) {
+            facts_.emplace_back(ToText(command));
+        }
+        for (const ControlId id : update.controls) {
+            const ControlState& before = shown_[IndexOf(id)];
+            const ControlState& after = form.Controls()[id];
+            if (before.visible != after.visible) {
+                facts_.emplace_back(Visible{id, after.visible});
+            }
+            if (before.value != after.value) {
+                facts_.emplace_back(Value{id, after.value});
+            }
+            if (before.left != after.left) {
+                facts_.emplace_back(Left{id, after.left});
+            }
+            if (before.text != after.text && !IsFigure(id)) {
+                facts_.emplace_back(Text{id, after.text.value_or("")});
+            }
+            shown_[IndexOf(id)] = after;
+        }
+    }
+
+    const std::vector<Fact>& All() const { return facts_; }
+
+private:
+    static bool IsFigure(ControlId id)
+    {
+        return id == ControlId::Label10 || id == ControlId::Label11 || id == ControlId::Label12;
+    }
+
+    static std::array<ControlState, ControlCount> Snapshot(const FormController& form)
+    {
+        std::array<ControlState, ControlCount> states;
+        for (std::size_t i = 0; i < ControlCount; ++i) {
+            states[i] = form.Controls()[static_cast<ControlId>(i)];
+        }
+        return states;
+    }
+
+    std::array<ControlState, ControlCount> shown_;
+    std::vector<Fact> facts_;
+};
 
 struct Sequence {
     std::string name;
-    std::vector<Event> before; // their effects do not count
+    std::vector<Event> before; // what they led to does not count
     std::vector<Event> events;
-    std::vector<std::string> effects;
+    std::vector<Fact> facts;
 };
 
-const std::vector<std::string> CrossOnTop{"show Image5", "show Image4", "hide Image2", "hide Image3"};
-const std::vector<std::string> DotOnTop{"hide Image5", "hide Image4", "show Image2", "show Image3"};
-const std::vector<std::string> NoMarkers{"hide Image5", "hide Image4", "hide Image2", "hide Image3"};
+using enum ControlId;
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+std::vector<Fact> Join(std::initializer_list<std::vector<Fact>> parts)
 {
-    std::vector<std::string> joined;
+    std::vector<Fact> joined;
     for (const auto& part : parts) {
         joined.insert(joined.end(), part.begin(), part.end());
     }
     return joined;
 }
+
+const std::string Settle = "start timer settle 150 ms";
 
 std::vector<Sequence> Sequences()
 {
@@ -92,11 +214,14 @@ std::vector<Sequence> Sequences()
     const std::vector<Event> following{Op(R::FollowLines, 1)};
     return {
         {"DrawElectromagnetLinesShowsNoMarkers", {}, {Op(R::Draw)}, {"start run 1"}},
-        {"DrawRingLinesShowsCrossOnTop", {Op(R::StartAtRing)}, {Op(R::Draw)}, Join({CrossOnTop, {"start run 1"}})},
+        {"DrawRingLinesShowsCrossOnTop",
+         {Op(R::StartAtRing)},
+         {Op(R::Draw)},
+         {"start run 1", Shown(Image4), Shown(Image5)}},
         {"DrawAddedSwitchingOffShowsDotOnTop",
          {Op(R::AddFields, 1), Op(R::SwitchOff)},
          {Op(R::Draw)},
-         Join({DotOnTop, {"start run 1"}})},
+         {"start run 1", Shown(Image2), Shown(Image3)}},
         {"DrawWhileRunningIsIgnored", running, {Op(R::Draw)}, {}},
         {"RunEndTakesTheSnapshot", running, {Finished(1)}, {"snapshot"}},
         {"CancelLetsTheRunEndWithItsSnapshot", running, {Op(R::Cancel), Finished(1)}, {"cancel run 1", "snapshot"}},
@@ -113,7 +238,7 @@ std::vector<Sequence> Sequences()
         {"AddFieldsShowsTheSwitchingPanel",
          {},
          {Op(R::AddFields, 1), Op(R::AddFields, 0)},
-         {"show Panel7", "hide Panel7"}},
+         {Shown(Panel7), Hidden(Panel7)}},
         {"SwitchingOffClears", {}, {Op(R::SwitchOff)}, {"clear"}},
         {"SelectedSwitchingChangesNothing", {}, {Op(R::SwitchOn)}, {}},
         {"SmallThenLargeDbDtClearTwice", {}, {Op(R::SmallDbDt), Op(R::LargeDbDt)}, {"clear", "clear"}},
@@ -124,37 +249,39 @@ std::vector<Sequence> Sequences()
         {"ReversingSwapsTheLabelsAndClears",
          {Op(R::StartAtRing), Op(R::Draw), Finished(1)},
          {Op(R::Reverse, 1)},
-         Join({{"text Label1 S", "text Label2 N", "clear"}, NoMarkers})},
+         {"clear", Text{Label1, "S"}, Text{Label2, "N"}, Hidden(Image4), Hidden(Image5)}},
         {"ReversingBackRestoresTheLabels",
          {Op(R::Reverse, 1)},
          {Op(R::Reverse, 0)},
-         {"text Label1 N", "text Label2 S", "clear"}},
+         {"clear", Text{Label1, "N"}, Text{Label2, "S"}}},
         {"BlackBackgroundSwapsTheScene",
          {},
          {Op(R::BlackBackground, 1), Op(R::BlackBackground, 0)},
-         {"show Image6", "hide Image1", "clear", "hide Image6", "show Image1", "clear"}},
+         {"clear", Shown(Image6), Hidden(Image1), "clear", Hidden(Image6), Shown(Image1)}},
         {"SliderClearsAndMovesTheMagnet",
          {},
          {Op(R::MagnetPosition, 0)},
-         {"clear", "move Shape1 258", "move Label1 288", "move Label2 592", "move Label3 288", "move Shape3 392",
-          "move Shape2 392"}},
+         Join({{"clear"}, Magnet(0), {Value{ScrollBar1, 0}}})},
         {"ClearHidesTheMarkers",
          {Op(R::StartAtRing), Op(R::Draw), Finished(1)},
          {Op(R::Clear)},
-         Join({{"clear"}, NoMarkers})},
-        {"InfoSnapshotsAndCoversTheArea", {}, {Op(R::Info)}, {"snapshot", "show Panel9"}},
-        {"BackToProgramUncoversTheAreaAsItIs", {Op(R::Info)}, {Op(R::BackToProgram)}, {"hide Panel9"}},
+         {"clear", Hidden(Image4), Hidden(Image5)}},
+        {"InfoSnapshotsAndCoversTheArea", {}, {Op(R::Info)}, {"snapshot", Shown(Panel9)}},
+        {"BackToProgramUncoversTheAreaAsItIs", {Op(R::Info)}, {Op(R::BackToProgram)}, {Hidden(Panel9)}},
         {"CopyFramesSnapshotsAndCopies", {}, {Op(R::Copy)}, {"frame", "snapshot", "copy"}},
         {"EndCancelsTheRunAndCloses", running, {Op(R::End)}, {"cancel run 1", "close"}},
+        {"AfterTheEndTheControlsMeanNothing", {Op(R::End)}, {Op(R::Draw), Op(R::SwitchOff), Op(R::TimeCourse)}, {}},
+        {"ClosingTheWindowTakesTheCompanionAlong",
+         {Op(R::TimeCourse), Op(R::Play)},
+         {WindowClosed()},
+         {"stop timer settle", "give up picture 1", "stop timer play", "close companion", Text{Button9, "Abspielen"}}},
+        {"ClosingTheWindowCancelsTheRun", running, {WindowClosed(), Finished(1)}, {"cancel run 1", "snapshot"}},
         {"ConventionTurnsTheMarkersShown",
          {Op(R::StartAtRing), Op(R::Draw)},
          {Convention(CurrentConvention::Conventional)},
-         Join({DotOnTop, {"convention conventional current"}})},
+         {"convention conventional current", Shown(Image2), Shown(Image3), Hidden(Image4), Hidden(Image5)}},
         {"ConventionAlreadyChosenChangesNothing", {}, {Convention(CurrentConvention::ElectronFlow)}, {}},
-        {"FollowingAsksForThePreviewAndWaits",
-         {},
-         {Op(R::FollowLines, 1)},
-         {"draw preview picture 1", "start timer 0 150 ms"}},
+        {"FollowingAsksForThePreviewAndWaits", {}, {Op(R::FollowLines, 1)}, {"draw preview picture 1", Settle}},
         {"FollowingShowsThePreviewThenTheRunsOwnPixels",
          following,
          {Settled(), Done(1), Done(2)},
@@ -162,18 +289,20 @@ std::vector<Sequence> Sequences()
         {"FollowingAbandonsTheRunInsteadOfClearing",
          running,
          {Op(R::FollowLines, 1), Finished(1)},
-         {"abandon run 1", "draw preview picture 1", "start timer 0 150 ms"}},
+         {"abandon run 1", "draw preview picture 1", Settle}},
         {"OnlyTheNewestRequestWaits",
          following,
          {Op(R::MagnetPosition, 41), Op(R::MagnetPosition, 42), Done(1)},
-         {"move Shape1 422", "move Label1 452", "move Label2 756", "move Label3 452", "move Shape3 556",
-          "move Shape2 556", "start timer 0 150 ms", "move Shape1 426", "move Label1 456", "move Label2 760",
-          "move Label3 456", "move Shape3 560", "move Shape2 560", "start timer 0 150 ms", "show picture 1",
-          "draw preview picture 3"}},
+         Join({{Settle},
+               Magnet(41),
+               {Value{ScrollBar1, 41}, Settle},
+               Magnet(42),
+               {Value{ScrollBar1, 42}},
+               {"show picture 1", "draw preview picture 3"}})},
         {"AnExactPictureInHandIsGivenUpForANewerRequest",
          {Op(R::FollowLines, 1), Settled(), Done(1)},
          {Op(R::SwitchOff), Done(2, false)},
-         {"give up picture 2", "start timer 0 150 ms", "draw preview picture 3"}},
+         {"give up picture 2", Settle, "draw preview picture 3"}},
         {"APictureGivenUpIsNotShownEvenWhenDrawn",
          {Op(R::FollowLines, 1), Settled(), Done(1), Op(R::SwitchOff)},
          {Done(2, true)},
@@ -181,11 +310,11 @@ std::vector<Sequence> Sequences()
         {"StopFollowingDropsThePictureInHand",
          following,
          {Op(R::FollowLines, 0), Done(1)},
-         {"stop timer 0", "give up picture 1"}},
+         {"stop timer settle", "give up picture 1"}},
         {"DrawWhileFollowingStartsFromAnEmptyArea",
          following,
          {Op(R::Draw)},
-         {"stop timer 0", "give up picture 1", "clear", "start run 1"}},
+         {"stop timer settle", "give up picture 1", "clear", "start run 1"}},
         {"APictureArrivingDuringARunIsNotShown", {Op(R::FollowLines, 1), Op(R::Draw)}, {Done(1)}, {}},
         {"UnknownPicturesAndRunsAreIgnored", {}, {Done(5), Finished(3), Settled()}, {}},
     };
@@ -198,7 +327,7 @@ void PrintTo(const Sequence& sequence, std::ostream* out)
 
 class FormControllerSequences : public testing::TestWithParam<Sequence> {};
 
-TEST_P(FormControllerSequences, AskTheViewsForTheseEffects)
+TEST_P(FormControllerSequences, ShowTheseStatesAndAskForTheseCommands)
 {
     const Sequence& sequence = GetParam();
     FormController form;
@@ -206,11 +335,13 @@ TEST_P(FormControllerSequences, AskTheViewsForTheseEffects)
     for (const Event& event : sequence.before) {
         event(form);
     }
-    form.TakeEffects();
+    form.TakeUpdate();
+    Facts facts(form);
     for (const Event& event : sequence.events) {
         event(form);
+        facts.Take(form);
     }
-    EXPECT_EQ(Texts(form.TakeEffects()), sequence.effects);
+    EXPECT_EQ(facts.All(), sequence.facts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, FormControllerSequences, testing::ValuesIn(Sequences()), test::CaseName{});
@@ -218,14 +349,74 @@ INSTANTIATE_TEST_SUITE_P(Events, FormControllerSequences, testing::ValuesIn(Sequ
 TEST(FormController, CreatePlacesTheMagnetAndDescribesTheEmptyArea)
 {
     FormController form;
+    Facts facts(form);
     form.Create();
-    const std::vector<Effect> effects = form.TakeEffects();
-    EXPECT_EQ(Texts(effects),
-              (std::vector<std::string>{"clear", "move Shape1 418", "move Label1 448", "move Label2 752",
-                                        "move Label3 448", "move Shape3 552", "move Shape2 552"}));
-    ASSERT_TRUE(std::holds_alternative<effect::Describe>(effects.back()));
-    EXPECT_EQ(std::get<effect::Describe>(effects.back()).text,
+    facts.Take(form);
+    EXPECT_EQ(facts.All(), Join({{"clear"}, Magnet(40)}));
+    EXPECT_EQ(form.Controls()[PaintBox1].description,
               "Ring und Elektromagnet im Abstand von 40 mm, Nordpol links. Keine Feldlinien gezeichnet.");
+}
+
+// The check marks show the selections as the behaviour took them.
+TEST(FormController, TheChoicesShowAsChecked)
+{
+    FormController form;
+    form.Create();
+    for (const Event& event : {Op(R::StartAtRing), Op(R::AddFields, 1), Op(R::SwitchOff), Op(R::Reverse, 1),
+                               Op(R::SmallDbDt), Op(R::TwoColours), Op(R::BlackBackground, 1), Op(R::FollowLines, 1)}) {
+        event(form);
+    }
+    std::vector<std::string> checked;
+    for (const ControlLayout& control : WindowControls()) {
+        if (form.Controls()[control.id].checked) {
+            checked.emplace_back(control.name);
+        }
+    }
+    EXPECT_EQ(checked, (std::vector<std::string>{"RadioButton8", "CheckBox1", "RadioButton2", "CheckBox2",
+                                                 "RadioButton7", "RadioButton9", "CheckBox3", "CheckBox4"}));
+}
+
+// A control the user operated is shown again as the behaviour holds it, changed
+// or not; another language has every control shown again over the captions.
+TEST(FormController, TheOperatedControlAndANewLanguageAreShownAgain)
+{
+    FormController form;
+    form.Create();
+    form.TakeUpdate();
+    form.Operate(R::SwitchOn);
+    EXPECT_EQ(form.TakeUpdate().controls, std::vector<ControlId>{RadioButton1});
+    form.ChooseLanguage("en");
+    EXPECT_EQ(form.TakeUpdate().controls.size(), ControlCount);
+    EXPECT_TRUE(form.TakeUpdate().controls.empty());
+}
+
+// While playing, a view shows the slider where each tick put it. Were the
+// view to report what it shows as the user's move, the behaviour would take
+// it as nothing: no command, nothing changed but the control itself, and the
+// play goes on. The behaviour hears the ticks and the user's one move, and
+// the user's move stops the play.
+TEST(FormController, ASliderShownWhilePlayingAndReportedBackChangesNothing)
+{
+    FormController form;
+    form.Create();
+    form.Operate(R::TimeCourse);
+    form.Operate(R::Play);
+    form.TakeUpdate();
+    for (int tick = 1; tick <= 10; ++tick) {
+        form.TimerDue(Timer::Play);
+        const std::vector<ControlId> changed = form.TakeUpdate().controls;
+        ASSERT_NE(std::find(changed.begin(), changed.end(), ScrollBar2), changed.end());
+        const int shown = form.Controls()[ScrollBar2].value;
+        EXPECT_EQ(shown, tick * Companion::StepsPerTick);
+        form.Operate(R::TimeSlider, shown);
+        const FormController::Update echo = form.TakeUpdate();
+        EXPECT_TRUE(echo.commands.empty());
+        EXPECT_EQ(echo.controls, std::vector<ControlId>{ScrollBar2});
+        EXPECT_TRUE(form.TimeCourse().Playing());
+    }
+    form.Operate(R::TimeSlider, 500);
+    EXPECT_FALSE(form.TimeCourse().Playing());
+    EXPECT_EQ(form.Controls()[ScrollBar2].value, 500);
 }
 
 struct DescribedSequence {
@@ -251,13 +442,7 @@ TEST_P(FormControllerDescriptions, SayWhatTheAreaShows)
     for (const Event& event : sequence.events) {
         event(form);
     }
-    std::string last;
-    for (const Effect& effect : form.TakeEffects()) {
-        if (const auto* described = std::get_if<effect::Describe>(&effect)) {
-            last = described->text;
-        }
-    }
-    EXPECT_EQ(last, sequence.description);
+    EXPECT_EQ(form.Controls()[PaintBox1].description, sequence.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,18 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The companion window "Zeitverlauf" and the drawing area that follows its instant.
 
-Event Tick()
-{
-    return [](FormController& form) { form.TimerDue(Timer::Play); };
-}
-
-Event Closed()
-{
-    return [](FormController& form) { form.CompanionClosed(); };
-}
-
-const std::vector<std::string> Figures{"shapes PaintBox2 0", "text Label10", "text Label11", "text Label12",
-                                       "shapes PaintBox2 1"};
+const std::vector<Fact> Course{"shapes PaintBox2 0", "shapes PaintBox2 1"};
 
 std::vector<Sequence> CompanionCases()
 {
@@ -366,64 +540,57 @@ std::vector<Sequence> CompanionCases()
         {"OpeningShowsTheGraphsAndFollowsTheFirstInstant",
          {},
          {Op(R::TimeCourse)},
-         Join({{"show Form2"},
-               Figures,
-               {"show Panel7", "draw preview picture 1 at 0.0 ms of aluminium", "start timer 0 150 ms"}})},
-        {"OpeningAgainBringsItToTheFront", open, {Op(R::TimeCourse)}, {"show Form2"}},
+         Join({{"show companion"}, Course, {"draw preview picture 1 at 0.0 ms of aluminium", Settle, Shown(Panel7)}})},
+        {"OpeningAgainBringsItToTheFront", open, {Op(R::TimeCourse)}, {"show companion"}},
         {"TheSliderMovesTheCursorAndThePicture",
          openAndShown,
          {Op(R::TimeSlider, 19)},
-         Join({{"shapes PaintBox2 1"},
-               CrossOnTop,
-               {"draw preview picture 3 at 1.9 ms of aluminium", "start timer 0 150 ms"}})},
+         {"shapes PaintBox2 1", "draw preview picture 3 at 1.9 ms of aluminium", Settle, Shown(Image4), Shown(Image5),
+          Value{ScrollBar2, 19}}},
         {"AnotherRingIsAnotherCourse",
          openAndShown,
          {Op(R::RingCopper)},
-         Join({Figures, {"draw preview picture 3 at 0.0 ms of copper", "start timer 0 150 ms"}})},
+         Join({Course, {"draw preview picture 3 at 0.0 ms of copper", Settle}})},
         {"TheSlottedRingShowsNoMarkersAtAnyTime",
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Op(R::TimeSlider, 500)},
-         {"shapes PaintBox2 1", "start timer 0 150 ms"}},
+         {"shapes PaintBox2 1", Settle, Value{ScrollBar2, 500}}},
         {"ThePlayButtonPlaysFromTheStart",
          openAndShown,
          {Op(R::Play), Tick()},
-         Join({{"text Button9 Anhalten", "start timer 1 20 ms", "value ScrollBar2 4", "shapes PaintBox2 1",
-                "start timer 1 20 ms"},
-               CrossOnTop,
-               {"draw preview picture 3 at 0.4 ms of aluminium", "start timer 0 150 ms"}})},
+         {"start timer play 20 ms", Text{Button9, "Anhalten"}, "shapes PaintBox2 1", "start timer play 20 ms",
+          "draw preview picture 3 at 0.4 ms of aluminium", Settle, Shown(Image4), Shown(Image5), Value{ScrollBar2, 4}}},
         {"PlayingStopsAtTheEnd",
          {Op(R::TimeCourse), Op(R::TimeSlider, 998), Op(R::Play)},
          {Tick()},
-         {"value ScrollBar2 1000", "shapes PaintBox2 1", "stop timer 1", "text Button9 Abspielen",
-          "start timer 0 150 ms"}},
+         {"shapes PaintBox2 1", "stop timer play", Settle, Text{Button9, "Abspielen"}, Value{ScrollBar2, 1000}}},
         {"PlayingAtTheEndStartsAgain",
          {Op(R::TimeCourse), Op(R::TimeSlider, 1000)},
          {Op(R::Play)},
-         {"value ScrollBar2 0", "shapes PaintBox2 1", "text Button9 Anhalten", "start timer 1 20 ms",
-          "start timer 0 150 ms"}},
+         {"shapes PaintBox2 1", "start timer play 20 ms", Settle, Text{Button9, "Anhalten"}, Value{ScrollBar2, 0}}},
         {"AHandOnTheSliderStopsPlaying",
          {Op(R::TimeCourse), Op(R::Play)},
          {Op(R::TimeSlider, 300)},
-         Join(
-             {{"stop timer 1", "text Button9 Abspielen", "shapes PaintBox2 1"}, CrossOnTop, {"start timer 0 150 ms"}})},
+         {"stop timer play", "shapes PaintBox2 1", Settle, Shown(Image4), Shown(Image5), Text{Button9, "Abspielen"},
+          Value{ScrollBar2, 300}}},
         {"TheSliderSetByPlayingChangesNothing", {Op(R::TimeCourse), Op(R::Play), Tick()}, {Op(R::TimeSlider, 4)}, {}},
         {"TheMainWindowsSwitchingIsTheCourses",
          openAndShown,
          {Op(R::SwitchOff)},
-         Join({Figures, {"draw preview picture 3 at 0.0 ms of aluminium", "start timer 0 150 ms"}})},
+         Join({Course, {"draw preview picture 3 at 0.0 ms of aluminium", Settle}})},
         {"ColouringChangesThePictureButNotTheCourse",
          openAndShown,
          {Op(R::TwoColours)},
-         {"draw preview picture 3 at 0.0 ms of aluminium", "start timer 0 150 ms"}},
+         {"draw preview picture 3 at 0.0 ms of aluminium", Settle}},
         {"ZeichnenGrowsTheInstantsLines",
          {Op(R::TimeCourse), Op(R::TimeSlider, 19), Done(1)},
          {Op(R::Draw)},
-         {"stop timer 0", "give up picture 2", "clear", "start run 1 at 1.9 ms of aluminium"}},
-        {"ClosingLeavesThePictureAndStopsFollowing", openAndShown, {Closed()}, {"hide Panel7"}},
+         {"stop timer settle", "give up picture 2", "clear", "start run 1 at 1.9 ms of aluminium"}},
+        {"ClosingLeavesThePictureAndStopsFollowing", openAndShown, {Closed()}, {Hidden(Panel7)}},
         {"ClosingWhilePlayingStopsPlaying",
          {Op(R::TimeCourse), Op(R::AddFields, 1), Op(R::Play), Done(1)},
          {Closed()},
-         {"stop timer 1", "text Button9 Abspielen", "show Panel7", "stop timer 0", "give up picture 2"}},
+         {"stop timer play", "stop timer settle", "give up picture 2", Text{Button9, "Abspielen"}}},
         {"ItsControlsMeanNothingWhileClosed",
          {Op(R::TimeCourse), Closed()},
          {Op(R::TimeSlider, 100), Op(R::RingCopper), Op(R::Play), Tick()},
@@ -431,11 +598,11 @@ std::vector<Sequence> CompanionCases()
         {"AnotherLanguageSaysTheFiguresAgain",
          {Op(R::TimeCourse), Op(R::Play)},
          {Language("en")},
-         Join({{"text Button9 Pause"}, Figures})},
+         Join({Course, {Text{Button9, "Pause"}}})},
         {"LinesFollowAgainAfterClosingWithLinienMitfuehren",
          {Op(R::FollowLines, 1), Done(1), Op(R::TimeCourse), Done(2), Closed()},
          {Op(R::SwitchOff)},
-         {"draw preview picture 3", "start timer 0 150 ms"}},
+         {"draw preview picture 3", Settle}},
     };
 }
 

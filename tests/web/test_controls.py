@@ -49,6 +49,12 @@ MARKER_CASES = [
 
 
 class Controls(PageTest):
+    def test_every_kind_of_command_the_core_names_has_its_handler(self):
+        kinds = self.page.js("return induktar.core.names.commandKinds")
+        handlers = self.page.js("return Object.keys(Object.getPrototypeOf(induktar).commands)")
+        self.assertGreater(len(kinds), 10)
+        self.assertCountEqual(handlers, kinds)
+
     def plot_red(self):
         self.page.js("induktar.area.set(100, 100, arguments[0]); induktar.area.flush();", RED)
 

@@ -5,6 +5,7 @@ menu entries at random (INDUKTAR_WEB_SEED repeats a sequence), after which the
 page has logged no error and still draws."""
 import os
 import random
+import time
 import unittest
 
 from selenium.common.exceptions import WebDriverException
@@ -111,6 +112,83 @@ class RandomUse(unittest.TestCase):
         page.click("Button3")
         page.draw(300)
         self.assertGreater(page.plotted(), 0)
+
+
+# The companion's own controls and the main window's choices, by name.
+COMPANION_CHOICES = ["RadioButton10", "RadioButton11", "RadioButton13", "RadioButton14"]
+MAIN_CHOICES = ["CheckBox1", "RadioButton1", "RadioButton2", "CheckBox2", "RadioButton6", "RadioButton7", "CheckBox4",
+                "RadioButton9", "RadioButton5"]
+
+# What both windows must show together, whatever came before; empty when they agree.
+COMPANION_STATE = """
+const open = !document.getElementById('Form2Frame').hidden;
+const added = document.querySelector('#CheckBox1 input').checked;
+if (document.getElementById('Panel7').hidden === (added || open)) {
+  return 'the switching panel shows neither for added fields nor for the open companion';
+}
+if (!open && document.getElementById('Button9').textContent !== 'Abspielen') {
+  return 'the closed companion still plays';
+}
+return '';
+"""
+
+
+class RandomCompanionUse(unittest.TestCase):
+    """The companion opened, played, its slider moved while playing, its ring changed, closed while playing and
+    opened again, amid the main window's choices: only the user's operations reach the core, and both windows
+    agree."""
+
+    def setUp(self):
+        self.seed = int(os.environ.get("INDUKTAR_WEB_SEED", random.SystemRandom().randrange(1 << 32)))
+        print(f"INDUKTAR_WEB_SEED={self.seed}", flush=True)
+        self.random = random.Random(self.seed)
+        self.page = Page()
+        self.addCleanup(self.page.close)
+
+    def playing(self):
+        return self.page.js("return !document.getElementById('Form2Frame').hidden"
+                            " && document.getElementById('Button9').textContent === 'Anhalten'")
+
+    def test_both_windows_stay_sound(self):
+        page = self.page
+        page.js("const core = induktar.core; const operate = core.operate.bind(core); core.operations = 0;"
+                "core.operate = (role, value) => { core.operations += 1; operate(role, value); };")
+        counts = {"played": 0, "moved while playing": 0, "closed while playing": 0}
+        for step in range(STEPS):
+            open = not page.hidden("Form2Frame")
+            playing = self.playing()
+            before = page.js("return induktar.core.operations")
+            choice = self.random.randrange(8)
+            if choice == 0 or not open:
+                page.click("Button8")
+                done = "open"
+            elif choice == 1:
+                page.click("Button9")
+                counts["played"] += 0 if playing else 1
+                done = "play"
+            elif choice == 2:
+                page.js("const s = document.getElementById('ScrollBar2'); s.value = arguments[0];"
+                        "s.dispatchEvent(new Event('input'));", self.random.randint(0, 1000))
+                counts["moved while playing"] += 1 if playing else 0
+                done = "time slider"
+            elif choice == 3:
+                page.click("Form2Close")
+                counts["closed while playing"] += 1 if playing else 0
+                done = "close"
+            elif choice == 4:
+                page.click(self.random.choice(COMPANION_CHOICES))
+                done = "ring"
+            else:
+                name = self.random.choice(MAIN_CHOICES)
+                if not page.hidden(name):
+                    page.click(name)
+                done = "choice"
+            time.sleep(self.random.uniform(0, 0.06))
+            operations = page.js("return induktar.core.operations") - before
+            self.assertLessEqual(operations, 1, f"step {step} {done}: INDUKTAR_WEB_SEED={self.seed}")
+            self.assertEqual(page.js(COMPANION_STATE), "", f"step {step} {done}: INDUKTAR_WEB_SEED={self.seed}")
+        self.assertTrue(all(counts.values()), counts)
+        self.assertEqual(page.console_errors(), [], f"INDUKTAR_WEB_SEED={self.seed}")
 
 
 if __name__ == "__main__":

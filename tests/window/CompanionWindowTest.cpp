@@ -106,6 +106,28 @@ private slots:
         QCOMPARE(FormProbe(*form).PictureBuffer(), InstantPicture(*form, induktar::RingMaterial::Aluminium));
     }
 
+    // While playing the behaviour moves the slider; only the user's own moves
+    // reach it as operations, and closing the main window stops the play.
+    void movingTheSliderWhilePlayingTellsTheBehaviourOnlyTheUsersMoves()
+    {
+        auto form = ShownForm();
+        const int before = FormProbe(*form).Operations();
+        UserClick(form->Button8);
+        UserClick(form->Form2->Button9);
+        QScrollBar* slider = form->Form2->ScrollBar2;
+        QVERIFY(QTest::qWaitFor([&] { return slider->value() >= 40; }, PatienceMilliseconds));
+        slider->setValue(500);
+        QCOMPARE(form->Form2->Button9->text(), QString("Abspielen"));
+        UserClick(form->Form2->Button9);
+        QVERIFY(QTest::qWaitFor([&] { return slider->value() >= 540; }, PatienceMilliseconds));
+        QCOMPARE(FormProbe(*form).Operations() - before, 4);
+        form->close();
+        QVERIFY(form->Form2->isHidden());
+        const int stopped = slider->value();
+        QTest::qWait(200);
+        QCOMPARE(slider->value(), stopped);
+    }
+
     // The last picture stays; afterwards the window behaves as it did before.
     void closingLeavesThePicture()
     {

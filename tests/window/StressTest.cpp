@@ -11,7 +11,9 @@
 #include "window/DrawingRun.h"
 #include "window/PictureWidget.h"
 #include "window/ShapeWidget.h"
+#include "window/Unit2.h"
 
+#include "layout/WindowLayout.h"
 #include "model/SceneGeometry.h"
 
 #include <QAbstractButton>
@@ -435,6 +437,7 @@ class StressTest : public QObject {
 
 private slots:
     void randomUserActionsKeepTheWindowSound();
+    void theCompanionPlayingAmidRandomActionsKeepsBothWindowsSound();
 
 private:
     struct Outcome {
@@ -805,6 +808,115 @@ void StressTest::randomUserActionsKeepTheWindowSound()
           ActionCount, seed_, static_cast<double>(total.nsecsElapsed()) / 1e9, windowsOpened_, runsStarted_,
           runsEndedOnTheirOwn_, runsEndedByControls_, actionsDuringRuns_, restedPicturesChecked_,
           static_cast<double>(longestActionNanoseconds_) / 1e6);
+}
+
+// What the companion window and the main window's choices must show together,
+// whatever came before; empty when they agree.
+QString CompanionViolation(const TForm1& form)
+{
+    const TForm2& companion = *form.Form2;
+    if (form.Panel7->isVisible() != (form.CheckBox1->isChecked() || companion.isVisible())) {
+        return "the switching panel shows neither for added fields nor for the open companion";
+    }
+    if (companion.isHidden() && companion.Button9->text() != "Abspielen") {
+        return "the closed companion still plays";
+    }
+    return {};
+}
+
+// The companion opened, played, its slider moved while playing, its ring
+// changed, closed while playing and opened again, amid the main window's
+// choices. Only the user's own operations reach the behaviour, and what the
+// windows show stays consistent.
+void StressTest::theCompanionPlayingAmidRandomActionsKeepsBothWindowsSound()
+{
+    constexpr int CompanionActions = 400;
+    bool seedValid = false;
+    seed_ = SeedFromEnvironment(&seedValid);
+    QVERIFY2(seedValid, "INDUKTAR_STRESS_SEED is not a number");
+    random_.seed(seed_);
+    QVERIFY(OpenForm());
+    TForm1& form = *form_;
+    TForm2& companion = *form.Form2;
+    const std::vector<QAbstractButton*> choices{
+        form.CheckBox1,         form.RadioButton1,       form.RadioButton2,       form.CheckBox2,
+        form.RadioButton6,      form.RadioButton7,       form.CheckBox4,          form.RadioButton9,
+        form.RadioButton5,      companion.RadioButton10, companion.RadioButton11, companion.RadioButton13,
+        companion.RadioButton14};
+    int played = 0;
+    int movedWhilePlaying = 0;
+    int closedWhilePlaying = 0;
+    for (int index = 1; index <= CompanionActions; ++index) {
+        const bool playing = companion.isVisible() && companion.Button9->text() == "Anhalten";
+        const int before = FormProbe(form).Operations();
+        QString done;
+        switch (Draw(8)) {
+        case 0:
+            UserClick(form.Button8);
+            done = "open";
+            break;
+        case 1:
+            if (companion.isVisible()) {
+                UserClick(companion.Button9);
+                played += playing ? 0 : 1;
+            }
+            done = "play";
+            break;
+        case 2:
+            if (companion.isVisible()) {
+                companion.ScrollBar2->setValue(Draw(induktar::TimeSteps + 1));
+                movedWhilePlaying += playing ? 1 : 0;
+            }
+            done = "time slider";
+            break;
+        case 3:
+            if (companion.isVisible()) {
+                companion.close();
+                closedWhilePlaying += playing ? 1 : 0;
+            }
+            done = "close";
+            break;
+        case 4:
+            form.ScrollBar1->setValue(Draw(induktar::MaxMagnetPosition + 1));
+            done = "magnet";
+            break;
+        default: {
+            QAbstractButton* choice = choices[static_cast<std::size_t>(Draw(static_cast<int>(choices.size())))];
+            if (choice->isVisible()) {
+                UserClick(choice);
+            }
+            done = "choice " + choice->objectName();
+            break;
+        }
+        }
+        QTest::qWait(Draw(60));
+        const int operations = FormProbe(form).Operations() - before;
+        QVERIFY2(operations <= 1, qPrintable(QString("#%1 %2: %3 operations for one action; seed %4")
+                                                 .arg(index)
+                                                 .arg(done)
+                                                 .arg(operations)
+                                                 .arg(seed_)));
+        const QString violation = CompanionViolation(form);
+        QVERIFY2(violation.isEmpty(),
+                 qPrintable(QString("#%1 %2: %3; seed %4").arg(index).arg(done, violation).arg(seed_)));
+    }
+    QVERIFY2(played > 0 && movedWhilePlaying > 0 && closedWhilePlaying > 0,
+             qPrintable(QString("played %1, moved while playing %2, closed while playing %3")
+                            .arg(played)
+                            .arg(movedWhilePlaying)
+                            .arg(closedWhilePlaying)));
+    // Closing the main window while the companion plays takes the companion along and stops the play.
+    if (companion.isHidden()) {
+        UserClick(form.Button8);
+    }
+    if (companion.Button9->text() != "Anhalten") {
+        UserClick(companion.Button9);
+    }
+    form.close();
+    QVERIFY(companion.isHidden());
+    const int stopped = companion.ScrollBar2->value();
+    QTest::qWait(100);
+    QCOMPARE(companion.ScrollBar2->value(), stopped);
 }
 
 QTEST_MAIN(StressTest)

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "drawing/InstantPicture.h"
+#include "layout/ControlId.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,30 +22,15 @@ enum class Timer {
     Settle, // the selections have rested long enough for the run's own pixels
     Play,   // the next frame of the event played in slow motion
 };
+// "settle", "play", as the commands' texts name them.
+std::string_view TimerName(Timer timer);
 
-// What the window's behaviour asks its view to do. The views (the desktop
-// window, the page) carry these out in order; controls are named by their
-// designer names, as in the layout table.
-namespace effect {
+// What the window's behaviour asks its view to do besides showing the
+// controls' states: the work that goes on after the event, and what a view
+// does outside its controls (files, clipboard, windows). The views carry these
+// out in order, and every view handles every kind.
+namespace command {
 
-struct Show {
-    std::string_view control;
-    bool visible;
-};
-struct SetText {
-    std::string_view control;
-    std::string text;
-};
-// A slider's position.
-struct SetValue {
-    std::string_view control;
-    int value;
-};
-// The control's left edge, in the window's columns.
-struct MoveTo {
-    std::string_view control;
-    int left;
-};
 // The drawing area's lines go. Pixels of a run still on its way must not land
 // in the cleared area.
 struct ClearArea {};
@@ -98,15 +85,14 @@ struct DrawFrame {};
 // PictureBuffer to the clipboard.
 struct CopyToClipboard {};
 struct CloseWindow {};
-// A picture's description for screen readers (the drawing area's, the graphs').
-struct Describe {
-    std::string_view control;
-    std::string text;
-};
+// The companion window "Zeitverlauf" shows, in front of the main window.
+struct ShowCompanion {};
+// The companion window goes with the main one.
+struct CloseCompanion {};
 // What a control of shapes shows: layer 0 lies beneath layer 1, and each
 // replaces what its layer showed.
 struct ShowShapes {
-    std::string_view control;
+    ControlId control;
     int layer;
     Shapes shapes;
 };
@@ -115,16 +101,22 @@ struct ConventionChosen {
     CurrentConvention convention;
 };
 
-} // namespace effect
+} // namespace command
 
-using Effect = std::variant<effect::Show, effect::SetText, effect::SetValue, effect::MoveTo, effect::ClearArea,
-                            effect::StartRun, effect::CancelRun, effect::AbandonRun, effect::DrawPicture,
-                            effect::GiveUpPicture, effect::ShowPicture, effect::StartTimer, effect::StopTimer,
-                            effect::TakeSnapshot, effect::DrawFrame, effect::CopyToClipboard, effect::CloseWindow,
-                            effect::Describe, effect::ShowShapes, effect::ConventionChosen>;
+using Command =
+    std::variant<command::ClearArea, command::StartRun, command::CancelRun, command::AbandonRun, command::DrawPicture,
+                 command::GiveUpPicture, command::ShowPicture, command::StartTimer, command::StopTimer,
+                 command::TakeSnapshot, command::DrawFrame, command::CopyToClipboard, command::CloseWindow,
+                 command::ShowCompanion, command::CloseCompanion, command::ShowShapes, command::ConventionChosen>;
 
-// One line of text for an effect ("show Panel7", "start run 1"), for the
-// tables of the behaviour's tests.
-std::string ToText(const Effect& effect);
+// One line of text for a command ("start run 1"), for the tables of the
+// behaviour's tests.
+std::string ToText(const Command& command);
+
+// Every kind of command by the name the page knows it by ("startRun"), in the
+// order of Command's alternatives.
+std::span<const std::string_view> CommandKinds();
+// The name of this command's kind.
+std::string_view KindOf(const Command& command);
 
 } // namespace induktar
