@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+namespace induktar {
+
+// Where the main window and its companion "Zeitverlauf" go on a screen, so
+// that both show whole and neither covers the other: side by side or one
+// above the other, whichever shows them larger, both contents at one scale.
+// The desktop window places its two windows by this rule.
+
+struct Extent {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Extent&) const = default;
+};
+
+struct Area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Area&) const = default;
+};
+
+// What the window manager puts round a window's content: title bar and borders.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Each window's content area on the screen, without its frame, and the scale
+// of both contents: 1 where they fit as the designer laid them out.
+struct WindowPlacement {
+    Area main;
+    Area companion;
+    double scale = 1;
+};
+
+// The largest scale at which `content` fits into `area` with its proportions
+// kept: min(area.width / content.width, area.height / content.height).
+double ScaleToFit(Extent area, Extent content);
+
+// The two windows, each in a frame of these margins, within the screen's
+// available area, from its top left corner; scaled down together where they
+// do not fit at full size, never enlarged. A tie goes to side by side.
+WindowPlacement PlaceTogether(Area available, FrameMargins frame, Extent main, Extent companion);
+
+} // namespace induktar
