@@ -3,12 +3,15 @@
 #include "window/DrawingArea.h"
 
 #include "model/SceneGeometry.h"
+#include "window/ContentScaling.h"
 #include "window/FineLayer.h"
 #include "window/QtColor.h"
 #include "window/ScenePainting.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 using induktar::AreaHeight;
 using induktar::AreaWidth;
@@ -23,8 +26,8 @@ DrawingArea::~DrawingArea() = default;
 
 FineLayer* DrawingArea::Fine()
 {
-    const double scale = devicePixelRatioF();
-    if (scale <= 1.0) {
+    const double scale = devicePixelRatioF() * ContentScaling::Of(this);
+    if (std::abs(scale - 1.0) < 1e-9) {
         fine_.reset();
     } else if (!fine_ || fine_->Scale() != scale) {
         fine_ = std::make_unique<FineLayer>(scale, layer_);
@@ -113,13 +116,18 @@ void DrawingArea::DrawFrame(induktar::Color color)
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
+    const double windowScale = ScaleForContent(painter, this);
+    const QRectF area(event->rect().x() / windowScale, event->rect().y() / windowScale,
+                      event->rect().width() / windowScale, event->rect().height() / windowScale);
     // Snapshots render the area at one device pixel per pixel, the screen at its own resolution.
-    if (fine_ && DevicePixelsPerPixel(painter) == fine_->Scale()) {
+    const double devicePixels = DevicePixelsPerUnit(painter);
+    if (fine_ && std::abs(devicePixels - fine_->Scale()) < 1e-9) {
         const double scale = fine_->Scale();
-        painter.drawImage(QRectF(area), fine_->Image(),
+        painter.drawImage(area, fine_->Image(),
                           QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
         return;
     }
+    // The coarse layer where no fine one was made at this scale yet.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !OneDevicePixelPerUnit(painter));
     painter.drawImage(area, layer_, area);
 }

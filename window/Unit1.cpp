@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
 
+#include "window/ContentScaling.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -54,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateControls();
     SharpenScenePictures();
+    scaling_ = new ContentScaling(*this, {induktar::ContentWidth, induktar::ContentHeight}, 1.0);
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, [this] { Dispatch([this] { controller_.RunFinished(runId_); }); });
     live_ = new LivePicture(this);
@@ -152,8 +153,7 @@ void TForm1::Apply(const induktar::Effect& effect)
             } else if constexpr (std::is_same_v<What, e::SetText>) {
                 SetCaption(findChild<QWidget*>(Text(what.control)), QString::fromStdString(what.text));
             } else if constexpr (std::is_same_v<What, e::MoveTo>) {
-                QWidget* part = findChild<QWidget*>(Text(what.control));
-                part->move(what.left, part->y());
+                scaling_->MoveTo(findChild<QWidget*>(Text(what.control)), what.left);
             } else if constexpr (std::is_same_v<What, e::ClearArea>) {
                 PaintBox1->Clear();
             } else if constexpr (std::is_same_v<What, e::StartRun>) {
@@ -208,25 +208,6 @@ void TForm1::SetCaption(QWidget* control, const QString& text)
 QTimer* TForm1::TimerFor(induktar::Timer timer) const
 {
     return timer == induktar::Timer::Play ? play_ : settle_;
-}
-
-// The first time beside the main window, where the screen has room for it,
-// and over its right part where it has not; later where the user left it.
-void TForm1::ShowCompanion(bool visible)
-{
-    if (!visible) {
-        Form2->hide();
-        return;
-    }
-    if (!Form2->isVisible() && !Form2->property("placed").toBool()) {
-        const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : geometry();
-        const int left = std::min(frameGeometry().right() + 1, screen.right() - Form2->frameGeometry().width());
-        Form2->move(std::max(screen.left(), left), std::max(screen.top(), geometry().top()));
-        Form2->setProperty("placed", true);
-    }
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
 }
 
 void TForm1::ShowLiveFrame(const LiveFrame& frame)

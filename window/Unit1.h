@@ -12,11 +12,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace induktar {
 struct ControlLayout;
 }
 
+class ContentScaling;
 class DrawingArea;
 class TForm2;
 class DrawingRun;
@@ -163,6 +166,11 @@ public:
     // The framed picture as an SVG or PDF file's bytes, by the suffix.
     QByteArray VectorPicture(const QString& suffix) const;
 
+    // Opens "Zeitverlauf" as its button does, once the window shows on its
+    // screen, so that both windows are placed with the window manager's frames
+    // known: for starting with the companion open.
+    void OpenTimeCourse();
+
     bool RunActive() const;
     const DrawingRun& Run() const { return *run_; }
     int StepsPerSecond() const;
@@ -200,9 +208,14 @@ private:
     void SharpenScenePictures();
     void CreateConventionActions();
 
+    void SnapshotScaled(QPainter& painter, double scale);
     void ShowLiveFrame(const LiveFrame& frame);
     void ShowConvention(induktar::CurrentConvention convention);
+    // The companion placed beside or beneath the window, both scaled to fit
+    // the screen; closing it gives the window back its place and state.
     void ShowCompanion(bool visible);
+    void MakeRoomForCompanion();
+    void GiveBackPlace();
     static void SetCaption(QWidget* control, const QString& text);
     QTimer* TimerFor(induktar::Timer timer) const;
     // The companion's context menu: its graphs as a picture, its table, the copy.
@@ -210,6 +223,9 @@ private:
     void SaveCompanion(const QString& title, const QStringList& filters, const QString& name);
 
     induktar::FormController controller_;
+    ContentScaling* scaling_ = nullptr;
+    // The window's state and normal place before the companion made room.
+    std::optional<std::pair<Qt::WindowStates, QRect>> formerPlace_;
     DrawingRun* run_ = nullptr;
     int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#include "window/ContentScaling.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* ScaleProperty = "contentScale";
+
+int Round(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+ContentScaling::ContentScaling(QWidget& window, induktar::Extent content, double largest)
+    : QObject(&window), window_(window), content_(content), largest_(largest), windowFont_(window.font())
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window) {
+            Take(control);
+        }
+    }
+    window.setProperty(ScaleProperty, 1.0);
+    window.installEventFilter(this);
+}
+
+void ContentScaling::Take(QWidget* control)
+{
+    designs_.insert(control, {QRect(control->mapTo(&window_, QPoint(0, 0)), control->size()), control->font(),
+                              control->testAttribute(Qt::WA_SetFont)});
+}
+
+double ContentScaling::Of(const QWidget* widget)
+{
+    const QVariant scale = widget->window()->property(ScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+void ContentScaling::MoveTo(QWidget* control, int left)
+{
+    QWidget* parent = control->parentWidget();
+    const int parentLeft = parent == &window_ ? 0 : designs_.value(parent).bounds.left();
+    Design& design = designs_[control];
+    design.bounds.moveLeft(parentLeft + left);
+    Place(control, design);
+}
+
+bool ContentScaling::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::Resize) {
+        const QSize size = window_.size();
+        Apply(std::min(largest_, induktar::ScaleToFit({size.width(), size.height()}, content_)));
+    }
+    return false;
+}
+
+void ContentScaling::Apply(double scale)
+{
+    if (scale == scale_ || scale <= 0) {
+        return;
+    }
+    scale_ = scale;
+    window_.setProperty(ScaleProperty, scale);
+    const auto scaledFont = [this](QFont font) {
+        if (scale_ != 1.0) {
+            // A fractional size, so that a caption keeps the width of its box.
+            font.setPointSizeF(font.pixelSize() * scale_ * 72.0 / window_.logicalDpiY());
+        }
+        return font;
+    };
+    window_.setFont(scaledFont(windowFont_));
+    for (auto design = designs_.cbegin(); design != designs_.cend(); ++design) {
+        if (design->ownFont) {
+            design.key()->setFont(scaledFont(design->font));
+        }
+        Place(design.key(), *design);
+    }
+    window_.update();
+}
+
+// From the edges in the window, so that neighbours stay flush at any scale.
+QRect ContentScaling::Scaled(const QRect& bounds) const
+{
+    const int left = Round(bounds.left() * scale_);
+    const int top = Round(bounds.top() * scale_);
+    return {left, top, Round((bounds.left() + bounds.width()) * scale_) - left,
+            Round((bounds.top() + bounds.height()) * scale_) - top};
+}
+
+void ContentScaling::Place(QWidget* control, const Design& design) const
+{
+    QRect place = Scaled(design.bounds);
+    if (QWidget* parent = control->parentWidget(); parent != &window_) {
+        place.translate(-Scaled(designs_.value(parent).bounds).topLeft());
+    }
+    control->setGeometry(place);
+}
+
+double DevicePixelsPerUnit(const QPainter& painter)
+{
+    // The painter's transform holds the screen's device pixels per pixel too.
+    return painter.combinedTransform().m11();
+}
+
+bool OneDevicePixelPerUnit(const QPainter& painter)
+{
+    return std::abs(DevicePixelsPerUnit(painter) - 1.0) < 1e-9;
+}
+
+double ScaleForContent(QPainter& painter, const QWidget* widget)
+{
+    const double scale = ContentScaling::Of(widget);
+    painter.scale(scale, scale);
+    return scale;
+}
