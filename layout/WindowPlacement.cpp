@@ -23,7 +23,8 @@ Extent ScaledExtent(Extent content, double scale)
 // in a row and `down` in a column.
 Extent RoomFor(Area available, FrameMargins frame, int across, int down)
 {
-    return {available.width - across * (frame.left + frame.right), available.height - down * (frame.top + frame.bottom)};
+    return {available.width - across * (frame.left + frame.right),
+            available.height - down * (frame.top + frame.bottom)};
 }
 
 double Fit(Extent room, Extent both)
@@ -35,16 +36,15 @@ double Fit(Extent room, Extent both)
 
 double ScaleToFit(Extent area, Extent content)
 {
-    return std::min(static_cast<double>(area.width) / content.width,
-                    static_cast<double>(area.height) / content.height);
+    return std::min(static_cast<double>(area.width) / content.width, static_cast<double>(area.height) / content.height);
 }
 
 WindowPlacement PlaceTogether(Area available, FrameMargins frame, Extent main, Extent companion)
 {
-    const double besideScale = Fit(RoomFor(available, frame, 2, 1),
-                                   {main.width + companion.width, std::max(main.height, companion.height)});
-    const double belowScale = Fit(RoomFor(available, frame, 1, 2),
-                                  {std::max(main.width, companion.width), main.height + companion.height});
+    const double besideScale =
+        Fit(RoomFor(available, frame, 2, 1), {main.width + companion.width, std::max(main.height, companion.height)});
+    const double belowScale =
+        Fit(RoomFor(available, frame, 1, 2), {std::max(main.width, companion.width), main.height + companion.height});
     const bool beside = besideScale >= belowScale;
     const double scale = beside ? besideScale : belowScale;
     const Extent mainSize = ScaledExtent(main, scale);

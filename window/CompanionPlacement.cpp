@@ -96,10 +96,9 @@ void TForm1::MakeRoomForCompanion()
         return;
     }
     const induktar::FrameMargins frame = FrameOf(*this);
-    const induktar::WindowPlacement placed =
-        induktar::PlaceTogether(AreaOf(screen->availableGeometry()), frame,
-                                {induktar::ContentWidth, induktar::ContentHeight},
-                                {induktar::CompanionWidth, induktar::CompanionHeight});
+    const induktar::WindowPlacement placed = induktar::PlaceTogether(
+        AreaOf(screen->availableGeometry()), frame, {induktar::ContentWidth, induktar::ContentHeight},
+        {induktar::CompanionWidth, induktar::CompanionHeight});
     if (!formerPlace_) {
         formerPlace_.emplace(windowState(), normalGeometry());
     }

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The main window and "Zeitverlauf" placed together on the screens of a
 // classroom: both whole, apart, at one scale.
-#include "layout/WindowLayout.h"
 #include "layout/WindowPlacement.h"
+#include "layout/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ Area WithFrame(Area content, FrameMargins frame)
 
 bool Inside(Area inner, Area outer)
 {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width && inner.top + inner.height <= outer.top + outer.height;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
 }
 
 bool Overlap(Area a, Area b)
@@ -85,23 +85,22 @@ TEST_P(PlacedTogether, BothWholeApartAndAtOneScale)
 // Scales as the rule must find them: the room over the contents' sum, at most 1.
 INSTANTIATE_TEST_SUITE_P(
     Classrooms, PlacedTogether,
-    testing::Values(
-        Screen{"bare_1280x800", {0, 0, 1280, 800}, {}, true, 1280.0 / 1921},
-        Screen{"bare_1366x768", {0, 0, 1366, 768}, {}, true, 1366.0 / 1921},
-        Screen{"bare_1920x1080", {0, 0, 1920, 1080}, {}, true, 1920.0 / 1921},
-        Screen{"bare_2560x1440", {0, 0, 2560, 1440}, {}, true, 1.0},
-        // Two device pixels per pixel: a 2560 x 1600 panel is 1280 x 800 pixels.
-        Screen{"bare_1280x720_hidpi", {0, 0, 1280, 720}, {}, true, 1280.0 / 1921},
-        Screen{"framed_1280x800", {0, 0, 1280, 800}, Framed, true, 1276.0 / 1921},
-        Screen{"framed_1366x768_panel", {0, 30, 1366, 738}, Framed, true, 1362.0 / 1921},
-        Screen{"framed_1920x1080", {0, 0, 1920, 1080}, Framed, true, 1916.0 / 1921},
-        Screen{"framed_2560x1440", {0, 0, 2560, 1440}, Framed, true, 1.0},
-        Screen{"framed_second_screen", {1920, 0, 1920, 1080}, Framed, true, 1916.0 / 1921},
-        // A screen turned upright: one above the other shows both at full size.
-        Screen{"upright_1080x1920", {0, 0, 1080, 1920}, Framed, false, 1.0},
-        Screen{"upright_800x1280", {0, 0, 800, 1280}, {}, false, 800.0 / 1025},
-        // Low and wide: beside is limited by the height.
-        Screen{"wide_2560x600", {0, 0, 2560, 600}, Framed, true, 571.0 / 725}),
+    testing::Values(Screen{"bare_1280x800", {0, 0, 1280, 800}, {}, true, 1280.0 / 1921},
+                    Screen{"bare_1366x768", {0, 0, 1366, 768}, {}, true, 1366.0 / 1921},
+                    Screen{"bare_1920x1080", {0, 0, 1920, 1080}, {}, true, 1920.0 / 1921},
+                    Screen{"bare_2560x1440", {0, 0, 2560, 1440}, {}, true, 1.0},
+                    // Two device pixels per pixel: a 2560 x 1600 panel is 1280 x 800 pixels.
+                    Screen{"bare_1280x720_hidpi", {0, 0, 1280, 720}, {}, true, 1280.0 / 1921},
+                    Screen{"framed_1280x800", {0, 0, 1280, 800}, Framed, true, 1276.0 / 1921},
+                    Screen{"framed_1366x768_panel", {0, 30, 1366, 738}, Framed, true, 1362.0 / 1921},
+                    Screen{"framed_1920x1080", {0, 0, 1920, 1080}, Framed, true, 1916.0 / 1921},
+                    Screen{"framed_2560x1440", {0, 0, 2560, 1440}, Framed, true, 1.0},
+                    Screen{"framed_second_screen", {1920, 0, 1920, 1080}, Framed, true, 1916.0 / 1921},
+                    // A screen turned upright: one above the other shows both at full size.
+                    Screen{"upright_1080x1920", {0, 0, 1080, 1920}, Framed, false, 1.0},
+                    Screen{"upright_800x1280", {0, 0, 800, 1280}, {}, false, 800.0 / 1025},
+                    // Low and wide: beside is limited by the height.
+                    Screen{"wide_2560x600", {0, 0, 2560, 600}, Framed, true, 571.0 / 725}),
     [](const testing::TestParamInfo<Screen>& row) { return row.param.name; });
 
 TEST(ScaleToFit, TheTighterSideDecides)
