@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "layout/WindowLayout.h"
+
 namespace induktar {
 
 // Where the main window and its companion "Zeitverlauf" go on a screen, so
@@ -23,12 +25,21 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
+// The margin the designer left round each window's controls.
+inline constexpr int WindowMargin = 8;
+// What must show of each window: its controls with the margin before them.
+// The margin after them may go, so that at 1920 pixels both fit side by side
+// at full size, the companion's own margin between them.
+inline constexpr Extent MainContent{ContentWidth - WindowMargin, ContentHeight - WindowMargin};
+inline constexpr Extent CompanionContent{CompanionWidth - WindowMargin, CompanionHeight - WindowMargin};
+
 // What the window manager puts round a window's content: title bar and borders.
 struct FrameMargins {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
 };
 
 // Each window's content area on the screen, without its frame, and the scale

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin poppler-utils
   fonts-liberation2 qt6-translations-l10n
-  xvfb xauth xclip
+  xvfb xauth xclip openbox xdotool x11-apps
   desktop-file-utils appstream dpkg-dev
   clang-format valgrind
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium

@@ -10,9 +10,12 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -35,6 +38,15 @@ induktar::FrameMargins FrameOf(const QWidget& window)
     return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
             frame.bottom() - content.bottom()};
 }
+
+induktar::FrameMargins LargerFrame(const induktar::FrameMargins& a, const induktar::FrameMargins& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// How long a window manager is given to frame the two windows.
+constexpr int FramingChecks = 20;
+constexpr int FramingCheckMilliseconds = 50;
 
 // Runs `action` once, when the window first shows on its screen.
 class OnceExposed : public QObject {
@@ -87,22 +99,39 @@ void TForm1::ShowCompanion(bool visible)
     Form2->activateWindow();
 }
 
-// The companion's frame is taken to be the main window's: the window manager
-// has not framed it yet.
+// The window manager frames a window in its own time, and a maximised window
+// often without its borders: the two are placed again while the frames they
+// show differ from the ones they were placed for.
 void TForm1::MakeRoomForCompanion()
+{
+    if (!formerPlace_) {
+        formerPlace_.emplace(windowState(), normalGeometry());
+    }
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    PlaceTogether(LargerFrame(FrameOf(*this), FrameOf(*Form2)));
+    auto* watch = new QTimer(Form2);
+    auto checks = std::make_shared<int>(0);
+    connect(watch, &QTimer::timeout, watch, [this, watch, checks] {
+        const induktar::FrameMargins shown = LargerFrame(FrameOf(*this), FrameOf(*Form2));
+        if (shown != placedFrame_) {
+            PlaceTogether(shown);
+        }
+        if (++*checks == FramingChecks || !Form2->isVisible()) {
+            watch->deleteLater();
+        }
+    });
+    watch->start(FramingCheckMilliseconds);
+}
+
+void TForm1::PlaceTogether(const induktar::FrameMargins& frame)
 {
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
         return;
     }
-    const induktar::FrameMargins frame = FrameOf(*this);
-    const induktar::WindowPlacement placed = induktar::PlaceTogether(
-        AreaOf(screen->availableGeometry()), frame, {induktar::ContentWidth, induktar::ContentHeight},
-        {induktar::CompanionWidth, induktar::CompanionHeight});
-    if (!formerPlace_) {
-        formerPlace_.emplace(windowState(), normalGeometry());
-    }
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    placedFrame_ = frame;
+    const induktar::WindowPlacement placed = induktar::PlaceTogether(AreaOf(screen->availableGeometry()), frame,
+                                                                     induktar::MainContent, induktar::CompanionContent);
     setGeometry(RectOf(placed.main));
     Form2->setGeometry(RectOf(placed.companion));
 }

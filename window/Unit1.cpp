@@ -54,7 +54,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateControls();
     SharpenScenePictures();
-    scaling_ = new ContentScaling(*this, {induktar::ContentWidth, induktar::ContentHeight}, 1.0);
+    scaling_ = new ContentScaling(*this, induktar::MainContent, 1.0);
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, [this] { Dispatch([this] { controller_.RunFinished(runId_); }); });
     live_ = new LivePicture(this);
@@ -72,7 +72,10 @@ TForm1::TForm1(QWidget* parent)
                 [this, timer] { Dispatch([this, timer] { controller_.TimerDue(timer); }); });
     }
     Form2 = new TForm2(this);
-    connect(Form2, &TForm2::Closed, this, [this] { Dispatch([this] { controller_.CompanionClosed(); }); });
+    connect(Form2, &TForm2::Closed, this, [this] {
+        GiveBackPlace();
+        Dispatch([this] { controller_.CompanionClosed(); });
+    });
     for (const auto& table : {induktar::WindowControls(), induktar::CompanionControls()}) {
         for (const ControlLayout& control : table) {
             ConnectControl(control);

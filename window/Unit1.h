@@ -3,6 +3,7 @@
 #pragma once
 
 #include "behaviour/FormController.h"
+#include "layout/WindowPlacement.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
@@ -215,6 +216,7 @@ private:
     // the screen; closing it gives the window back its place and state.
     void ShowCompanion(bool visible);
     void MakeRoomForCompanion();
+    void PlaceTogether(const induktar::FrameMargins& frame);
     void GiveBackPlace();
     static void SetCaption(QWidget* control, const QString& text);
     QTimer* TimerFor(induktar::Timer timer) const;
@@ -226,6 +228,8 @@ private:
     ContentScaling* scaling_ = nullptr;
     // The window's state and normal place before the companion made room.
     std::optional<std::pair<Qt::WindowStates, QRect>> formerPlace_;
+    // The window manager's frames the two windows were last placed for.
+    induktar::FrameMargins placedFrame_;
     DrawingRun* run_ = nullptr;
     int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;

@@ -15,8 +15,8 @@
 namespace induktar {
 namespace {
 
-constexpr Extent Main{ContentWidth, ContentHeight};
-constexpr Extent Companion{CompanionWidth, CompanionHeight};
+constexpr Extent Main = MainContent;
+constexpr Extent Companion = CompanionContent;
 // As a window manager such as Openbox frames a window.
 constexpr FrameMargins Framed{1, 24, 1, 5};
 
@@ -83,31 +83,32 @@ TEST_P(PlacedTogether, BothWholeApartAndAtOneScale)
 }
 
 // Scales as the rule must find them: the room over the contents' sum, at most 1.
-INSTANTIATE_TEST_SUITE_P(
-    Classrooms, PlacedTogether,
-    testing::Values(Screen{"bare_1280x800", {0, 0, 1280, 800}, {}, true, 1280.0 / 1921},
-                    Screen{"bare_1366x768", {0, 0, 1366, 768}, {}, true, 1366.0 / 1921},
-                    Screen{"bare_1920x1080", {0, 0, 1920, 1080}, {}, true, 1920.0 / 1921},
-                    Screen{"bare_2560x1440", {0, 0, 2560, 1440}, {}, true, 1.0},
-                    // Two device pixels per pixel: a 2560 x 1600 panel is 1280 x 800 pixels.
-                    Screen{"bare_1280x720_hidpi", {0, 0, 1280, 720}, {}, true, 1280.0 / 1921},
-                    Screen{"framed_1280x800", {0, 0, 1280, 800}, Framed, true, 1276.0 / 1921},
-                    Screen{"framed_1366x768_panel", {0, 30, 1366, 738}, Framed, true, 1362.0 / 1921},
-                    Screen{"framed_1920x1080", {0, 0, 1920, 1080}, Framed, true, 1916.0 / 1921},
-                    Screen{"framed_2560x1440", {0, 0, 2560, 1440}, Framed, true, 1.0},
-                    Screen{"framed_second_screen", {1920, 0, 1920, 1080}, Framed, true, 1916.0 / 1921},
-                    // A screen turned upright: one above the other shows both at full size.
-                    Screen{"upright_1080x1920", {0, 0, 1080, 1920}, Framed, false, 1.0},
-                    Screen{"upright_800x1280", {0, 0, 800, 1280}, {}, false, 800.0 / 1025},
-                    // Low and wide: beside is limited by the height.
-                    Screen{"wide_2560x600", {0, 0, 2560, 600}, Framed, true, 571.0 / 725}),
-    [](const testing::TestParamInfo<Screen>& row) { return row.param.name; });
+// At 1920 pixels both fit at full size (1017 + 888).
+INSTANTIATE_TEST_SUITE_P(Classrooms, PlacedTogether,
+                         testing::Values(Screen{"bare_1280x800", {0, 0, 1280, 800}, {}, true, 1280.0 / 1905},
+                                         Screen{"bare_1366x768", {0, 0, 1366, 768}, {}, true, 1366.0 / 1905},
+                                         Screen{"bare_1920x1080", {0, 0, 1920, 1080}, {}, true, 1.0},
+                                         Screen{"bare_2560x1440", {0, 0, 2560, 1440}, {}, true, 1.0},
+                                         // Two device pixels per pixel: a 2560 x 1600 panel is 1280 x 800 pixels.
+                                         Screen{"bare_1280x720_hidpi", {0, 0, 1280, 720}, {}, true, 1280.0 / 1905},
+                                         Screen{"framed_1280x800", {0, 0, 1280, 800}, Framed, true, 1276.0 / 1905},
+                                         Screen{
+                                             "framed_1366x768_panel", {0, 30, 1366, 738}, Framed, true, 1362.0 / 1905},
+                                         Screen{"framed_1920x1080", {0, 0, 1920, 1080}, Framed, true, 1.0},
+                                         Screen{"framed_2560x1440", {0, 0, 2560, 1440}, Framed, true, 1.0},
+                                         Screen{"framed_second_screen", {1920, 0, 1920, 1080}, Framed, true, 1.0},
+                                         // A screen turned upright: one above the other shows both at full size.
+                                         Screen{"upright_1080x1920", {0, 0, 1080, 1920}, Framed, false, 1.0},
+                                         Screen{"upright_800x1280", {0, 0, 800, 1280}, {}, false, 800.0 / 1017},
+                                         // Low and wide: beside is limited by the height.
+                                         Screen{"wide_2560x600", {0, 0, 2560, 600}, Framed, true, 571.0 / 717}),
+                         [](const testing::TestParamInfo<Screen>& row) { return row.param.name; });
 
 TEST(ScaleToFit, TheTighterSideDecides)
 {
-    EXPECT_DOUBLE_EQ(ScaleToFit({1025, 725}, Main), 1.0);
-    EXPECT_DOUBLE_EQ(ScaleToFit({2050, 725}, Main), 1.0);
-    EXPECT_DOUBLE_EQ(ScaleToFit({2050, 1450}, Main), 2.0);
+    EXPECT_DOUBLE_EQ(ScaleToFit({1017, 717}, Main), 1.0);
+    EXPECT_DOUBLE_EQ(ScaleToFit({2034, 717}, Main), 1.0);
+    EXPECT_DOUBLE_EQ(ScaleToFit({2034, 1434}, Main), 2.0);
     EXPECT_DOUBLE_EQ(ScaleToFit({1025, 1450}, {2050, 725}), 0.5);
 }
 
