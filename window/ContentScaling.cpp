@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/ContentScaling.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,12 +15,33 @@
 
 namespace {
 
-constexpr const char* ScaleProperty = "contentScale";
-
 int Round(double value)
 {
     return static_cast<int>(std::lround(value));
 }
+
+constexpr const char* ScaleProperty = "contentScale";
+
+// The indicators of radio buttons and check boxes, which the style sizes,
+// shrink with their window, so that the caption beside them keeps its room.
+class ScaledIndicators : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return widget != nullptr ? std::max(1, Round(size * std::min(1.0, ContentScaling::Of(widget)))) : size;
+        default:
+            return size;
+        }
+    }
+};
 
 } // namespace
 
@@ -27,6 +51,13 @@ ContentScaling::ContentScaling(QWidget& window, induktar::Extent content, double
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() == &window) {
             Take(control);
+        }
+    }
+    // One style for every scaled window's buttons, made with the first.
+    static ScaledIndicators* const style = new ScaledIndicators;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() == &window && (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button))) {
+            button->setStyle(style);
         }
     }
     window.setProperty(ScaleProperty, 1.0);
