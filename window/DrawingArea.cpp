@@ -24,15 +24,53 @@ DrawingArea::DrawingArea(QWidget* parent)
 
 DrawingArea::~DrawingArea() = default;
 
+namespace {
+
+bool NeedsFineLayer(double devicePixels)
+{
+    return std::abs(devicePixels - 1.0) >= 1e-9;
+}
+
+} // namespace
+
+// The screen's device pixels per pixel of the area, as its window is scaled.
+double DrawingArea::DevicePixels() const
+{
+    return devicePixelRatioF() * ContentScaling::Of(this);
+}
+
 FineLayer* DrawingArea::Fine()
 {
-    const double scale = devicePixelRatioF() * ContentScaling::Of(this);
-    if (std::abs(scale - 1.0) < 1e-9) {
+    const double scale = DevicePixels();
+    if (!NeedsFineLayer(scale)) {
         fine_.reset();
     } else if (!fine_ || fine_->Scale() != scale) {
         fine_ = std::make_unique<FineLayer>(scale, layer_);
     }
     return fine_.get();
+}
+
+// The lines collected are traced again at the new scale, over the layer's
+// blocks, so that a picture drawn before the window was scaled stays sharp.
+void DrawingArea::resizeEvent(QResizeEvent* /*event*/)
+{
+    if (fine_ ? fine_->Scale() == DevicePixels() : !NeedsFineLayer(DevicePixels())) {
+        return;
+    }
+    fine_.reset();
+    FineLayer* fine = Fine();
+    if (fine == nullptr) {
+        return;
+    }
+    for (const induktar::Polyline& line : lines_.Lines()) {
+        bool first = true;
+        for (const induktar::PicturePoint& point : line.points) {
+            const double x = (point.x - induktar::OriginColumn) / induktar::PixelsPerMetre;
+            const double y = (point.y - induktar::AxisRow) / induktar::PixelsPerMetre;
+            fine->StepTraced({x, y, {}, line.color, true, first});
+            first = false;
+        }
+    }
 }
 
 void DrawingArea::SetPixel(int px, int py, induktar::Color color)

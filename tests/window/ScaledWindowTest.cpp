@@ -99,24 +99,39 @@ private slots:
         QCOMPARE(Places(*form), Places(*fresh));
     }
 
-    // At half size a line one device pixel wide keeps the colours of the run;
-    // the full-size layer shrunk would blend them with the scene.
+    void linesAreTracedOneDevicePixelWideAtTheWindowsScale_data()
+    {
+        QTest::addColumn<bool>("drawnAtFullSize");
+        QTest::newRow("drawn in the scaled window") << false;
+        QTest::newRow("drawn at full size, then scaled") << true;
+    }
+
+    // At half size a line one device pixel wide keeps the colours of the run,
+    // and half its pixels; the full-size layer shrunk would blend them with
+    // the scene or break the lines up.
     void linesAreTracedOneDevicePixelWideAtTheWindowsScale()
     {
+        QFETCH(bool, drawnAtFullSize);
         auto form = ShownForm();
         QVERIFY(form);
         form->ApplySettings(TwoColours);
         ResizeToScale(*form, 0.5);
         const QImage scene = Rgb(form->grab(form->PaintBox1->geometry()).toImage());
+        if (drawnAtFullSize) {
+            ResizeToScale(*form, 1);
+        }
         QVERIFY(DrawThroughEventLoop(*form));
+        ResizeToScale(*form, 0.5);
         const QImage lines = Rgb(form->grab(form->PaintBox1->geometry()).toImage());
         QCOMPARE(lines.size(), QSize(AreaWidth / 2, AreaHeight / 2));
         QSet<QRgb> runColours;
+        long linePixels = 0;
         const QImage& layer = form->PaintBox1->Layer();
         for (int y = 0; y < AreaHeight; ++y) {
             for (int x = 0; x < AreaWidth; ++x) {
                 if (qAlpha(layer.pixel(x, y)) == 255) {
                     runColours.insert(layer.pixel(x, y) | 0xFF000000U);
+                    ++linePixels;
                 }
             }
         }
@@ -130,7 +145,11 @@ private slots:
                 }
             }
         }
+        qInfo("device pixels per line pixel at half size: %.3f",
+              static_cast<double>(changed) / static_cast<double>(linePixels));
         QVERIFY(changed > 2000);
+        // A line's length halves with the window; shrunk pixel for pixel it would break up, a quarter left.
+        QVERIFY(5 * changed > 2 * linePixels && 20 * changed < 13 * linePixels);
         QVERIFY2(20 * inRunColours > 19 * changed, qPrintable(QString("%1 of %2").arg(inRunColours).arg(changed)));
     }
 
