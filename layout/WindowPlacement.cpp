@@ -39,6 +39,15 @@ double ScaleToFit(Extent area, Extent content)
     return std::min(static_cast<double>(area.width) / content.width, static_cast<double>(area.height) / content.height);
 }
 
+double ContentScale(Extent window, Extent designed, double largest)
+{
+    const double shrunk = ScaleToFit(window, {designed.width - WindowMargin, designed.height - WindowMargin});
+    if (shrunk < 1) {
+        return shrunk;
+    }
+    return std::clamp(ScaleToFit(window, designed), 1.0, std::max(1.0, largest));
+}
+
 WindowPlacement PlaceTogether(Area available, FrameMargins frame, Extent main, Extent companion)
 {
     const double besideScale =

@@ -54,6 +54,12 @@ struct WindowPlacement {
 // kept: min(area.width / content.width, area.height / content.height).
 double ScaleToFit(Extent area, Extent content);
 
+// The scale of a window's content, as designed with its margins, in a window
+// of this size: below 1 only where even the controls with the margin before
+// them do not fit, 1 up to the designed size, and beyond it larger, up to
+// `largest`.
+double ContentScale(Extent window, Extent designed, double largest);
+
 // The two windows, each in a frame of these margins, within the screen's
 // available area, from its top left corner; scaled down together where they
 // do not fit at full size, never enlarged. A tie goes to side by side.

@@ -89,7 +89,7 @@ bool ContentScaling::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::Resize) {
         const QSize size = window_.size();
-        Apply(std::min(largest_, induktar::ScaleToFit({size.width(), size.height()}, content_)));
+        Apply(induktar::ContentScale({size.width(), size.height()}, content_, largest_));
     }
     return false;
 }

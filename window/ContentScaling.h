@@ -22,9 +22,10 @@ class ContentScaling : public QObject {
     Q_OBJECT
 
 public:
-    // Takes the controls' present places and fonts as the designer's. Scales
-    // up to `largest` (1: never larger than designed).
-    ContentScaling(QWidget& window, induktar::Extent content, double largest);
+    // Takes the controls' present places and fonts as the designer's, in a
+    // window designed at `designed` with its margins. Scales up to `largest`
+    // (1: never larger than designed).
+    ContentScaling(QWidget& window, induktar::Extent designed, double largest);
 
     double Scale() const { return scale_; }
     // Moves a control to `left`, in the designer's pixels within its parent.

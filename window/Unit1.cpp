@@ -54,7 +54,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateControls();
     SharpenScenePictures();
-    scaling_ = new ContentScaling(*this, induktar::MainContent, 1.0);
+    scaling_ = new ContentScaling(*this, {induktar::ContentWidth, induktar::ContentHeight}, 1.0);
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this, [this] { Dispatch([this] { controller_.RunFinished(runId_); }); });
     live_ = new LivePicture(this);

@@ -29,7 +29,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool)
     ApplyWindowLook(this);
     BuildControls(this, induktar::CompanionTable());
     // Larger too, when the window is enlarged for a class at the back.
-    new ContentScaling(*this, induktar::CompanionContent, std::numeric_limits<double>::infinity());
+    new ContentScaling(*this, {induktar::CompanionWidth, induktar::CompanionHeight},
+                       std::numeric_limits<double>::infinity());
     Bind(this, PaintBox2, "PaintBox2");
     Bind(this, Panel10, "Panel10");
     Bind(this, Label9, "Label9");

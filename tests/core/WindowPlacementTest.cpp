@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -103,6 +104,45 @@ INSTANTIATE_TEST_SUITE_P(Classrooms, PlacedTogether,
                                          // Low and wide: beside is limited by the height.
                                          Screen{"wide_2560x600", {0, 0, 2560, 600}, Framed, true, 571.0 / 717}),
                          [](const testing::TestParamInfo<Screen>& row) { return row.param.name; });
+
+struct Sized {
+    std::string name;
+    Extent window;
+    Extent designed;
+    double largest;
+    double scale;
+};
+
+void PrintTo(const Sized& sized, std::ostream* out)
+{
+    *out << sized.name;
+}
+
+class ContentScaled : public testing::TestWithParam<Sized> {};
+
+TEST_P(ContentScaled, ShrinksBelowTheControlsAndGrowsBeyondTheDesignedSize)
+{
+    const Sized& sized = GetParam();
+    EXPECT_NEAR(ContentScale(sized.window, sized.designed, sized.largest), sized.scale, 1e-12);
+}
+
+constexpr Extent MainDesigned{ContentWidth, ContentHeight};
+constexpr Extent CompanionDesigned{CompanionWidth, CompanionHeight};
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ContentScaled,
+    testing::Values(Sized{"main_as_placed_at_full_size", {1017, 717}, MainDesigned, 1, 1.0},
+                    Sized{"main_as_designed", {1025, 725}, MainDesigned, 1, 1.0},
+                    Sized{"main_maximised_never_larger", {1920, 1050}, MainDesigned, 1, 1.0},
+                    Sized{"main_stored_bounds", {1111, 1052}, MainDesigned, 1, 1.0},
+                    Sized{"main_narrower", {683, 717}, MainDesigned, 1, 683.0 / 1017},
+                    Sized{"main_lower", {1017, 400}, MainDesigned, 1, 400.0 / 717},
+                    Sized{"companion_between_controls_and_margin", {892, 637}, CompanionDesigned, Unbounded, 1.0},
+                    Sized{"companion_enlarged", {1792, 1400}, CompanionDesigned, Unbounded, 2.0},
+                    Sized{"companion_enlarged_to_its_limit", {1792, 1400}, CompanionDesigned, 1.5, 1.5},
+                    Sized{"companion_smaller", {444, 633}, CompanionDesigned, Unbounded, 0.5}),
+    [](const testing::TestParamInfo<Sized>& row) { return row.param.name; });
 
 TEST(ScaleToFit, TheTighterSideDecides)
 {
