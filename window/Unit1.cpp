@@ -266,6 +266,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     run_->Cancel();
     settle_->stop();
     play_->stop();
+    // A closing window is not given its place back.
+    formerPlace_.reset();
     Form2->close();
     event->accept();
 }
