@@ -29,14 +29,18 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        const double scale = widget != nullptr ? std::min(1.0, ContentScaling::Of(widget)) : 1.0;
         switch (metric) {
+        // Less than the captions: a radio button's dot shrunk as far would
+        // look like an empty ring beside a full one.
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
+            return std::max(1, Round(size * std::sqrt(scale)));
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing:
-            return widget != nullptr ? std::max(1, Round(size * std::min(1.0, ContentScaling::Of(widget)))) : size;
+            return Round(size * scale);
         default:
             return size;
         }
