@@ -49,8 +49,8 @@ public:
 
 } // namespace
 
-ContentScaling::ContentScaling(QWidget& window, induktar::Extent content, double largest)
-    : QObject(&window), window_(window), content_(content), largest_(largest), windowFont_(window.font())
+ContentScaling::ContentScaling(QWidget& window, induktar::Extent designed, double largest)
+    : QObject(&window), window_(window), designed_(designed), largest_(largest), windowFont_(window.font())
 {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() == &window) {
@@ -93,7 +93,7 @@ bool ContentScaling::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::Resize) {
         const QSize size = window_.size();
-        Apply(induktar::ContentScale({size.width(), size.height()}, content_, largest_));
+        Apply(induktar::ContentScale({size.width(), size.height()}, designed_, largest_));
     }
     return false;
 }

@@ -27,7 +27,6 @@ public:
     // (1: never larger than designed).
     ContentScaling(QWidget& window, induktar::Extent designed, double largest);
 
-    double Scale() const { return scale_; }
     // Moves a control to `left`, in the designer's pixels within its parent.
     void MoveTo(QWidget* control, int left);
 
@@ -51,7 +50,7 @@ private:
     QRect Scaled(const QRect& bounds) const;
 
     QWidget& window_;
-    induktar::Extent content_;
+    induktar::Extent designed_;
     double largest_;
     double scale_ = 1;
     QFont windowFont_;
