@@ -25,7 +25,7 @@ test_packages=(
   pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin poppler-utils
-  xvfb xauth xclip
+  xvfb xauth xclip openbox xdotool x11-apps
   desktop-file-utils appstream dpkg-dev
   clang-format valgrind
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium

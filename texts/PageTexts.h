@@ -41,6 +41,8 @@ inline constexpr std::array PageTexts{
     PageText{"languageName", PageContext, QT_TRANSLATE_NOOP("Page", "Deutsch")},
     PageText{"rotate", PageContext,
              QT_TRANSLATE_NOOP("Page", "Drehen Sie das Gerät: Quer gehalten wird das Bild größer.")},
+    PageText{"rotateUpright", PageContext,
+             QT_TRANSLATE_NOOP("Page", "Drehen Sie das Gerät: Hochkant gehalten wird das Bild größer.")},
     PageText{"drawing", PageContext, QT_TRANSLATE_NOOP("Page", "Feldlinien werden gezeichnet")},
     PageText{"finished", PageContext, QT_TRANSLATE_NOOP("Page", "Feldlinienbild fertig")},
     PageText{"ended", PageContext,

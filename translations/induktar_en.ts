@@ -103,6 +103,10 @@
         <translation>Turn the device sideways for a larger picture.</translation>
     </message>
     <message>
+        <source>Drehen Sie das Gerät: Hochkant gehalten wird das Bild größer.</source>
+        <translation>Turn the device upright for a larger picture.</translation>
+    </message>
+    <message>
         <source>Feldlinien werden gezeichnet</source>
         <translation>Drawing field lines</translation>
     </message>

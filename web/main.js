@@ -109,7 +109,11 @@ class Form1 {
         shown: () => this.companion.shown(),
       },
     ];
-    this.refit = fitToViewport(windows, { onScale: (scale) => this.Rescale(scale), hint: this.hint });
+    this.refit = fitToViewport(windows, {
+      onScale: (scale) => this.Rescale(scale),
+      hint: this.hint,
+      hintText: (turn) => this.texts[turn === 'upright' ? 'rotateUpright' : 'rotate'],
+    });
   }
 
   // Every word of the page in the language: captions, menu, info page, messages to come.
@@ -125,7 +129,8 @@ class Form1 {
     this.Image7.src = assetsIn(this.core, language).url(this.layout.controls.find((c) => c.name === 'Image7').picture);
     setInfoText(this.Panel9, info);
     this.PaintBox1.setAttribute('aria-label', texts.area);
-    this.hint.textContent = texts.rotate;
+    // The rotate hint in the new language, where it shows.
+    this.refit?.();
     this.menu.setName(texts.area);
     this.menu.setEntries(this.MenuEntries(languages));
   }

@@ -30,26 +30,49 @@ function arrangements(shown) {
   ];
 }
 
+// The arrangement of the shown windows that shows them largest in a view of this size.
+function largest(shown, viewWidth, viewHeight) {
+  return arrangements(shown)
+    .map((a) => ({ ...a, scale: fitIn(viewWidth, viewHeight, a.width, a.height) }))
+    .reduce((a, b) => (b.scale > a.scale ? b : a));
+}
+
+// Which way a touch device should be turned to show the windows larger
+// ('sideways' or 'upright'), or null where turning gains too little.
+function worthTurning(shown, viewWidth, viewHeight, coarsePointer) {
+  const now = largest(shown, viewWidth, viewHeight).scale;
+  const turned = largest(shown, viewHeight, viewWidth).scale;
+  if (!coarsePointer || turned < WorthTurning * now) {
+    return null;
+  }
+  return viewWidth > viewHeight ? 'upright' : 'sideways';
+}
+
 // windows: [{ element, width, height, shown() }], the main window first.
 // onScale(scale): the screen's device pixels to a pixel of the windows, after every fit.
-// hint: shown while a touch device held upright would show the windows larger turned.
+// hint: shown on a touch device where turning it would show the windows
+// larger, beneath them, never over them; hintText(turn) says which way.
 // Returns the fit, for when a window opens or closes.
-export function fitToViewport(windows, { onScale, hint }) {
+export function fitToViewport(windows, { onScale, hint, hintText }) {
   const fit = () => {
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     const shown = windows.filter((w) => w.shown());
-    const scaled = arrangements(shown).map((a) => ({ ...a, scale: fitIn(viewWidth, viewHeight, a.width, a.height) }));
-    const best = scaled.reduce((a, b) => (b.scale > a.scale ? b : a));
+    const turn = worthTurning(shown, viewWidth, viewHeight, matchMedia('(pointer: coarse)').matches);
+    hint.hidden = turn === null;
+    if (turn !== null) {
+      hint.textContent = hintText(turn);
+    }
+    // The windows fit into the room above the hint.
+    const roomHeight = viewHeight - (turn === null ? 0 : hint.offsetHeight);
+    const best = largest(shown, viewWidth, roomHeight);
     const left = (viewWidth - best.width * best.scale) / 2;
-    const top = (viewHeight - best.height * best.scale) / 2;
+    const top = (roomHeight - best.height * best.scale) / 2;
     shown.forEach((w, index) => {
       const [x, y] = best.places[index];
       w.element.style.transform = `translate(${left + x * best.scale}px, ${top + y * best.scale}px) scale(${best.scale})`;
       w.element.style.visibility = 'visible';
     });
-    const turned = Math.max(...arrangements(shown).map((a) => fitIn(viewHeight, viewWidth, a.width, a.height)));
-    hint.hidden = !(matchMedia('(pointer: coarse)').matches && turned >= WorthTurning * best.scale);
     onScale(best.scale * devicePixelRatio);
   };
   addEventListener('resize', fit);

@@ -3,12 +3,15 @@
 #include "window/DrawingArea.h"
 
 #include "model/SceneGeometry.h"
+#include "window/ContentScaling.h"
 #include "window/FineLayer.h"
 #include "window/QtColor.h"
 #include "window/ScenePainting.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 using induktar::AreaHeight;
 using induktar::AreaWidth;
@@ -21,15 +24,53 @@ DrawingArea::DrawingArea(QWidget* parent)
 
 DrawingArea::~DrawingArea() = default;
 
+namespace {
+
+bool NeedsFineLayer(double devicePixels)
+{
+    return std::abs(devicePixels - 1.0) >= 1e-9;
+}
+
+} // namespace
+
+// The screen's device pixels per pixel of the area, as its window is scaled.
+double DrawingArea::DevicePixels() const
+{
+    return devicePixelRatioF() * ContentScaling::Of(this);
+}
+
 FineLayer* DrawingArea::Fine()
 {
-    const double scale = devicePixelRatioF();
-    if (scale <= 1.0) {
+    const double scale = DevicePixels();
+    if (!NeedsFineLayer(scale)) {
         fine_.reset();
     } else if (!fine_ || fine_->Scale() != scale) {
         fine_ = std::make_unique<FineLayer>(scale, layer_);
     }
     return fine_.get();
+}
+
+// The lines collected are traced again at the new scale, over the layer's
+// blocks, so that a picture drawn before the window was scaled stays sharp.
+void DrawingArea::resizeEvent(QResizeEvent* /*event*/)
+{
+    if (fine_ ? fine_->Scale() == DevicePixels() : !NeedsFineLayer(DevicePixels())) {
+        return;
+    }
+    fine_.reset();
+    FineLayer* fine = Fine();
+    if (fine == nullptr) {
+        return;
+    }
+    for (const induktar::Polyline& line : lines_.Lines()) {
+        bool first = true;
+        for (const induktar::PicturePoint& point : line.points) {
+            const double x = (point.x - induktar::OriginColumn) / induktar::PixelsPerMetre;
+            const double y = (point.y - induktar::AxisRow) / induktar::PixelsPerMetre;
+            fine->StepTraced({x, y, {}, line.color, true, first});
+            first = false;
+        }
+    }
 }
 
 void DrawingArea::SetPixel(int px, int py, induktar::Color color)
@@ -113,13 +154,18 @@ void DrawingArea::DrawFrame(induktar::Color color)
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
+    const double windowScale = ScaleForContent(painter, this);
+    const QRectF area(event->rect().x() / windowScale, event->rect().y() / windowScale,
+                      event->rect().width() / windowScale, event->rect().height() / windowScale);
     // Snapshots render the area at one device pixel per pixel, the screen at its own resolution.
-    if (fine_ && DevicePixelsPerPixel(painter) == fine_->Scale()) {
+    const double devicePixels = DevicePixelsPerUnit(painter);
+    if (fine_ && std::abs(devicePixels - fine_->Scale()) < 1e-9) {
         const double scale = fine_->Scale();
-        painter.drawImage(QRectF(area), fine_->Image(),
+        painter.drawImage(area, fine_->Image(),
                           QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
         return;
     }
+    // The coarse layer where no fine one was made at this scale yet.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !OneDevicePixelPerUnit(painter));
     painter.drawImage(area, layer_, area);
 }

@@ -50,10 +50,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window was scaled: the finer layer is made anew at the new scale.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The layer at the screen's resolution, made when it is first needed.
     FineLayer* Fine();
+    double DevicePixels() const;
 
     QImage layer_;
     QRect dirty_;

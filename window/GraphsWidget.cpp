@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/GraphsWidget.h"
 
+#include "window/ContentScaling.h"
 #include "window/ScenePainting.h"
 
 #include <QPainter>
@@ -36,10 +37,12 @@ void GraphsWidget::paintEvent(QPaintEvent* /*event*/)
         graphs_.setDevicePixelRatio(ratio);
         graphs_.fill(Qt::transparent);
         QPainter painter(&graphs_);
+        ScaleForContent(painter, this);
         Smooth(painter, layers_[0]);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, graphs_);
+    ScaleForContent(painter, this);
     Smooth(painter, layers_[1]);
 }
 

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The snapshot of the drawing area in PictureBuffer, the info page over it and
 // the copy to the clipboard.
+#include "window/ContentScaling.h"
 #include "window/DrawingArea.h"
 #include "window/QtColor.h"
+#include "window/ScenePainting.h"
 #include "window/Unit1.h"
 
 #include "drawing/LineColoring.h"
@@ -11,6 +13,7 @@
 
 #include <QFrame>
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -49,7 +52,25 @@ void TForm1::SnapshotInto(QImage& target)
     target.setDevicePixelRatio(1);
     target.fill(palette().color(QPalette::Window));
     QPainter painter(&target);
+    if (const double scale = ContentScaling::Of(this); scale != 1.0) {
+        SnapshotScaled(painter, scale);
+        return;
+    }
     render(&painter, QPoint(0, 0), QRegion(PaintBox1->geometry()), DrawWindowBackground | DrawChildren);
+}
+
+// A window scaled to fit its screen cannot render the area at the designer's
+// size: its captions would be laid out at the scaled size. The scene comes
+// from its shapes, which the window's pictures show, under the area's lines,
+// and the info page where it shows.
+void TForm1::SnapshotScaled(QPainter& painter, double scale)
+{
+    PaintShapes(painter, CurrentScene());
+    painter.drawImage(0, 0, PaintBox1->Layer());
+    if (Panel9->isVisible()) {
+        painter.scale(1 / scale, 1 / scale);
+        Panel9->render(&painter, Panel9->pos() - PaintBox1->pos());
+    }
 }
 
 QImage TForm1::FramedSnapshot()
@@ -60,7 +81,8 @@ QImage TForm1::FramedSnapshot()
     // The frame as "Zwischenablager" leaves it on the screen: drawn into the
     // drawing area, so the info page lying over the area hides it.
     QPainter painter(&picture);
-    painter.setClipRegion(UncoveredPart(PaintBox1));
+    const double scale = ContentScaling::Of(this);
+    painter.setClipRegion(QTransform::fromScale(1 / scale, 1 / scale).map(UncoveredPart(PaintBox1)));
     const QColor black = QColor::fromRgb(ToQRgb(induktar::Black));
     painter.fillRect(0, 0, AreaWidth, 1, black);
     painter.fillRect(0, AreaHeight - 1, AreaWidth, 1, black);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/PictureWidget.h"
 
+#include "window/ContentScaling.h"
 #include "window/ScenePainting.h"
 
 #include <QPainter>
@@ -47,12 +48,15 @@ void PictureWidget::SetShapes(induktar::Shapes shapes)
 void PictureWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    if (!shapes_.empty() && DevicePixelsPerPixel(painter) > 1.0) {
+    ScaleForContent(painter, this);
+    const bool onePixelPerUnit = OneDevicePixelPerUnit(painter);
+    if (!shapes_.empty() && !onePixelPerUnit) {
         painter.setRenderHint(QPainter::Antialiasing);
         PaintShapes(painter, shapes_);
         return;
     }
     if (!Picture().isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !onePixelPerUnit);
         painter.drawImage(0, 0, Picture());
     }
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-// Shows a picture at its natural size from the top-left corner. Without a
+// Shows a picture at its natural size from the top-left corner, scaled with its window. Without a
 // picture (a resource that is missing or could not be decoded) it shows nothing,
 // so whatever lies beneath stays visible.
 //
@@ -28,8 +28,9 @@ public:
     void SetPicture(const QImage& picture);
     const QImage& Picture() const;
 
-    // What the picture shows, as shapes: drawn in its place where the screen
-    // has more than one device pixel per pixel, so that it stays sharp.
+    // What the picture shows, as shapes: drawn in its place wherever the
+    // screen or the window's scale gives other than one device pixel per
+    // pixel, so that it stays sharp.
     void SetShapes(induktar::Shapes shapes);
 
 protected:

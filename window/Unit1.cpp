@@ -4,6 +4,7 @@
 #include "window/LessonLink.h"
 
 #include "behaviour/Overloaded.h"
+#include "window/ContentScaling.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateControls();
     SharpenScenePictures();
+    scaling_ = new ContentScaling(*this, {induktar::ContentWidth, induktar::ContentHeight}, 1.0);
     run_ = new DrawingRun(*PaintBox1, this);
     connect(run_, &DrawingRun::Finished, this,
             [this] { Dispatch([this, run = runId_] { controller_.RunFinished(run); }); });
@@ -68,7 +69,10 @@ TForm1::TForm1(QWidget* parent)
     }
     Form2 = new TForm2(this);
     controls_.Add(Form2->Controls());
-    connect(Form2, &TForm2::Closed, this, [this] { Dispatch([this] { controller_.CompanionClosed(); }); });
+    connect(Form2, &TForm2::Closed, this, [this] {
+        GiveBackPlace();
+        Dispatch([this] { controller_.CompanionClosed(); });
+    });
     for (const auto& table : {induktar::WindowControls(), induktar::CompanionControls()}) {
         for (const ControlLayout& control : table) {
             ConnectControl(control);
@@ -178,8 +182,8 @@ void TForm1::Carry(const induktar::Command& command)
                        }
                    },
                    [this](const c::CloseWindow&) { close(); },
-                   [this](const c::ShowCompanion&) { ShowCompanion(); },
-                   [this](const c::CloseCompanion&) { Form2->hide(); },
+                   [this](const c::ShowCompanion&) { ShowCompanion(true); },
+                   [this](const c::CloseCompanion&) { ShowCompanion(false); },
                    [this](const c::ShowShapes& what) {
                        static_cast<GraphsWidget*>(controls_[what.control])->SetLayer(what.layer, what.shapes);
                    },
@@ -204,8 +208,8 @@ void TForm1::ShowControl(induktar::ControlId id, const induktar::ControlState& s
     if (auto* bar = qobject_cast<QScrollBar*>(widget); bar != nullptr && bar->value() != state.value) {
         bar->setValue(state.value);
     }
-    if (widget->x() != state.left) {
-        widget->move(state.left, widget->y());
+    if (widget->window() == this) {
+        scaling_->MoveTo(widget, state.left);
     }
     if (state.text) {
         SetCaption(widget, QString::fromStdString(*state.text));
@@ -232,21 +236,6 @@ void TForm1::SetCaption(QWidget* control, const QString& text)
 QTimer* TForm1::TimerFor(induktar::Timer timer) const
 {
     return timer == induktar::Timer::Play ? play_ : settle_;
-}
-
-// The first time beside the main window, where the screen has room for it,
-// and over its right part where it has not; later where the user left it.
-void TForm1::ShowCompanion()
-{
-    if (!Form2->isVisible() && !Form2->property("placed").toBool()) {
-        const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : geometry();
-        const int left = std::min(frameGeometry().right() + 1, screen.right() - Form2->frameGeometry().width());
-        Form2->move(std::max(screen.left(), left), std::max(screen.top(), geometry().top()));
-        Form2->setProperty("placed", true);
-    }
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
 }
 
 void TForm1::ShowLiveFrame(const LiveFrame& frame)
@@ -300,7 +289,9 @@ void TForm1::SetConvention(induktar::CurrentConvention convention)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closed by the title bar or by "Ende": the behaviour ends what is in
-    // flight and takes the companion along.
+    // flight and takes the companion along; a closing window is not given
+    // its place back.
+    formerPlace_.reset();
     Dispatch([this] { controller_.WindowClosed(); });
     event->accept();
 }

@@ -4,6 +4,7 @@
 
 #include "behaviour/FormController.h"
 #include "behaviour/LessonSettings.h"
+#include "layout/WindowPlacement.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
 #include "picture/SceneShapes.h"
@@ -15,11 +16,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace induktar {
 struct ControlLayout;
 }
 
+class ContentScaling;
 class DrawingArea;
 class TForm2;
 class DrawingRun;
@@ -172,6 +176,11 @@ public:
     // The framed picture as an SVG or PDF file's bytes, by the suffix.
     QByteArray VectorPicture(const QString& suffix) const;
 
+    // Opens "Zeitverlauf" as its button does, once the window shows on its
+    // screen, so that both windows are placed with the window manager's frames
+    // known: for starting with the companion open.
+    void OpenTimeCourse();
+
     bool RunActive() const;
     const DrawingRun& Run() const { return *run_; }
     int StepsPerSecond() const;
@@ -211,9 +220,15 @@ private:
     void SharpenScenePictures();
     void CreateConventionActions();
 
+    void SnapshotScaled(QPainter& painter, double scale);
     void ShowLiveFrame(const LiveFrame& frame);
     void ShowConvention(induktar::CurrentConvention convention);
-    void ShowCompanion();
+    // The companion placed beside or beneath the window, both scaled to fit
+    // the screen; closing it gives the window back its place and state.
+    void ShowCompanion(bool visible);
+    void MakeRoomForCompanion();
+    void PlaceTogether(const induktar::FrameMargins& frame);
+    void GiveBackPlace();
     static void SetCaption(QWidget* control, const QString& text);
     QTimer* TimerFor(induktar::Timer timer) const;
     // The companion's context menu: its graphs as a picture, its table, the copy.
@@ -227,6 +242,11 @@ private:
     std::deque<std::function<void()>> pending_;
     bool dispatching_ = false;
     int operations_ = 0; // of the controls, as the behaviour was told
+    ContentScaling* scaling_ = nullptr;
+    // The window's state and normal place before the companion made room.
+    std::optional<std::pair<Qt::WindowStates, QRect>> formerPlace_;
+    // The window manager's frames the two windows were last placed for.
+    induktar::FrameMargins placedFrame_;
     DrawingRun* run_ = nullptr;
     int runId_ = 0; // the behaviour's name for the run in run_
     LivePicture* live_ = nullptr;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit2.h"
 
+#include "window/ContentScaling.h"
 #include "window/ControlBuilding.h"
 #include "window/GraphsWidget.h"
 #include "window/WindowLook.h"
@@ -15,14 +16,21 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-// A window of its own, owned by the main window so that it goes with it.
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
+#include <limits>
+
+// A window of its own, owned by the main window so that it goes with it: a
+// tool window, which the window manager keeps above its main window, so a
+// click there never hides it.
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QString::fromUtf8(induktar::CompanionName.data(), induktar::CompanionName.size()));
     setWindowTitle(TranslatedText(induktar::CompanionContext, induktar::CompanionCaption));
-    setFixedSize(induktar::CompanionWidth, induktar::CompanionHeight);
+    resize(induktar::CompanionWidth, induktar::CompanionHeight);
     ApplyWindowLook(this);
     controls_ = BuildControls(this, induktar::CompanionTable());
+    // Larger too, when the window is enlarged for a class at the back.
+    new ContentScaling(*this, {induktar::CompanionWidth, induktar::CompanionHeight},
+                       std::numeric_limits<double>::infinity());
     using induktar::ControlId;
     Bind(controls_, PaintBox2, ControlId::PaintBox2);
     Bind(controls_, Panel10, ControlId::Panel10);

@@ -35,6 +35,37 @@ return {
 """
 
 
+# Touch devices with "Zeitverlauf" open: name, viewport, device pixel ratio,
+# and the word of the hint that says which way to turn (None: no hint).
+WITH_COMPANION = [
+    ("iPad sideways", (1024, 768), 2, "Hochkant"),
+    ("iPad upright", (768, 1024), 2, None),
+    ("iPad 10th generation sideways", (1080, 810), 2, "Hochkant"),
+    ("iPad 10th generation upright", (810, 1080), 2, None),
+    ("phone upright", (390, 844), 3, None),
+    ("phone sideways", (844, 390), 3, None),
+]
+
+# Every control of both windows that shows: whether its centre is in view, and
+# whether a touch there reaches the control itself and not what lies over it.
+REACH = """
+const [width, height] = [document.documentElement.clientWidth, document.documentElement.clientHeight];
+return [...document.querySelectorAll('#Screen button, #Screen input, #Screen label.control')]
+  .filter((c) => !(c.tagName === 'INPUT' && c.closest('label')) && c.checkVisibility({ checkVisibilityCSS: true }))
+  .map((c) => {
+    const r = c.getBoundingClientRect();
+    const [x, y] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+    const hit = document.elementFromPoint(x, y);
+    return {
+      name: c.id || c.textContent,
+      inView: x >= 0 && y >= 0 && x <= width && y <= height,
+      reached: hit !== null && (hit === c || c.contains(hit)),
+      under: hit === null ? null : hit.id || hit.tagName,
+    };
+  });
+"""
+
+
 def fit(width, height):
     return min(width / 1025, height / 725)
 
@@ -54,7 +85,9 @@ class Devices(unittest.TestCase):
                 self.assertAlmostEqual(right - left, 1025 * scale, delta=0.5)
                 self.assertAlmostEqual(bottom - top, 725 * scale, delta=0.5)
                 self.assertAlmostEqual(left, (width - 1025 * scale) / 2, delta=0.5)
-                self.assertAlmostEqual(top, (height - 725 * scale) / 2, delta=0.5)
+                # Centred in the room above the hint, where it shows.
+                room = page.rect("RotateHint")[1] if hint else height
+                self.assertAlmostEqual(top, (room - 725 * scale) / 2, delta=0.5)
                 for control in IN_VIEW:
                     box = page.rect(control)
                     self.assertTrue(0 <= box[0] and box[2] <= width + 0.5 and 0 <= box[1] and box[3] <= height + 0.5,
@@ -70,6 +103,27 @@ class Devices(unittest.TestCase):
                     self.assertGreaterEqual(page.rect("RotateHint")[1], bottom, "the hint covers the window")
                 else:
                     self.assertIsNone(state["hint"])
+                page.close()
+
+    def test_with_the_companion_open_every_control_is_reached_by_touch(self):
+        for name, (width, height), ratio, turn in WITH_COMPANION:
+            with self.subTest(name):
+                page = self.open((width, height), ratio, True)
+                page.click("Button8")
+                page.wait_for(lambda: not page.hidden("Form2Frame"), 10, "the companion did not open")
+                controls = page.js(REACH)
+                self.assertIn("Button9", [c["name"] for c in controls])
+                self.assertIn("ScrollBar2", [c["name"] for c in controls])
+                for control in controls:
+                    self.assertTrue(control["inView"], f"{control['name']} is out of view")
+                    self.assertTrue(control["reached"], f"{control['name']} lies under {control['under']}")
+                hint = page.js(PAGE_STATE)["hint"]
+                if turn is None:
+                    self.assertIsNone(hint)
+                else:
+                    self.assertIn(turn, hint)
+                    windows_bottom = max(page.rect("Form1")[3], page.rect("Form2Frame")[3])
+                    self.assertGreaterEqual(page.rect("RotateHint")[1], windows_bottom - 0.5)
                 page.close()
 
     def test_turning_fits_again_and_draws_the_lines_anew_at_the_new_resolution(self):

@@ -62,6 +62,19 @@ private slots:
         QVERIFY(form->Panel7->isVisible());
     }
 
+    // As the program starts with "Zeitverlauf" open: asked before the window
+    // shows, the companion opens once it does.
+    void opensOnceTheWindowShows()
+    {
+        TForm1 form;
+        form.OpenTimeCourse();
+        QVERIFY(form.Form2->isHidden());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitFor([&form] { return form.Form2->isVisible(); }, PatienceMilliseconds));
+        QCOMPARE(form.Form2->Label10->text(), QString("Kraftstoß J = 0,360 mN·s: abgestoßen"));
+    }
+
     // Each instant's picture comes at once; the one the slider rests at is the exact one.
     void drawingAreaFollowsTheInstant_data()
     {
