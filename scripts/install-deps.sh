@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 qt6-translations-l10n
   xvfb xauth xclip
   desktop-file-utils appstream dpkg-dev
-  clang-format valgrind
+  clang-format clang-tidy valgrind
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium
   g++-aarch64-linux-gnu qemu-user
 )

@@ -44,7 +44,7 @@ Event Convention(CurrentConvention convention)
     return [convention](FormController& form) { form.ChooseConvention(convention); };
 }
 
-Event Language(std::string language)
+Event Language(const std::string& language)
 {
     return [language](FormController& form) { form.ChooseLanguage(language); };
 }
