@@ -27,7 +27,7 @@ test_packages=(
   librsvg2-bin poppler-utils
   xvfb xauth xclip openbox xdotool x11-apps
   desktop-file-utils appstream dpkg-dev
-  clang-format valgrind
+  clang-format clang-tidy valgrind
   emscripten nodejs node-acorn chromium chromium-driver python3-selenium
   g++-aarch64-linux-gnu qemu-user
 )

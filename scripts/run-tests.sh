@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
-# Builds the project and runs every test, in stages: the layout check (format),
-# the Qt-free core cross-built for arm64 and run under qemu-user (arm64), the
-# page and the core in WebAssembly (web), the normal build with every test
-# (dev), and everything but the page once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (sanitize). Used by CI and by the README.
+# Builds the project and runs every test, in stages: the layout check and
+# clang-tidy (format), the Qt-free core cross-built for arm64 and run under
+# qemu-user (arm64), the page and the core in WebAssembly (web), the normal
+# build with every test (dev), and everything but the page once more built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize). Used by CI and by
+# the README.
 #
 #   scripts/run-tests.sh              every stage, as CI runs them
 #   scripts/run-tests.sh web dev      only these, in the order of known_stages
@@ -22,11 +23,16 @@ all_stages=(format arm64 web dev sanitize)
 # Every stage that can be named, in the order they run; core only when named.
 known_stages=(format core arm64 web dev sanitize)
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# Each stage but format is a workflow preset of CMakePresets.json: configure,
+# build and test one build. Workflows take no -j; CMake and CTest read these.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 export QT_QPA_PLATFORM=offscreen
 
+# The layout (.clang-format) and clang-tidy's checks (.clang-tidy).
 stage_format() {
   ./scripts/check-format.sh
+  ./scripts/check-tidy.sh
 }
 
 # The native Qt-free build is no stage of a full run: it compiled the very
@@ -35,47 +41,37 @@ stage_format() {
 # alone it is the quick round after a change to the core: no Qt, no page, none
 # of the long tests.
 stage_core() {
-  cmake --preset core-only
-  cmake --build --preset core-only -j "$jobs"
-  ctest --preset core-only -j "$jobs"
+  cmake --workflow --preset core-only
 }
 
+# Cross-built and run under qemu-user: long double is a 128-bit software type
+# there, and the pinned pictures must still be the desktop's. The preset leaves
+# out the long tests (sweep, slow): under emulation they would take hours, and
+# the normal build runs them.
 stage_arm64() {
-  # Cross-built and run under qemu-user: long double is a 128-bit software type
-  # there, and the pinned pictures must still be the desktop's. The preset
-  # leaves out the long tests (sweep, slow): under emulation they would take
-  # hours, and the normal build runs them.
-  cmake --preset arm64
-  cmake --build --preset arm64 -j "$jobs"
-  ctest --preset arm64 -j "$jobs"
+  cmake --workflow --preset arm64
 }
 
+# The page and the core's tests in WebAssembly; the normal build's web tests
+# open this page in headless Chromium.
 stage_web() {
-  # The page and the core's tests in WebAssembly; the normal build's web tests
-  # open this page in headless Chromium.
-  ./scripts/build-web.sh
-  ctest --test-dir build-web -j "$jobs" --output-on-failure --no-tests=error
+  cmake --workflow --preset web
 }
 
 stage_dev() {
-  cmake --preset dev
-  cmake --build --preset dev -j "$jobs"
   if [ -f build-web/induktar.html ]; then
-    ctest --preset dev -j "$jobs"
+    cmake --workflow --preset dev
   else
     echo "No page in build-web/: the page's tests (label web) need the web stage first." >&2
-    ctest --preset dev -j "$jobs" -LE web
+    cmake --workflow --preset dev-without-page
   fi
 }
 
+# The preset leaves out the long tests: they trace pictures for hours under the
+# sanitizers, and the code they run is run here by the core's own tests. Its
+# test preset sets the sanitizers' options.
 stage_sanitize() {
-  # The preset leaves out the long tests: they trace pictures for hours under
-  # the sanitizers, and the code they run is run here by the core's own tests.
-  cmake --preset sanitize
-  cmake --build --preset sanitize -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS=suppressions="$PWD/scripts/lsan-suppressions.txt" \
-    ctest --preset sanitize -j "$jobs"
+  cmake --workflow --preset sanitize
 }
 
 # The stages asked for, in the canonical order whatever order they were named in.

@@ -154,7 +154,7 @@ QString LanguageFromCommandLine(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const std::optional<QString> requested = LanguageArgument(arguments);
-    const QString language = ProgramLanguage(requested);
+    QString language = ProgramLanguage(requested);
     if (language.isEmpty()) {
         // Said in the system's language, since the requested one is not to be had.
         const auto texts = ProgramTranslator(ProgramLanguage());

@@ -63,7 +63,7 @@ Event Tick()
     return [](FormController& form) { form.TimerDue(Timer::Play); };
 }
 
-Event Language(std::string language)
+Event Language(const std::string& language)
 {
     return [language](FormController& form) { form.ChooseLanguage(language); };
 }

@@ -20,7 +20,7 @@ namespace {
 class DeviceSet final : public DrawingSurface {
 public:
     void SetPixel(int px, int py, Color /*color*/) override { pixels.insert({px, py}); }
-    bool Has(int px, int py) const { return pixels.count({px, py}) != 0; }
+    bool Has(int px, int py) const { return pixels.contains({px, py}); }
 
     std::set<std::pair<int, int>> pixels;
 };

@@ -31,6 +31,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <numeric>
@@ -413,12 +414,8 @@ bool FramedCorners(const QImage& image)
 {
     const int right = induktar::AreaWidth - 1;
     const int bottom = induktar::AreaHeight - 1;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(right, bottom), QPoint(0, bottom)}) {
-        if ((image.pixel(corner) & 0xFFFFFF) != 0) {
-            return false;
-        }
-    }
-    return true;
+    const std::array corners{QPoint(0, 0), QPoint(right, 0), QPoint(right, bottom), QPoint(0, bottom)};
+    return std::ranges::all_of(corners, [&image](QPoint corner) { return (image.pixel(corner) & 0xFFFFFF) == 0; });
 }
 
 std::uint32_t SeedFromEnvironment(bool* valid)
@@ -491,6 +488,7 @@ const ActionKind& StressTest::ChooseAction()
 {
     const std::vector<ActionKind>& kinds = ActionKinds();
     std::vector<int> weights;
+    weights.reserve(kinds.size());
     for (const ActionKind& kind : kinds) {
         weights.push_back(Possible(*form_, kind) ? kind.weight : 0);
     }
