@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
 {
     const QString language = LanguageFromCommandLine(argc, argv);
     const std::unique_ptr<QTranslator> texts = ProgramTranslator(language);
+    AnswerHelpOrVersion(argc, argv, texts.get());
     const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv, texts.get());
     InstallTranslations(language);
     QApplication::setFont(RegularFont());

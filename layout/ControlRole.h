@@ -15,7 +15,7 @@ enum class ControlRole {
     Cancel,          // "Abbrechen"
     BackToProgram,   // "zum Programm"
     Info,            // "Info"
-    Copy,            // "Zwischenablager"
+    Copy,            // "Zwischenablage"
     StartAtMagnet,   // "Elektromagnet"
     StartAtRing,     // "Ring "
     AddFields,       // "Felder addieren"

@@ -14,8 +14,9 @@ namespace {
 using enum ControlKind;
 constexpr std::string_view Window = WindowName;
 
-// The captions are used exactly as the designer typed them, trailing and
-// double blanks and the typo in "Magentfeldänderung" included.
+// The captions are used as the designer typed them, trailing and double
+// blanks included; only two typos are mended: "Magnetfeldänderung" and
+// "Zwischenablage" (typed "Magentfeldänderung" and "Zwischenablager").
 constexpr std::array Controls = {
     ControlLayout{.name = "Image6",
                   .kind = Picture,
@@ -199,7 +200,7 @@ constexpr std::array Controls = {
                   .kind = Label,
                   .parent = "Panel3",
                   .bounds = {24, 16, 165, 32},
-                  .caption = QT_TRANSLATE_NOOP("TForm1", "Magentfeldänderung dB/dt  beim Ein- und Ausschalten "),
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Magnetfeldänderung dB/dt  beim Ein- und Ausschalten "),
                   .face = CaptionFace::Regular,
                   .wordWrap = true},
     ControlLayout{.name = "RadioButton6",
@@ -282,7 +283,7 @@ constexpr std::array Controls = {
                   .kind = Button,
                   .parent = "Panel2",
                   .bounds = {40, 268, 145, 25},
-                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zwischenablager"),
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zwischenablage"),
                   .role = ControlRole::Copy},
     // The info page, above everything else.
     ControlLayout{.name = "Panel9",

@@ -12,10 +12,6 @@
         <translation>The experiment</translation>
     </message>
     <message>
-        <source>Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten des Magneten bewegt sich der Ring vom Kern weg, beim Ausschalten zum Magneten hin. Umpolen des Magneten ändert an diesem Verhalten nichts.</source>
-        <translation>An aluminium ring hangs in front of the iron core of an electromagnet. When the magnet is switched on, the ring moves away from the core; when it is switched off, the ring moves towards the magnet. Reversing the magnet&apos;s polarity changes nothing in this.</translation>
-    </message>
-    <message>
         <source>Die Erklärung: Lenzsche Regel</source>
         <translation>The explanation: Lenz&apos;s rule</translation>
     </message>
@@ -28,16 +24,8 @@
         <translation>What the program shows</translation>
     </message>
     <message>
-        <source>Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, mit „Felder&#xa0;addieren“, die Überlagerung beider Felder. Im überlagerten Feld wird sichtbar, wie der Ring beim Einschalten abgestoßen und beim Ausschalten angezogen wird.</source>
-        <translation>The program draws the field lines of the ring and of the electromagnet and, with “Add&#xa0;the&#xa0;fields”, the superposition of both fields. The superposed field shows how the ring is repelled on switching on and attracted on switching off.</translation>
-    </message>
-    <message>
         <source>Die Zeichen am Ring</source>
         <translation>The markers on the ring</translation>
-    </message>
-    <message>
-        <source>Punkt und Kreuz auf den Querschnitten des Rings zeigen die Richtung des induzierten Stroms (Kontextmenü des Bildes): als Flussrichtung der Elektronen mit der Linke-Hand-Regel oder als technische Stromrichtung mit der Rechte-Hand-Regel.</source>
-        <translation>Dot and cross on the ring&apos;s cross-sections show the direction of the induced current (picture&apos;s context menu): as the flow of the electrons with the left-hand rule, or as the conventional current with the right-hand rule.</translation>
     </message>
     <message>
         <source>Punkt: Der Strom fließt auf den Betrachter zu.</source>
@@ -46,6 +34,26 @@
     <message>
         <source>Kreuz: Der Strom fließt vom Betrachter weg.</source>
         <translation>Cross: the current flows away from the viewer.</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf</source>
+        <translation>Time course</translation>
+    </message>
+    <message>
+        <source>Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten bewegt er sich vom Kern weg, beim Ausschalten zum Magneten hin; Umpolen ändert daran nichts.</source>
+        <translation>An aluminium ring hangs in front of the iron core of an electromagnet. Switching on pushes it away from the core, switching off pulls it in; reversing the polarity changes nothing.</translation>
+    </message>
+    <message>
+        <source>Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, mit „Felder&#xa0;addieren“, ihre Überlagerung: Sie zeigt, wie der Ring beim Einschalten abgestoßen und beim Ausschalten angezogen wird.</source>
+        <translation>The program draws the field lines of the ring and of the electromagnet and, with “Add&#xa0;the&#xa0;fields”, their superposition, which shows the ring repelled on switching on and attracted on switching off.</translation>
+    </message>
+    <message>
+        <source>„Zeitverlauf …“ zeigt Spulenstrom, Fluss, Ringstrom und Kraft maßstabsgerecht für fünf Ringe; das Bild zeigt die Feldlinien im gewählten Augenblick, „Abspielen“ den Vorgang in Zeitlupe.</source>
+        <translation>“Time course …” shows the coil current, the flux, the ring current and the force to scale for five rings; the picture shows the field lines at the chosen instant, “Play” the event in slow motion.</translation>
+    </message>
+    <message>
+        <source>Punkt und Kreuz auf den Querschnitten zeigen die Richtung des induzierten Stroms (Kontextmenü des Bildes): als Elektronenfluss (Linke-Hand-Regel) oder technische Stromrichtung (Rechte-Hand-Regel).</source>
+        <translation>Dot and cross on the cross-sections show the direction of the induced current (picture&apos;s context menu): as the electrons&apos; flow (left-hand rule) or as the conventional current (right-hand rule).</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,34 @@
         <source>kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)</source>
         <translation>no screen found (DISPLAY is not set)</translation>
     </message>
+    <message>
+        <source>Der Zeitpunkt im Fenster „Zeitverlauf“, in Millisekunden von 0 bis 10 τ (τ = 10 ms bei large, 20 ms bei small).</source>
+        <translation>The instant in the window “Time course”, in milliseconds from 0 to 10 τ (τ = 10 ms with large, 20 ms with small).</translation>
+    </message>
+    <message>
+        <source>Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder conventional, die technische Stromrichtung (Vorgabe: die zuletzt gewählte).</source>
+        <translation>What the markers on the ring show: electrons, the electrons&apos; flow, or conventional, the conventional current (default: the last choice).</translation>
+    </message>
+    <message>
+        <source>„Linien mitführen“: Jede Änderung zeigt sogleich das ganze Bild.</source>
+        <translation>“Lines follow”: every change shows the complete picture at once.</translation>
+    </message>
+    <message>
+        <source>Mit geöffnetem Fenster „Zeitverlauf“ starten.</source>
+        <translation>Start with the window “Time course” open.</translation>
+    </message>
+    <message>
+        <source>Aufruf: induktar [Optionen]</source>
+        <translation>Usage: induktar [options]</translation>
+    </message>
+    <message>
+        <source>Zeigt die Feldlinien des Ringversuchs zur Lenzschen Regel und seinen zeitlichen Verlauf.</source>
+        <translation>Shows the field lines of the induction-ring experiment on Lenz&apos;s rule and its course in time.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -502,7 +538,7 @@
         <translation>reverse polarity</translation>
     </message>
     <message>
-        <source>Magentfeldänderung dB/dt  beim Ein- und Ausschalten </source>
+        <source>Magnetfeldänderung dB/dt  beim Ein- und Ausschalten </source>
         <translation>Change of the field dB/dt when switching on and off</translation>
     </message>
     <message>
@@ -550,7 +586,7 @@
         <translation>Lines follow</translation>
     </message>
     <message>
-        <source>Zwischenablager</source>
+        <source>Zwischenablage</source>
         <translation>Copy</translation>
     </message>
     <message>

@@ -121,6 +121,19 @@ private slots:
         QCOMPARE(LinePixels(form->PaintBox1->Layer()), 0L);
     }
 
+    // Escape closes it from any of its controls, as the close button does.
+    void escapeClosesIt()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        form->Form2->ScrollBar2->setFocus();
+        QTest::keyClick(form->Form2->ScrollBar2, Qt::Key_Escape);
+        QVERIFY(form->Form2->isHidden());
+        QVERIFY(form->Panel7->isHidden());
+        UserClick(form->Button8);
+        QVERIFY(form->Form2->isVisible());
+    }
+
     void savesItsTableAndGraphs()
     {
         auto form = ShownForm();

@@ -205,7 +205,7 @@ private slots:
             {"RadioButton9", "zweifarbig", "two colours", false, 13},
             {"CheckBox3", "schwarzer Hintergrund", "black background", false, 13},
             {"CheckBox4", "Linien mitführen", "Lines follow", false, 13},
-            {"Button7", "Zwischenablager", "Copy", true, 13},
+            {"Button7", "Zwischenablage", "Copy", true, 13},
             {"Button5", "zum Programm", "Back", true, 13},
         };
         for (const auto& row : rows) {
@@ -255,7 +255,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("de") << "de" << QString::fromUtf8("Magentfeldänderung dB/dt  beim Ein- und Ausschalten ");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Magnetfeldänderung dB/dt  beim Ein- und Ausschalten ");
         QTest::newRow("en") << "en"
                             << "Change of the field dB/dt when switching on and off";
     }
