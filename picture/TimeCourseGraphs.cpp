@@ -3,6 +3,7 @@
 #include "picture/TimeCourseGraphs.h"
 
 #include "picture/LabelWidth.h"
+#include "texts/CourseReadout.h"
 #include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseTexts.h"
@@ -37,7 +38,6 @@ constexpr int TextSize = 12;
 constexpr int TickTextSize = 11;
 constexpr double TickLength = 4;
 constexpr double CurveWidth = 1.5;
-constexpr int ValueDigits = 3;
 
 constexpr Color Rgb(int r, int g, int b)
 {
@@ -105,7 +105,7 @@ class GraphsBuilder {
 public:
     GraphsBuilder(const TimeCourse& course, double cursorTime, const Translation& translation)
         : course_(course),
-          cursor_(course.experiment.At(std::clamp(cursorTime, 0.0, course.experiment.Duration()))),
+          cursor_(ReadoutAt(course, cursorTime)),
           translation_(translation),
           units_(UnitsOf(course)),
           time_(RoundAxis(0, Milliseconds.perSi * course.experiment.Duration(), 5))
@@ -131,7 +131,7 @@ private:
 
     double X(double t) const { return PlotLeft + (PlotRight - PlotLeft) * t / course_.experiment.Duration(); }
 
-    std::string Number(double value) const { return RoundedText(value, ValueDigits, translation_.Separator()); }
+    std::string Number(double value) const { return RoundedText(value, ReadoutDigits, translation_.Separator()); }
 
     void Text(double left, double top, const std::string& text, int size, Color color)
     {
