@@ -4,8 +4,11 @@
 
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
+#include "picture/CaptionedGraphs.h"
+#include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseFigures.h"
+#include "texts/ExportCaption.h"
 #include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
 
@@ -145,6 +148,26 @@ MarkerPair Companion::Markers(CurrentConvention convention) const
 Shapes Companion::Graphs() const
 {
     return course_ ? TimeCourseGraphs(*course_, Time(), translation_) : Shapes{};
+}
+
+std::string Companion::Caption() const
+{
+    return ExportCaption(ExperimentFrom(settings_, ring_), Time(), translation_);
+}
+
+Shapes Companion::CaptionedGraphs() const
+{
+    return induktar::CaptionedGraphs(Graphs(), Caption());
+}
+
+std::string Companion::Table() const
+{
+    return course_ ? TimeCourseTable(*course_, Caption(), translation_) : std::string();
+}
+
+std::string Companion::FileName(std::string_view extension) const
+{
+    return ExportFileName(ExperimentFrom(settings_, ring_), extension, translation_);
 }
 
 void Companion::Recompute(std::vector<Effect>& effects)

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace induktar {
@@ -53,6 +54,15 @@ public:
     MarkerPair Markers(CurrentConvention convention) const;
     // The graphs with the cursor as they show, for a file or the clipboard.
     Shapes Graphs() const;
+    // What a file, the clipboard or a print of the time course says it shows,
+    // the instant included, in the window's language.
+    std::string Caption() const;
+    // The graphs beneath that caption (CaptionedGraphsWidth x CaptionedGraphsHeight).
+    Shapes CaptionedGraphs() const;
+    // The table to save, with the caption, in the language's spreadsheet format.
+    std::string Table() const;
+    // The name to offer for a file of the course, `extension` without its dot.
+    std::string FileName(std::string_view extension) const;
 
 private:
     double Time() const;

@@ -77,6 +77,11 @@ struct ParserSetup {
                              "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ "
                              "(τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.")),
         "MS"};
+    QCommandLineOption graphs{
+        "graphs",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Statt des Feldlinienbilds die Diagramme des zeitlichen Verlaufs mit ihrer Beschriftung "
+                             "(.png, .svg oder .pdf); mit --time steht der Zeiger dort."))};
     QCommandLineOption output{
         "output",
         Tr(QT_TRANSLATE_NOOP("RenderOptions",
@@ -96,7 +101,7 @@ struct ParserSetup {
             "Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen "
             "zeitlichen Verlauf in eine CSV-Datei.")));
         parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, current, language, linesOnly,
-                           scale, ring, time, output, help, version});
+                           scale, ring, time, graphs, output, help, version});
     }
 };
 
@@ -211,6 +216,15 @@ QString Inconsistency(const RenderRequest& request, const ParserSetup& setup)
             }
         }
     }
+    if (o.graphs) {
+        for (const QCommandLineOption* option : {&setup.scale, &setup.linesOnly}) {
+            if (setup.parser.isSet(*option) || o.format == PictureFormat::Csv) {
+                return Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                                            "--graphs schreibt ein Bild (.png, .svg oder .pdf), ohne --scale und "
+                                            "--lines-only"));
+            }
+        }
+    }
     if (o.scale != 1 && o.format != PictureFormat::Png) {
         return Tr(
             QT_TRANSLATE_NOOP("RenderOptions", "--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf"));
@@ -251,7 +265,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
             SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "unerwartetes Wort „%1“: jede Einstellung ist eine Option"))
                         .arg(parser.positionalArguments().constFirst())));
     }
-    for (const QCommandLineOption* flag : {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly}) {
+    for (const QCommandLineOption* flag : {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly, &setup.graphs}) {
         if (parser.optionNames().count(flag->names().constLast()) > 1) {
             return Failure(GivenTwice(*flag));
         }
@@ -328,6 +342,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     s.BlackBackground = parser.isSet(setup.black);
     s.Reversed = parser.isSet(setup.reverse);
     request.options.linesOnly = parser.isSet(setup.linesOnly);
+    request.options.graphs = parser.isSet(setup.graphs);
     if (const QString inconsistency = Inconsistency(request, setup); !inconsistency.isEmpty()) {
         return Failure(inconsistency);
     }

@@ -5,12 +5,16 @@
 #include "drawing/InstantPicture.h"
 #include "drawing/ParallelRun.h"
 #include "model/TimeCourse.h"
+#include "picture/CaptionedGraphs.h"
 #include "picture/Raster.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
 #include "picture/TimeCourseCsv.h"
 #include "picture/TracedLines.h"
+#include "texts/ExportCaption.h"
+#include "texts/TimeCourseTexts.h"
 #include "tools/PngEncoder.h"
+#include "translations/Translations.h"
 #include "window/DrawingAreaPicture.h"
 #include "window/ImageSurface.h"
 #include "window/PdfPicture.h"
@@ -93,6 +97,32 @@ QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
     return LinesLayerImage(raster);
 }
 
+// The companion's graphs as the window saves them: the cursor at the instant
+// asked for, or none, and the caption beneath, in the installed language.
+Shapes GraphsOf(const RenderOptions& options)
+{
+    const Translation translation = TranslationInto(InstalledLanguage().toStdString(), TimeCourseContext);
+    const TimeCourse course = ComputeTimeCourse(ExperimentFrom(options.settings, options.ring));
+    const Shapes graphs =
+        options.time ? TimeCourseGraphs(course, *options.time, translation) : TimeCourseGraphs(course, translation);
+    return CaptionedGraphs(graphs, ExportCaption(course.experiment.Settings(), options.time, translation));
+}
+
+QByteArray RenderGraphs(const RenderOptions& options)
+{
+    const Shapes graphs = GraphsOf(options);
+    switch (options.format) {
+    case PictureFormat::Svg:
+        return QByteArray::fromStdString(SvgShapes(graphs, CaptionedGraphsWidth, CaptionedGraphsHeight));
+    case PictureFormat::Pdf:
+        return PdfShapes(graphs, CaptionedGraphsWidth, CaptionedGraphsHeight, QStringLiteral("Zeitverlauf"));
+    case PictureFormat::Png:
+    case PictureFormat::Csv:
+        break;
+    }
+    return EncodePng(ShapesPicture(CaptionedGraphsWidth, CaptionedGraphsHeight, graphs, GraphsPictureScale));
+}
+
 } // namespace
 
 QImage RenderRaster(const RenderOptions& options)
@@ -102,6 +132,9 @@ QImage RenderRaster(const RenderOptions& options)
 
 QByteArray RenderPicture(const RenderOptions& options)
 {
+    if (options.graphs) {
+        return RenderGraphs(options);
+    }
     if (options.format == PictureFormat::Csv) {
         return QByteArray::fromStdString(
             TimeCourseCsv(ComputeTimeCourse(ExperimentFrom(options.settings, options.ring))));

@@ -146,10 +146,6 @@
         <source>Diagramme als SVG speichern …</source>
         <translation>Save graphs as SVG …</translation>
     </message>
-    <message>
-        <source>Zeitverlauf.svg</source>
-        <translation>Time course.svg</translation>
-    </message>
 </context>
 <context>
     <name>PageStart</name>
@@ -440,6 +436,14 @@
         <source>--output erlaubt eine Datei, die auf .png, .svg, .pdf oder .csv endet</source>
         <translation>--output accepts a file ending in .png, .svg, .pdf or .csv</translation>
     </message>
+    <message>
+        <source>Statt des Feldlinienbilds die Diagramme des zeitlichen Verlaufs mit ihrer Beschriftung (.png, .svg oder .pdf); mit --time steht der Zeiger dort.</source>
+        <translation>The graphs of the time course with their caption instead of the field lines (.png, .svg or .pdf); with --time the cursor stands there.</translation>
+    </message>
+    <message>
+        <source>--graphs schreibt ein Bild (.png, .svg oder .pdf), ohne --scale und --lines-only</source>
+        <translation>--graphs writes a picture (.png, .svg or .pdf), without --scale and --lines-only</translation>
+    </message>
 </context>
 <context>
     <name>RenderOutput</name>
@@ -655,10 +659,6 @@
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <source>Zeitverlauf.png</source>
-        <translation>Time course.png</translation>
-    </message>
-    <message>
         <source>Tabelle speichern …</source>
         <translation>Save table …</translation>
     </message>
@@ -671,16 +671,20 @@
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <source>Zeitverlauf.csv</source>
-        <translation>Time course.csv</translation>
-    </message>
-    <message>
         <source>Diagramme kopieren</source>
         <translation>Copy graphs</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gespeichert werden: %1</source>
         <translation>The file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Diagramme drucken …</source>
+        <translation>Print graphs …</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopiert.</source>
+        <translation>Copied to the clipboard.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +835,90 @@
     <message>
         <source>Kraftstoß J = %1: %2</source>
         <translation>Impulse J = %1: %2</translation>
+    </message>
+    <message>
+        <source>Zeit t (s)</source>
+        <translation>t_s</translation>
+    </message>
+    <message>
+        <source>Fluss des Magneten Φm (Wb)</source>
+        <translation>magnet_flux_Wb</translation>
+    </message>
+    <message>
+        <source>Gesamtfluss Φ (Wb)</source>
+        <translation>ring_flux_Wb</translation>
+    </message>
+    <message>
+        <source>Ringstrom I (A)</source>
+        <translation>ring_current_A</translation>
+    </message>
+    <message>
+        <source>Kraft F (N)</source>
+        <translation>force_N</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>aluminium</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>Aluminium-kalt</source>
+        <translation>cold-aluminium</translation>
+    </message>
+    <message>
+        <source>supraleitend</source>
+        <translation>superconducting</translation>
+    </message>
+    <message>
+        <source>geschlitzt</source>
+        <translation>slotted</translation>
+    </message>
+    <message>
+        <source>%1, %2, dB/dt %3, Abstand %4 mm, %5</source>
+        <translation>%1, %2, dB/dt %3, distance %4 mm, %5</translation>
+    </message>
+    <message>
+        <source>Einschalten</source>
+        <translation>switching on</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <translation>switching off</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>umgepolt</source>
+        <translation>reversed polarity</translation>
+    </message>
+    <message>
+        <source>nicht umgepolt</source>
+        <translation>normal polarity</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf-%1-%2.%3</source>
+        <translation>Time-course-%1-%2.%3</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Spulenstrom i (Anteil)</source>
+        <translation>coil_current</translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,9 @@
 #include "drawing/PreviewRun.h"
 #include "drawing/RunSlice.h"
 #include "layout/WindowLayout.h"
+#include "picture/CaptionedGraphs.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
-#include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
 #include "picture/TracedLines.h"
 #include "texts/LanguageChoice.h"
@@ -256,11 +256,27 @@ INDUKTAR_EXPORT void induktar_companion_closed()
     form->CompanionClosed();
 }
 
-// The companion's graphs with the cursor as an SVG document, and its time
-// course as a table, for the page to save.
+// The companion's graphs with the cursor and their caption as an SVG
+// document, and its time course as a table, for the page to save and print.
 INDUKTAR_EXPORT const char* induktar_companion_svg()
 {
-    return Text(induktar::SvgShapes(form->TimeCourse().Graphs(), induktar::GraphsWidth, induktar::GraphsHeight));
+    return Text(induktar::SvgShapes(form->TimeCourse().CaptionedGraphs(), induktar::CaptionedGraphsWidth,
+                                    induktar::CaptionedGraphsHeight));
+}
+
+// The same graphs for a picture the page paints itself: its size in units and
+// its shapes, as ShapesJson writes them.
+INDUKTAR_EXPORT const char* induktar_companion_picture()
+{
+    return Text("{\"width\":" + std::to_string(induktar::CaptionedGraphsWidth) +
+                ",\"height\":" + std::to_string(induktar::CaptionedGraphsHeight) +
+                ",\"shapes\":" + induktar::web::ShapesJson(form->TimeCourse().CaptionedGraphs()) + "}");
+}
+
+// The name to offer for a file of the course with the extension in induktar_input.
+INDUKTAR_EXPORT const char* induktar_companion_file_name()
+{
+    return Text(form->TimeCourse().FileName(input));
 }
 
 INDUKTAR_EXPORT int induktar_graphs_picture_scale()
@@ -270,7 +286,7 @@ INDUKTAR_EXPORT int induktar_graphs_picture_scale()
 
 INDUKTAR_EXPORT const char* induktar_companion_csv()
 {
-    return Text(induktar::TimeCourseCsv(form->TimeCourse().Course()));
+    return Text(form->TimeCourse().Table());
 }
 
 INDUKTAR_EXPORT void induktar_choose_convention(int convention)

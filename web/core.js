@@ -123,9 +123,21 @@ export class Core {
     this.exports.induktar_companion_closed();
   }
 
-  // The companion's graphs with the cursor as SVG, and its time course as CSV.
+  // The companion's graphs with the cursor and their caption as SVG, and its
+  // time course as a table with the caption.
   companionSvg() {
     return this.text(this.exports.induktar_companion_svg());
+  }
+
+  // The same graphs to paint: { width, height, shapes }.
+  companionPicture() {
+    return JSON.parse(this.text(this.exports.induktar_companion_picture()));
+  }
+
+  // The name to offer for a file of the course: what it holds, ring and switching.
+  companionFileName(extension) {
+    this.input(extension);
+    return this.text(this.exports.induktar_companion_file_name());
   }
 
   // Pixels a unit of the graphs saved or copied as a picture.

@@ -68,8 +68,12 @@ class Form1 {
     this.core = core;
     this.layout = layout;
     this.form = controls.get(layout.name);
-    this.companion = new CompanionWindow(core, core.companionLayout(language), assetsIn(core, language), () =>
-      this.CloseCompanion(),
+    this.companion = new CompanionWindow(
+      core,
+      core.companionLayout(language),
+      assetsIn(core, language),
+      () => this.CloseCompanion(),
+      (svgText) => this.printing.print(svgText),
     );
     this.controls = new Map([...controls, ...this.companion.controls]);
     for (const [name, element] of this.controls) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
 
+#include "window/CopiedNote.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
@@ -180,6 +181,7 @@ void TForm1::Apply(const induktar::Effect& effect)
             } else if constexpr (std::is_same_v<What, e::CopyToClipboard>) {
                 if (QClipboard* clipboard = QGuiApplication::clipboard()) {
                     clipboard->setImage(PictureBuffer);
+                    ShowCopiedNote(PaintBox1);
                 }
             } else if constexpr (std::is_same_v<What, e::CloseWindow>) {
                 close();

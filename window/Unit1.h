@@ -160,6 +160,9 @@ public:
     // The companion's graphs (PNG, SVG) or its time course (CSV) into the file,
     // by its suffix; on failure no file, and `error` says why.
     bool SaveCompanionTo(const QString& path, QString* error) const;
+    // Prints the companion's graphs with their caption, as large as the page
+    // allows. False when the printer cannot start.
+    bool PrintGraphsTo(QPrinter& printer) const;
     // The framed picture as an SVG or PDF file's bytes, by the suffix.
     QByteArray VectorPicture(const QString& suffix) const;
 

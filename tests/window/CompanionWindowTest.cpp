@@ -12,15 +12,20 @@
 
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
+#include "picture/CaptionedGraphs.h"
 #include "picture/TimeCourseGraphs.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -134,21 +139,44 @@ private slots:
         QVERIFY(form->Form2->isVisible());
     }
 
+    // "Diagramme kopieren" puts the captioned graphs on the clipboard and says so.
+    void copiesItsGraphsAndSaysSo()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        auto* copy = form->Form2->findChild<QAction*>("CopyGraphsAction");
+        QVERIFY(copy != nullptr);
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(),
+                 QSize(2 * induktar::CaptionedGraphsWidth, 2 * induktar::CaptionedGraphsHeight));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("In die Zwischenablage kopiert."));
+        QVERIFY(form->Form2->findChild<QAction*>("PrintGraphsAction") != nullptr);
+    }
+
     void savesItsTableAndGraphs()
     {
         auto form = ShownForm();
         UserClick(form->Button8);
         QTemporaryDir folder;
         QString error;
+        form->Form2->ScrollBar2->setValue(19);
         QVERIFY(form->SaveCompanionTo(folder.filePath("course.csv"), &error));
         QFile table(folder.filePath("course.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
-        QCOMPARE(table.readLine().trimmed(),
-                 QByteArray("t_s,coil_current,magnet_flux_Wb,ring_flux_Wb,ring_current_A,force_N"));
+        // The caption, then the German header with the units and ';' between the fields.
+        const QString caption =
+            QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,90 ms");
+        QCOMPARE(QString::fromUtf8(table.readLine().trimmed()), "\"" + caption + "\"");
+        QVERIFY(table.readLine().startsWith("Zeit t (s);Spulenstrom i (Anteil);"));
+        QCOMPARE(table.readLine().split(';').size(), 6);
         QVERIFY(form->SaveCompanionTo(folder.filePath("graphs.svg"), &error));
+        QFile svg(folder.filePath("graphs.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll()).contains(caption.left(40)));
         QVERIFY(form->SaveCompanionTo(folder.filePath("graphs.png"), &error));
         QCOMPARE(QImage(folder.filePath("graphs.png")).size(),
-                 QSize(2 * induktar::GraphsWidth, 2 * induktar::GraphsHeight));
+                 QSize(2 * induktar::CaptionedGraphsWidth, 2 * induktar::CaptionedGraphsHeight));
         QVERIFY(!form->SaveCompanionTo(folder.filePath("no-such-folder/graphs.png"), &error));
         QVERIFY(!error.isEmpty());
     }
