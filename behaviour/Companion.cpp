@@ -71,6 +71,7 @@ void Companion::Closed(std::vector<Effect>& effects)
     }
     StopPlaying(effects);
     open_ = false;
+    ShowSlot(effects);
 }
 
 void Companion::Follow(const SceneSettings& settings, std::vector<Effect>& effects)
@@ -177,7 +178,17 @@ void Companion::Recompute(std::vector<Effect>& effects)
     effects.emplace_back(effect::SetText{"Label10", ImpulseFigure(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label11", CircuitFigures(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label12", CourseNoteFigure(*course_, translation_)});
+    ShowSlot(effects);
     ShowCursor(effects);
+}
+
+// Told only when it changes: the slot is the slotted ring's alone.
+void Companion::ShowSlot(std::vector<Effect>& effects)
+{
+    if (SlotShown() != slotDrawn_) {
+        slotDrawn_ = SlotShown();
+        effects.emplace_back(effect::Show{RingSlotName, slotDrawn_});
+    }
 }
 
 void Companion::MoveCursor(int step, std::vector<Effect>& effects)

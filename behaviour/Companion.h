@@ -52,6 +52,9 @@ public:
 
     // The markers of the ring's current at the instant shown.
     MarkerPair Markers(CurrentConvention convention) const;
+    // Whether the drawing area shows the cut of the slotted ring: while the
+    // window is open with that ring chosen.
+    bool SlotShown() const { return open_ && ring_ == RingMaterial::Slotted; }
     // The graphs with the cursor as they show, for a file or the clipboard.
     Shapes Graphs() const;
     // What a file, the clipboard or a print of the time course says it shows,
@@ -69,6 +72,7 @@ private:
     void Recompute(std::vector<Effect>& effects);
     void MoveCursor(int step, std::vector<Effect>& effects);
     void ShowCursor(std::vector<Effect>& effects);
+    void ShowSlot(std::vector<Effect>& effects);
     // True when the cursor went back to the start.
     bool StartPlaying(std::vector<Effect>& effects);
     void StopPlaying(std::vector<Effect>& effects);
@@ -81,6 +85,7 @@ private:
     RingMaterial ring_ = DefaultRingMaterial;
     int step_ = 0;
     bool playing_ = false;
+    bool slotDrawn_ = false; // what the views were last told of the slot
     std::optional<TimeCourse> course_;
 };
 

@@ -89,6 +89,9 @@ struct ControlLayout {
     SliderRange range = {}; // sliders: the range and the first position
 };
 
+// The control that draws the cut of the slotted ring over the scene.
+inline constexpr std::string_view RingSlotName = "Shape4";
+
 // The control of either window that plays this role; nullptr for none.
 const ControlLayout* ControlFor(ControlRole role);
 

@@ -56,8 +56,8 @@ Shapes CaptionBand(double bandTop, double width, const std::string& caption)
     for (const std::string& line : lines) {
         const double textWidth = LabelWidth(line, CaptionTextSize);
         // Generous boxes, as the graphs' own: a painter may clip the text to its box.
-        shapes.push_back(Label{{Margin, top, 1.2 * textWidth + CaptionTextSize, LineHeight}, line, CaptionTextSize,
-                               false, Black});
+        shapes.push_back(
+            Label{{Margin, top, 1.2 * textWidth + CaptionTextSize, LineHeight}, line, CaptionTextSize, false, Black});
         top += LineHeight;
     }
     return shapes;

@@ -34,16 +34,15 @@ std::string_view RingWord(RingMaterial ring)
 std::string ExportCaption(const ExperimentSettings& settings, std::optional<double> time,
                           const Translation& translation)
 {
-    std::string caption =
-        Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "%1, %2, dB/dt %3, Abstand %4 mm, %5")),
-               {translation(RingText(settings.Ring)),
-                translation(settings.SwitchOn ? QT_TRANSLATE_NOOP("TimeCourse", "Einschalten")
-                                              : QT_TRANSLATE_NOOP("TimeCourse", "Ausschalten")),
-                translation(settings.LargeDbDt ? QT_TRANSLATE_NOOP("TimeCourse", "groß")
-                                               : QT_TRANSLATE_NOOP("TimeCourse", "klein")),
-                std::to_string(settings.MagnetPosition),
-                translation(settings.Reversed ? QT_TRANSLATE_NOOP("TimeCourse", "umgepolt")
-                                              : QT_TRANSLATE_NOOP("TimeCourse", "nicht umgepolt"))});
+    std::string caption = Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "%1, %2, dB/dt %3, Abstand %4 mm, %5")),
+                                 {translation(RingText(settings.Ring)),
+                                  translation(settings.SwitchOn ? QT_TRANSLATE_NOOP("TimeCourse", "Einschalten")
+                                                                : QT_TRANSLATE_NOOP("TimeCourse", "Ausschalten")),
+                                  translation(settings.LargeDbDt ? QT_TRANSLATE_NOOP("TimeCourse", "groß")
+                                                                 : QT_TRANSLATE_NOOP("TimeCourse", "klein")),
+                                  std::to_string(settings.MagnetPosition),
+                                  translation(settings.Reversed ? QT_TRANSLATE_NOOP("TimeCourse", "umgepolt")
+                                                                : QT_TRANSLATE_NOOP("TimeCourse", "nicht umgepolt"))});
     if (time) {
         caption += ", t = " + RoundedText(1e3 * *time, ReadoutDigits, translation.Separator()) + " ms";
     }

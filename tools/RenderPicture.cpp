@@ -42,6 +42,7 @@ InductionExperiment ExperimentOf(const RenderOptions& options)
 struct Drawing {
     RunSetup setup;
     MarkerPair markers;
+    bool slottedRing = false; // the instant of the slotted ring shows its cut
 };
 
 Drawing DrawingOf(const RenderOptions& options)
@@ -50,14 +51,15 @@ Drawing DrawingOf(const RenderOptions& options)
         const SceneSettings& s = options.settings;
         const InstantPicture instant = PictureAt(ExperimentOf(options), *options.time,
                                                  {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
-        return {instant.setup, instant.markers};
+        return {instant.setup, instant.markers, options.ring == RingMaterial::Slotted};
     }
     return {SetupFor(options.settings), MarkersFor(options.settings, options.convention)};
 }
 
 Shapes SceneOf(const RenderOptions& options, const Drawing& drawing)
 {
-    return options.linesOnly ? Shapes{} : DrawingAreaScene(drawing.setup.settings, drawing.markers);
+    return options.linesOnly ? Shapes{}
+                             : DrawingAreaScene(drawing.setup.settings, drawing.markers, drawing.slottedRing);
 }
 
 std::vector<Polyline> Polylines(const RunSetup& setup)
@@ -90,7 +92,7 @@ QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
         return ScaledPicture(options, drawing);
     }
     if (!options.linesOnly) {
-        return RenderDrawingArea(drawing.setup, drawing.markers);
+        return RenderDrawingArea(drawing.setup, drawing.markers, drawing.slottedRing);
     }
     induktar::Raster raster(options.settings.BlackBackground ? Black : White);
     DrawRun(drawing.setup, raster, Threads());

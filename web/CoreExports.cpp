@@ -344,6 +344,12 @@ INDUKTAR_EXPORT int induktar_shown_markers()
     return static_cast<int>(form->Markers());
 }
 
+// 1 while the scene shows the cut of the slotted ring.
+INDUKTAR_EXPORT int induktar_slot_shown()
+{
+    return form->TimeCourse().SlotShown() ? 1 : 0;
+}
+
 // A settings code in words, for whoever watches the page (its tests).
 INDUKTAR_EXPORT const char* induktar_settings_json(int code)
 {
@@ -478,7 +484,7 @@ INDUKTAR_EXPORT void induktar_clear_lines()
 // The framed drawing area as an SVG document, as the window saves it: the
 // scene the settings and markers show and every line traced since the area
 // was last cleared, its words in the language written to induktar_input.
-INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
+INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers, int slottedRing)
 {
     induktar::SceneTexts texts;
     texts.electromagnet = induktar::Translated(induktar::TranslationContext, texts.electromagnet, input);
@@ -488,6 +494,7 @@ INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
     view.magnetPosition = s.MagnetPosition;
     view.reversed = s.Reversed;
     view.markers = static_cast<induktar::MarkerPair>(markers);
+    view.slottedRing = slottedRing != 0;
     const induktar::TracedLines lines = plotted.Lines();
     return Text(induktar::SvgPicture(induktar::Scene(view, texts), lines.Lines(), induktar::Frame(induktar::Black)));
 }

@@ -200,6 +200,11 @@ export class Core {
     return this.exports.induktar_shown_markers();
   }
 
+  // Whether the scene shows the cut of the slotted ring.
+  slotShown() {
+    return this.exports.induktar_slot_shown() !== 0;
+  }
+
   // A settings code in words: { ring, addFields, switchOn, reversed, largeDbDt, colorMode, black, position }.
   settingsOf(code) {
     return JSON.parse(this.text(this.exports.induktar_settings_json(code)));
@@ -260,9 +265,9 @@ export class Core {
   }
 
   // The framed picture as SVG: the scene as shown, its words in the language, and the lines since the last clear.
-  svg(settings, markers, language) {
+  svg(settings, markers, language, slotted) {
     this.input(language);
-    return this.text(this.exports.induktar_svg(settings, markers));
+    return this.text(this.exports.induktar_svg(settings, markers, slotted ? 1 : 0));
   }
 
   running() {

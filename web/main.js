@@ -309,6 +309,7 @@ class Form1 {
       request,
       settings: this.core.settings(),
       markers: this.core.shownMarkers(),
+      slotted: this.core.slotShown(),
       language: this.language,
     });
   }

@@ -15,6 +15,6 @@ constexpr int NoteMilliseconds = 1500;
 
 void ShowCopiedNote(QWidget* over)
 {
-    QToolTip::showText(over->mapToGlobal(over->rect().center()), TForm1::tr("In die Zwischenablage kopiert."), over,
-                       {}, NoteMilliseconds);
+    QToolTip::showText(over->mapToGlobal(over->rect().center()), TForm1::tr("In die Zwischenablage kopiert."), over, {},
+                       NoteMilliseconds);
 }

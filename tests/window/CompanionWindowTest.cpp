@@ -43,7 +43,8 @@ QImage InstantPicture(TForm1& form, induktar::RingMaterial ring)
     const induktar::InductionExperiment experiment(induktar::ExperimentFrom(settings, ring));
     const double time = experiment.Duration() * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
     return RenderDrawingArea(induktar::SetupOf(settings, induktar::Instant{ring, time}),
-                             induktar::MarkersAt(experiment, time, form.Convention()));
+                             induktar::MarkersAt(experiment, time, form.Convention()),
+                             ring == induktar::RingMaterial::Slotted);
 }
 
 } // namespace
