@@ -14,7 +14,7 @@ namespace induktar {
 inline constexpr int CaptionBandHeight = 44;
 inline constexpr int CaptionedGraphsWidth = GraphsWidth;
 inline constexpr int CaptionedGraphsHeight = GraphsHeight + CaptionBandHeight;
-inline constexpr int CaptionTextSize = 13;
+inline constexpr int CaptionTextSize = 14;
 
 Shapes CaptionedGraphs(const Shapes& graphs, const std::string& caption);
 

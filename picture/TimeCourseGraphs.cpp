@@ -34,8 +34,8 @@ constexpr double TitleRow = 20; // from a panel's top to its plot's
 constexpr double PlotHeight = 100;
 constexpr int PanelCount = 4;
 constexpr double LastPlotBottom = FirstPanelTop + (PanelCount - 1) * PanelPitch + TitleRow + PlotHeight;
-constexpr int TextSize = 12;
-constexpr int TickTextSize = 11;
+constexpr int TextSize = 14;
+constexpr int TickTextSize = 14;
 constexpr double TickLength = 4;
 constexpr double CurveWidth = 1.5;
 
@@ -298,7 +298,7 @@ private:
             const std::string label = DecimalText(ms, time_.decimals, translation_.Separator()) + unit;
             Text(x - LabelWidth(label, TickTextSize) / 2, LastPlotBottom + TickLength + 2, label, TickTextSize, Black);
         }
-        const double row = LastPlotBottom + 24;
+        const double row = LastPlotBottom + 27;
         Text(PlotLeft, row, translation_(TimeAxisTitle), TextSize, Black);
         CursorText(PlotRight, row, "t = " + Number(Milliseconds.perSi * cursor_.time) + unit);
     }

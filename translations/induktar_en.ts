@@ -777,8 +777,8 @@
         <translation>Coil current i (share of its final value)</translation>
     </message>
     <message>
-        <source>Fluss durch den Ring:</source>
-        <translation>Flux through the ring:</translation>
+        <source>Fluss:</source>
+        <translation>Flux:</translation>
     </message>
     <message>
         <source>Φm (Magnet)</source>

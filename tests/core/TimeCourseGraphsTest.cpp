@@ -66,7 +66,8 @@ bool Inside(double x, double y)
 }
 
 // Every curve, stroke and text lies within the graphs' area, whatever the
-// values and however wide the translated texts are set.
+// values and however wide the translated texts are set, and no text is set
+// smaller than 14 pixels.
 TEST_P(Graphs, StayWithinTheirArea)
 {
     const TimeCourse course = ComputeTimeCourse(GetParam().settings);
@@ -81,6 +82,8 @@ TEST_P(Graphs, StayWithinTheirArea)
             EXPECT_TRUE(Inside(bar.x1, bar.y1) && Inside(bar.x2, bar.y2)) << bar.x1 << ", " << bar.y1;
         }
         for (const Label& label : All<Label>(shapes)) {
+            // Readable from the back of a classroom where the graphs show at their size.
+            EXPECT_GE(label.pixelSize, 14) << label.text;
             EXPECT_TRUE(
                 Inside(label.box.left, label.box.top) &&
                 Inside(label.box.left + LabelWidth(label.text, label.pixelSize), label.box.top + label.pixelSize))
