@@ -410,7 +410,8 @@ constexpr std::array CompanionRows = {
                   .bounds = {216, 20, 648, 17},
                   .labelledBy = "Label13",
                   .role = ControlRole::TimeSlider,
-                  .range = {0, TimeSteps, 0}},
+                  // The arrow keys one step, Page Up and Page Down a tenth of the course.
+                  .range = {0, TimeSteps, 0, TimeSteps / 10, true}},
 };
 
 constexpr std::array<std::string_view, 5> RingGroup{"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13",

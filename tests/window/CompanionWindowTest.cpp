@@ -127,6 +127,44 @@ private slots:
         QCOMPARE(LinePixels(form->PaintBox1->Layer()), 0L);
     }
 
+    // The time slider: an arrow key one step, Page Up and Page Down a tenth of
+    // the course, Home and End its ends, a click in the trough goes there.
+    void timeSliderSteps_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << int(Qt::Key_Right) << 501;
+        QTest::newRow("left") << int(Qt::Key_Left) << 499;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 600;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 400;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("end") << int(Qt::Key_End) << induktar::TimeSteps;
+    }
+
+    void timeSliderSteps()
+    {
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        QScrollBar* bar = form->Form2->ScrollBar2;
+        bar->setValue(500);
+        bar->setFocus();
+        QTest::keyClick(bar, static_cast<Qt::Key>(key));
+        QCOMPARE(bar->value(), expected);
+    }
+
+    void aClickInTheTroughGoesThere()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        QScrollBar* bar = form->Form2->ScrollBar2;
+        QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        // Near three quarters (the arrow buttons take some of the width), not a page from the start.
+        QVERIFY2(bar->value() > 700 && bar->value() < 850, qPrintable(QString::number(bar->value())));
+    }
+
     // Escape closes it from any of its controls, as the close button does.
     void escapeClosesIt()
     {
