@@ -48,9 +48,15 @@ std::optional<Instant> Companion::InstantShown() const
     return open_ ? std::optional<Instant>(Instant{ring_, Time()}) : std::nullopt;
 }
 
+double Companion::Shown() const
+{
+    return course_ ? ShownDuration(*course_, range_) : 0.0;
+}
+
+// The slider's steps cover the part of the course shown.
 double Companion::Time() const
 {
-    return course_ ? course_->experiment.Duration() * step_ / TimeSteps : 0.0;
+    return Shown() * step_ / TimeSteps;
 }
 
 void Companion::Open(const SceneSettings& settings, std::vector<Effect>& effects)
@@ -93,6 +99,15 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effect
             return false;
         }
         ring_ = *ring;
+        Recompute(effects);
+        return true;
+    }
+    if (role == ControlRole::RangeBeginning || role == ControlRole::RangeWhole) {
+        const CourseRange range = role == ControlRole::RangeWhole ? CourseRange::Whole : CourseRange::Beginning;
+        if (range == range_) {
+            return false;
+        }
+        range_ = range;
         Recompute(effects);
         return true;
     }
@@ -148,7 +163,7 @@ MarkerPair Companion::Markers(CurrentConvention convention) const
 
 Shapes Companion::Graphs() const
 {
-    return course_ ? TimeCourseGraphs(*course_, Time(), translation_) : Shapes{};
+    return course_ ? TimeCourseGraphs(*course_, Time(), translation_, Shown()) : Shapes{};
 }
 
 std::string Companion::Caption() const
@@ -174,7 +189,7 @@ std::string Companion::FileName(std::string_view extension) const
 void Companion::Recompute(std::vector<Effect>& effects)
 {
     course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));
-    effects.emplace_back(effect::ShowShapes{"PaintBox2", 0, TimeCourseGraphs(*course_, translation_)});
+    effects.emplace_back(effect::ShowShapes{"PaintBox2", 0, TimeCourseGraphs(*course_, translation_, Shown())});
     effects.emplace_back(effect::SetText{"Label10", ImpulseFigure(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label11", CircuitFigures(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label12", CourseNoteFigure(*course_, translation_)});
@@ -200,8 +215,8 @@ void Companion::MoveCursor(int step, std::vector<Effect>& effects)
 
 void Companion::ShowCursor(std::vector<Effect>& effects)
 {
-    effects.emplace_back(effect::ShowShapes{"PaintBox2", 1, TimeCourseCursor(*course_, Time(), translation_)});
-    effects.emplace_back(effect::Describe{"PaintBox2", TimeCourseDescription(*course_, Time(), translation_)});
+    effects.emplace_back(effect::ShowShapes{"PaintBox2", 1, TimeCourseCursor(*course_, Time(), translation_, Shown())});
+    effects.emplace_back(effect::Describe{"PaintBox2", TimeCourseDescription(*course_, Time(), translation_, Shown())});
 }
 
 bool Companion::StartPlaying(std::vector<Effect>& effects)

@@ -5,6 +5,7 @@
 #include "behaviour/Effect.h"
 #include "layout/ControlRole.h"
 #include "model/TimeCourse.h"
+#include "picture/CourseRange.h"
 #include "texts/Translation.h"
 
 #include <optional>
@@ -67,6 +68,9 @@ public:
     // The name to offer for a file of the course, `extension` without its dot.
     std::string FileName(std::string_view extension) const;
 
+    // The length of the part of the course shown, in s.
+    double Shown() const;
+
 private:
     double Time() const;
     void Recompute(std::vector<Effect>& effects);
@@ -83,6 +87,7 @@ private:
     bool open_ = false;
     SceneSettings settings_;
     RingMaterial ring_ = DefaultRingMaterial;
+    CourseRange range_ = CourseRange::Beginning;
     int step_ = 0;
     bool playing_ = false;
     bool slotDrawn_ = false; // what the views were last told of the slot

@@ -39,6 +39,8 @@ enum class ControlRole {
     RingSlotted,
     TimeSlider,
     Play,
+    RangeBeginning, // "Anfang": the graphs show the beginning of the event
+    RangeWhole,     // "ganzer Verlauf": the ten time constants
 };
 
 } // namespace induktar

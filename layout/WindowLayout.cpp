@@ -391,6 +391,27 @@ constexpr std::array CompanionRows = {
                   .bounds = {16, 296, 200, 160},
                   .face = CaptionFace::Regular,
                   .wordWrap = true},
+    // Which part of the event the graphs show.
+    ControlLayout{.name = "Label14",
+                  .kind = Label,
+                  .parent = "Panel10",
+                  .bounds = {16, 464, 200, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Zeitachse")},
+    ControlLayout{.name = "RadioButton15",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 488, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Anfang"),
+                  .face = CaptionFace::Regular,
+                  .checked = true,
+                  .role = ControlRole::RangeBeginning},
+    ControlLayout{.name = "RadioButton16",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 512, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "ganzer Verlauf"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RangeWhole},
     ControlLayout{
         .name = "Panel11", .kind = Panel, .parent = Companion, .bounds = {8, 576, 880, 57}, .background = PanelColor},
     ControlLayout{.name = "Button9",
@@ -416,10 +437,12 @@ constexpr std::array CompanionRows = {
 
 constexpr std::array<std::string_view, 5> RingGroup{"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13",
                                                     "RadioButton14"};
-constexpr std::array<std::span<const std::string_view>, 1> CompanionGroups{RingGroup};
+constexpr std::array<std::string_view, 2> RangeGroup{"RadioButton15", "RadioButton16"};
+constexpr std::array<std::span<const std::string_view>, 2> CompanionGroups{RingGroup, RangeGroup};
 
-constexpr std::array<std::string_view, 7> CompanionKeyboardOrder{
-    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14", "Button9", "ScrollBar2",
+constexpr std::array<std::string_view, 9> CompanionKeyboardOrder{
+    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
+    "RadioButton15", "RadioButton16", "Button9",       "ScrollBar2",
 };
 
 const ControlLayout* FindIn(std::span<const ControlLayout> controls, auto matches)

@@ -43,7 +43,7 @@ public:
         text_ += Filled(translation_(german), arguments);
     }
 
-    void Setting()
+    void Setting(double shown)
     {
         const ExperimentSettings& settings = course_.experiment.Settings();
         Sentence(settings.SwitchOn ? SwitchOnSentence : SwitchOffSentence,
@@ -52,7 +52,7 @@ public:
         if (settings.Reversed) {
             Sentence(ReversedSentence);
         }
-        Sentence(GraphsSentence, {WholeMilliseconds(course_.experiment.Duration())});
+        Sentence(GraphsSentence, {WholeMilliseconds(shown)});
     }
 
     void Summary()
@@ -87,10 +87,11 @@ private:
 
 } // namespace
 
-std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation)
+std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation,
+                                  std::optional<double> shown)
 {
     Describer describer(course, translation);
-    describer.Setting();
+    describer.Setting(shown.value_or(course.experiment.Duration()));
     describer.Summary();
     describer.AtCursor(cursorTime);
     return std::move(describer).Text();

@@ -6,6 +6,7 @@
 #include "drawing/ParallelRun.h"
 #include "model/TimeCourse.h"
 #include "picture/CaptionedGraphs.h"
+#include "picture/CourseRange.h"
 #include "picture/Raster.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
@@ -99,14 +100,17 @@ QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
     return LinesLayerImage(raster);
 }
 
-// The companion's graphs as the window saves them: the cursor at the instant
+// The companion's graphs as the window saves them: the beginning of the event
+// (the whole course where --time lies beyond it), the cursor at the instant
 // asked for, or none, and the caption beneath, in the installed language.
 Shapes GraphsOf(const RenderOptions& options)
 {
     const Translation translation = TranslationInto(InstalledLanguage().toStdString(), TimeCourseContext);
     const TimeCourse course = ComputeTimeCourse(ExperimentFrom(options.settings, options.ring));
-    const Shapes graphs =
-        options.time ? TimeCourseGraphs(course, *options.time, translation) : TimeCourseGraphs(course, translation);
+    const double beginning = ShownDuration(course, CourseRange::Beginning);
+    const double shown = options.time.value_or(0) > beginning ? course.experiment.Duration() : beginning;
+    const Shapes graphs = options.time ? TimeCourseGraphs(course, *options.time, translation, shown)
+                                       : TimeCourseGraphs(course, translation, shown);
     return CaptionedGraphs(graphs, ExportCaption(course.experiment.Settings(), options.time, translation));
 }
 

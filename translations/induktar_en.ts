@@ -729,6 +729,18 @@
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Zeitachse</source>
+        <translation>Time axis</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Beginning</translation>
+    </message>
+    <message>
+        <source>ganzer Verlauf</source>
+        <translation>whole course</translation>
+    </message>
 </context>
 <context>
     <name>TimeCourse</name>

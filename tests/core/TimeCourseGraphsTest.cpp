@@ -3,9 +3,11 @@
 // The graphs of a time course as shapes, and their description in words.
 #include "CaseName.h"
 
+#include "picture/CourseRange.h"
 #include "picture/LabelWidth.h"
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseReadout.h"
+#include "texts/NumberText.h"
 #include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
 #include "texts/Translation.h"
@@ -322,6 +324,57 @@ TEST(TimeCourseDescription, TakesTheCallersLanguage)
     EXPECT_NE(text.find("0.360 mN·s und wird EN abgestoßen."), std::string::npos) << text;
     EXPECT_EQ(text.find(','), text.find(", ")) << text;
 }
+
+} // namespace
+} // namespace induktar
+
+namespace induktar {
+namespace {
+
+struct RangeCase {
+    const char* name;
+    ExperimentSettings settings;
+    double shownMs;
+};
+
+class Ranges : public testing::TestWithParam<RangeCase> {};
+
+// "Anfang" shows the ring current rising, peaking and coming within a tenth
+// of its peak of its final value, rounded up to a round time; "ganzer Verlauf"
+// the ten time constants.
+TEST_P(Ranges, TheBeginningShowsTheRingCurrentsEvent)
+{
+    const RangeCase& c = GetParam();
+    const TimeCourse course = ComputeTimeCourse(c.settings);
+    const double shown = ShownDuration(course, CourseRange::Beginning);
+    EXPECT_NEAR(1e3 * shown, c.shownMs, 1e-9);
+    EXPECT_EQ(ShownDuration(course, CourseRange::Whole), course.experiment.Duration());
+    // The superconducting ring's current keeps its peak at the end: it is shown until it settles.
+    if (c.settings.Ring != RingMaterial::Superconducting) {
+        EXPECT_LT(course.peakTime, shown);
+    }
+    // Within a tenth from the end of the part shown on; not yet a little before its settling.
+    const double scale = course.peakCurrent != 0 ? std::abs(course.peakCurrent) : 1.0;
+    const TimeSample end = course.samples.back();
+    const double finalValue = course.peakCurrent != 0 ? end.ringCurrent : end.coilCurrent;
+    const TimeSample at = course.experiment.At(shown);
+    EXPECT_LE(std::abs((course.peakCurrent != 0 ? at.ringCurrent : at.coilCurrent) - finalValue), 0.1 * scale);
+    // The graphs' time axis ends there.
+    const std::vector<std::string> texts = Texts(TimeCourseGraphs(course, 0, {}, shown));
+    EXPECT_TRUE(Has(texts, std::to_string(static_cast<int>(c.shownMs)) + " ms")) << testing::PrintToString(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeCourse, Ranges,
+    testing::Values(RangeCase{"AluminiumLarge", {true, true, false, 40, RingMaterial::Aluminium}, 30},
+                    RangeCase{"AluminiumSmall", {true, false, false, 40, RingMaterial::Aluminium}, 50},
+                    RangeCase{"AluminiumOff", {false, true, false, 40, RingMaterial::Aluminium}, 30},
+                    RangeCase{"Copper", {true, true, false, 40, RingMaterial::Copper}, 30},
+                    RangeCase{"ColdAluminium", {true, true, false, 40, RingMaterial::ColdAluminium}, 50},
+                    RangeCase{"SuperconductingSettles", {true, true, false, 40, RingMaterial::Superconducting}, 25},
+                    RangeCase{"SuperconductingOffSmall", {false, false, false, 40, RingMaterial::Superconducting}, 50},
+                    RangeCase{"SlottedFollowsTheCoil", {true, true, false, 40, RingMaterial::Slotted}, 25}),
+    test::CaseName{});
 
 } // namespace
 } // namespace induktar

@@ -13,6 +13,7 @@
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
 #include "picture/CaptionedGraphs.h"
+#include "picture/CourseRange.h"
 #include "picture/TimeCourseGraphs.h"
 
 #include <QAction>
@@ -41,7 +42,10 @@ QImage InstantPicture(TForm1& form, induktar::RingMaterial ring)
 {
     const induktar::SceneSettings settings = form.CurrentSettings();
     const induktar::InductionExperiment experiment(induktar::ExperimentFrom(settings, ring));
-    const double time = experiment.Duration() * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
+    // The slider covers the beginning of the event, which the window shows first.
+    const double shown = induktar::ShownDuration(induktar::ComputeTimeCourse(induktar::ExperimentFrom(settings, ring)),
+                                                 induktar::CourseRange::Beginning);
+    const double time = shown * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
     return RenderDrawingArea(induktar::SetupOf(settings, induktar::Instant{ring, time}),
                              induktar::MarkersAt(experiment, time, form.Convention()),
                              ring == induktar::RingMaterial::Slotted);
@@ -74,7 +78,7 @@ private slots:
         QTest::addColumn<QString>("ring");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("switchOff");
-        QTest::newRow("aluminium at the peak") << "RadioButton10" << 19 << false;
+        QTest::newRow("aluminium at the peak") << "RadioButton10" << 62 << false;
         QTest::newRow("copper switching off") << "RadioButton11" << 40 << true;
         QTest::newRow("superconducting at the end") << "RadioButton13" << 1000 << false;
         QTest::newRow("slotted") << "RadioButton14" << 300 << false;
@@ -165,6 +169,19 @@ private slots:
         QVERIFY2(bar->value() > 700 && bar->value() < 850, qPrintable(QString::number(bar->value())));
     }
 
+    // "ganzer Verlauf" spreads the slider over the ten time constants, "Anfang" over the beginning.
+    void theRangeIsAChoice()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        form->Form2->ScrollBar2->setValue(1000);
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"));
+        UserClick(Control(*form, "RadioButton16"));
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 100 ms"));
+        UserClick(Control(*form, "RadioButton15"));
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("von 0 bis 30 ms"));
+    }
+
     // Escape closes it from any of its controls, as the close button does.
     void escapeClosesIt()
     {
@@ -199,13 +216,13 @@ private slots:
         UserClick(form->Button8);
         QTemporaryDir folder;
         QString error;
-        form->Form2->ScrollBar2->setValue(19);
+        form->Form2->ScrollBar2->setValue(62);
         QVERIFY(form->SaveCompanionTo(folder.filePath("course.csv"), &error));
         QFile table(folder.filePath("course.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
         // The caption, then the German header with the units and ';' between the fields.
         const QString caption =
-            QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,90 ms");
+            QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,86 ms");
         QCOMPARE(QString::fromUtf8(table.readLine().trimmed()), "\"" + caption + "\"");
         QVERIFY(table.readLine().startsWith("Zeit t (s);Spulenstrom i (Anteil);"));
         QCOMPARE(table.readLine().split(';').size(), 6);
