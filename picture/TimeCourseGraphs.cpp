@@ -106,8 +106,7 @@ class GraphsBuilder {
 public:
     GraphsBuilder(const TimeCourse& course, double cursorTime, const Translation& translation,
                   std::optional<double> shown)
-        : course_(course),
-          shown_(shown.value_or(course.experiment.Duration())),
+        : shown_(shown.value_or(course.experiment.Duration())),
           samples_(SamplesOver(course, shown_)),
           cursor_(ReadoutAt(course, std::min(cursorTime, shown_))),
           translation_(translation),
@@ -334,7 +333,6 @@ private:
         cursorShapes_.insert(cursorShapes_.end(), cursorPoints_.begin(), cursorPoints_.end());
     }
 
-    const TimeCourse& course_;
     double shown_;
     std::vector<TimeSample> samples_;
     TimeSample cursor_;

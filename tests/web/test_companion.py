@@ -16,10 +16,12 @@ from pagetest import HEIGHT, WIDTH, PageTest
 RENDER = os.environ["INDUKTAR_RENDER"]
 
 # The ring's button, the switching's, the slider's step, the renderer's words for both.
+# The slider covers the beginning of the event: 0 ... 30 ms for aluminium and
+# copper at "groß", 0 ... 25 ms for the slotted ring.
 INSTANTS = [
-    ("RadioButton10", "RadioButton1", 19, ["--ring", "aluminium", "--switch", "on", "--time", "1.9"]),
-    ("RadioButton11", "RadioButton2", 40, ["--ring", "copper", "--switch", "off", "--time", "4"]),
-    ("RadioButton14", "RadioButton1", 300, ["--ring", "slotted", "--switch", "on", "--time", "30"]),
+    ("RadioButton10", "RadioButton1", 62, ["--ring", "aluminium", "--switch", "on", "--time", "1.86"]),
+    ("RadioButton11", "RadioButton2", 200, ["--ring", "copper", "--switch", "off", "--time", "6"]),
+    ("RadioButton14", "RadioButton1", 400, ["--ring", "slotted", "--switch", "on", "--time", "10"]),
 ]
 
 
