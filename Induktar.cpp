@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     const induktar::LessonSettings lesson = LessonFromCommandLine(argc, argv, language);
     argc = KeepQtOptions(argc, argv);
     const std::unique_ptr<QTranslator> texts = ProgramTranslator(language);
+    AnswerHelpOrVersion(argc, argv, texts.get());
     const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv, texts.get());
     InstallTranslations(language);
     QApplication::setFont(RegularFont());

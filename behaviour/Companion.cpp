@@ -4,8 +4,11 @@
 
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
+#include "picture/CaptionedGraphs.h"
+#include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseFigures.h"
+#include "texts/ExportCaption.h"
 #include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
 
@@ -47,9 +50,15 @@ std::optional<Instant> Companion::InstantShown() const
     return open_ ? std::optional<Instant>(Instant{ring_, Time()}) : std::nullopt;
 }
 
+double Companion::Shown() const
+{
+    return course_ ? ShownDuration(*course_, range_) : 0.0;
+}
+
+// The slider's steps cover the part of the course shown.
 double Companion::Time() const
 {
-    return course_ ? course_->experiment.Duration() * step_ / TimeSteps : 0.0;
+    return Shown() * step_ / TimeSteps;
 }
 
 void Companion::Open(const SceneSettings& settings, std::vector<Command>& commands)
@@ -70,6 +79,7 @@ void Companion::Closed(std::vector<Command>& commands)
     }
     StopPlaying(commands);
     open_ = false;
+    ShowSlot();
 }
 
 void Companion::Follow(const SceneSettings& settings, std::vector<Command>& commands)
@@ -92,6 +102,16 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
         }
         ring_ = *ring;
         ShowRing();
+        Recompute(commands);
+        return true;
+    }
+    if (role == ControlRole::RangeBeginning || role == ControlRole::RangeWhole) {
+        const CourseRange range = role == ControlRole::RangeWhole ? CourseRange::Whole : CourseRange::Beginning;
+        if (range == range_) {
+            return false;
+        }
+        range_ = range;
+        ShowRange();
         Recompute(commands);
         return true;
     }
@@ -146,17 +166,51 @@ MarkerPair Companion::Markers(CurrentConvention convention) const
 
 Shapes Companion::Graphs() const
 {
-    return course_ ? TimeCourseGraphs(*course_, Time(), translation_) : Shapes{};
+    return course_ ? TimeCourseGraphs(*course_, Time(), translation_, Shown()) : Shapes{};
+}
+
+std::string Companion::Caption() const
+{
+    return ExportCaption(ExperimentFrom(settings_, ring_), Time(), translation_);
+}
+
+Shapes Companion::CaptionedGraphs() const
+{
+    return induktar::CaptionedGraphs(Graphs(), Caption());
+}
+
+std::string Companion::Table() const
+{
+    return course_ ? TimeCourseTable(*course_, Caption(), translation_) : std::string();
+}
+
+std::string Companion::FileName(std::string_view extension) const
+{
+    return ExportFileName(ExperimentFrom(settings_, ring_), extension, translation_);
 }
 
 void Companion::Recompute(std::vector<Command>& commands)
 {
     course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));
-    commands.emplace_back(command::ShowShapes{ControlId::PaintBox2, 0, TimeCourseGraphs(*course_, translation_)});
+    commands.emplace_back(
+        command::ShowShapes{ControlId::PaintBox2, 0, TimeCourseGraphs(*course_, translation_, Shown())});
     controls_.SetText(ControlId::Label10, ImpulseFigure(*course_, translation_));
     controls_.SetText(ControlId::Label11, CircuitFigures(*course_, translation_));
     controls_.SetText(ControlId::Label12, CourseNoteFigure(*course_, translation_));
+    ShowSlot();
     ShowCursor(commands);
+}
+
+// The scene draws the cut while the slotted ring is the one shown.
+void Companion::ShowSlot()
+{
+    controls_.SetVisible(ControlId::Shape4, SlotShown());
+}
+
+void Companion::ShowRange()
+{
+    controls_.SetChecked(ControlFor(ControlRole::RangeBeginning)->id, range_ == CourseRange::Beginning);
+    controls_.SetChecked(ControlFor(ControlRole::RangeWhole)->id, range_ == CourseRange::Whole);
 }
 
 void Companion::MoveCursor(int step, std::vector<Command>& commands)
@@ -169,8 +223,8 @@ void Companion::MoveCursor(int step, std::vector<Command>& commands)
 void Companion::ShowCursor(std::vector<Command>& commands)
 {
     commands.emplace_back(
-        command::ShowShapes{ControlId::PaintBox2, 1, TimeCourseCursor(*course_, Time(), translation_)});
-    controls_.SetDescription(ControlId::PaintBox2, TimeCourseDescription(*course_, Time(), translation_));
+        command::ShowShapes{ControlId::PaintBox2, 1, TimeCourseCursor(*course_, Time(), translation_, Shown())});
+    controls_.SetDescription(ControlId::PaintBox2, TimeCourseDescription(*course_, Time(), translation_, Shown()));
 }
 
 bool Companion::StartPlaying(std::vector<Command>& commands)

@@ -6,10 +6,12 @@
 #include "behaviour/ControlState.h"
 #include "layout/ControlRole.h"
 #include "model/TimeCourse.h"
+#include "picture/CourseRange.h"
 #include "texts/Translation.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace induktar {
@@ -55,14 +57,31 @@ public:
 
     // The markers of the ring's current at the instant shown.
     MarkerPair Markers(CurrentConvention convention) const;
+    // Whether the drawing area shows the cut of the slotted ring: while the
+    // window is open with that ring chosen.
+    bool SlotShown() const { return open_ && ring_ == RingMaterial::Slotted; }
     // The graphs with the cursor as they show, for a file or the clipboard.
     Shapes Graphs() const;
+    // What a file, the clipboard or a print of the time course says it shows,
+    // the instant included, in the window's language.
+    std::string Caption() const;
+    // The graphs beneath that caption (CaptionedGraphsWidth x CaptionedGraphsHeight).
+    Shapes CaptionedGraphs() const;
+    // The table to save, with the caption, in the language's spreadsheet format.
+    std::string Table() const;
+    // The name to offer for a file of the course, `extension` without its dot.
+    std::string FileName(std::string_view extension) const;
+
+    // The length of the part of the course shown, in s.
+    double Shown() const;
 
 private:
     double Time() const;
     void Recompute(std::vector<Command>& commands);
     void MoveCursor(int step, std::vector<Command>& commands);
     void ShowCursor(std::vector<Command>& commands);
+    void ShowSlot();
+    void ShowRange();
     // True when the cursor went back to the start.
     bool StartPlaying(std::vector<Command>& commands);
     void StopPlaying(std::vector<Command>& commands);
@@ -75,6 +94,7 @@ private:
     bool open_ = false;
     SceneSettings settings_;
     RingMaterial ring_ = DefaultRingMaterial;
+    CourseRange range_ = CourseRange::Beginning;
     int step_ = 0;
     bool playing_ = false;
     std::optional<TimeCourse> course_;

@@ -15,6 +15,8 @@ render --start ring --output docs/ring.png
 render --start ring --add --switch on --output docs/switch-on-added.png
 render --start ring --add --switch off --output docs/switch-off-added.png
 render --add --colour two --black --output docs/magnet-added-black.png
+# The companion's graphs over their default range, the cursor at the peak of the ring current.
+render --graphs --time 1.86 --output docs/graphs.png
 
 # Both windows as they open on a 1366 x 768 screen with a window manager, the
 # whole screen as taken by the windows' test (the dev build's, with its tests).

@@ -9,7 +9,10 @@ Color SelectLineColor(const SceneSettings& settings)
     if (settings.ColorMode == ColorScheme::Single) {
         return MidGrey;
     }
-    return settings.StartSet == StartPoints::Ring ? Red : Blue;
+    if (settings.StartSet == StartPoints::Ring) {
+        return Red;
+    }
+    return settings.BlackBackground ? BlueOnBlack : Blue;
 }
 
 Color PointColor(const SceneSettings& settings, const FieldParameters& params, FieldVector ring, FieldVector magnet)

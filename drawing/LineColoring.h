@@ -11,7 +11,8 @@
 namespace induktar {
 
 // The plain colour of a run: red for the ring's lines, blue for the
-// electromagnet's, and one mid grey for both in the single-colour mode.
+// electromagnet's (a lighter blue on the black background), and one mid grey
+// for both in the single-colour mode.
 Color SelectLineColor(const SceneSettings& settings);
 
 template <ModelReal Real>

@@ -15,6 +15,7 @@ enum class ControlId : std::uint8_t {
     // The main window.
     Image6,
     Image1,
+    Shape4,
     Shape1,
     Label1,
     Label2,
@@ -74,6 +75,9 @@ enum class ControlId : std::uint8_t {
     Label10,
     Label11,
     Label12,
+    Label14,
+    RadioButton15,
+    RadioButton16,
     Panel11,
     Button9,
     Label13,

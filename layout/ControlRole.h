@@ -15,7 +15,7 @@ enum class ControlRole {
     Cancel,          // "Abbrechen"
     BackToProgram,   // "zum Programm"
     Info,            // "Info"
-    Copy,            // "Zwischenablager"
+    Copy,            // "Zwischenablage"
     StartAtMagnet,   // "Elektromagnet"
     StartAtRing,     // "Ring "
     AddFields,       // "Felder addieren"
@@ -39,6 +39,8 @@ enum class ControlRole {
     RingSlotted,
     TimeSlider,
     Play,
+    RangeBeginning, // "Anfang": the graphs show the beginning of the event
+    RangeWhole,     // "ganzer Verlauf": the ten time constants
 };
 
 } // namespace induktar

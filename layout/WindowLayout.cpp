@@ -14,8 +14,9 @@ namespace {
 using enum ControlKind;
 constexpr std::string_view Window = WindowName;
 
-// The captions are used exactly as the designer typed them, trailing and
-// double blanks and the typo in "Magentfeldänderung" included.
+// The captions are used as the designer typed them, trailing and double
+// blanks included; only two typos are mended: "Magnetfeldänderung" and
+// "Zwischenablage" (typed "Magentfeldänderung" and "Zwischenablager").
 constexpr std::array Controls = {
     ControlLayout{.id = ControlId::Image6,
                   .name = "Image6",
@@ -30,6 +31,16 @@ constexpr std::array Controls = {
                   .parent = Window,
                   .bounds = {8, 8, AreaWidth, AreaHeight},
                   .picture = "scene-white.png"},
+    // The cut of the slotted ring, while the experiment in time shows that ring.
+    ControlLayout{.id = ControlId::Shape4,
+                  .name = "Shape4",
+                  .kind = Shape,
+                  .parent = Window,
+                  .bounds = {static_cast<int>(RingSlotBox.left) + 8, static_cast<int>(RingSlotBox.top) + 8,
+                             static_cast<int>(RingSlotBox.width), static_cast<int>(RingSlotBox.height)},
+                  .background = RingSlotFill,
+                  .outline = Black,
+                  .visible = false},
     ControlLayout{.id = ControlId::Shape1,
                   .name = "Shape1",
                   .kind = Shape,
@@ -250,7 +261,7 @@ constexpr std::array Controls = {
                   .kind = Label,
                   .parent = "Panel3",
                   .bounds = {24, 16, 165, 32},
-                  .caption = QT_TRANSLATE_NOOP("TForm1", "Magentfeldänderung dB/dt  beim Ein- und Ausschalten "),
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Magnetfeldänderung dB/dt  beim Ein- und Ausschalten "),
                   .face = CaptionFace::Regular,
                   .wordWrap = true},
     ControlLayout{.id = ControlId::RadioButton6,
@@ -349,7 +360,7 @@ constexpr std::array Controls = {
                   .kind = Button,
                   .parent = "Panel2",
                   .bounds = {40, 268, 145, 25},
-                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zwischenablager"),
+                  .caption = QT_TRANSLATE_NOOP("TForm1", "Zwischenablage"),
                   .role = ControlRole::Copy},
     // The info page, above everything else.
     ControlLayout{.id = ControlId::Panel9,
@@ -474,6 +485,30 @@ constexpr std::array CompanionRows = {
                   .bounds = {16, 296, 200, 160},
                   .face = CaptionFace::Regular,
                   .wordWrap = true},
+    // Which part of the event the graphs show.
+    ControlLayout{.id = ControlId::Label14,
+                  .name = "Label14",
+                  .kind = Label,
+                  .parent = "Panel10",
+                  .bounds = {16, 464, 200, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Zeitachse")},
+    ControlLayout{.id = ControlId::RadioButton15,
+                  .name = "RadioButton15",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 488, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Anfang"),
+                  .face = CaptionFace::Regular,
+                  .checked = true,
+                  .role = ControlRole::RangeBeginning},
+    ControlLayout{.id = ControlId::RadioButton16,
+                  .name = "RadioButton16",
+                  .kind = RadioButton,
+                  .parent = "Panel10",
+                  .bounds = {24, 512, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "ganzer Verlauf"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RangeWhole},
     ControlLayout{.id = ControlId::Panel11,
                   .name = "Panel11",
                   .kind = Panel,
@@ -500,15 +535,18 @@ constexpr std::array CompanionRows = {
                   .bounds = {216, 20, 648, 17},
                   .labelledBy = "Label13",
                   .role = ControlRole::TimeSlider,
-                  .range = {0, TimeSteps, 0}},
+                  // The arrow keys one step, Page Up and Page Down a tenth of the course.
+                  .range = {0, TimeSteps, 0, TimeSteps / 10, true}},
 };
 
 constexpr std::array<std::string_view, 5> RingGroup{"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13",
                                                     "RadioButton14"};
-constexpr std::array<std::span<const std::string_view>, 1> CompanionGroups{RingGroup};
+constexpr std::array<std::string_view, 2> RangeGroup{"RadioButton15", "RadioButton16"};
+constexpr std::array<std::span<const std::string_view>, 2> CompanionGroups{RingGroup, RangeGroup};
 
-constexpr std::array<std::string_view, 7> CompanionKeyboardOrder{
-    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14", "Button9", "ScrollBar2",
+constexpr std::array<std::string_view, 9> CompanionKeyboardOrder{
+    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
+    "RadioButton15", "RadioButton16", "Button9",       "ScrollBar2",
 };
 
 // The identifiers follow the tables, the main window's and then the

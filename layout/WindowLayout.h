@@ -61,6 +61,12 @@ struct SliderRange {
     int minimum = 0;
     int maximum = 0;
     int value = 0;
+    // Page Up and Page Down move this far.
+    int pageStep = 1;
+    // As a slider of a web page: a click in the trough goes there, and Page
+    // Up moves towards the maximum. The designer's slider moves a page
+    // towards the click, and Page Up towards the minimum.
+    bool pageLike = false;
     bool operator==(const SliderRange&) const = default;
 };
 

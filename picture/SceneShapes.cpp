@@ -171,6 +171,11 @@ Shapes Marker(MarkerSymbol symbol, double left, double top)
     return shapes;
 }
 
+Shapes RingSlot()
+{
+    return OutlinedShape(RingSlotBox, RingSlotFill, Black, false);
+}
+
 Shapes Frame(Color color)
 {
     constexpr int Right = AreaWidth - 1;
@@ -186,6 +191,9 @@ Shapes Scene(const SceneView& view, const SceneTexts& texts)
     constexpr double TopMarker = 113;
     constexpr double BottomMarker = 514;
     Shapes shapes = Backdrop(view.blackBackground);
+    if (view.slottedRing) {
+        Append(shapes, RingSlot());
+    }
     Append(shapes, Electromagnet(view.magnetPosition, view.reversed, texts));
     if (view.markers != MarkerPair::None) {
         const bool topCross = view.markers == MarkerPair::CrossOnTop;

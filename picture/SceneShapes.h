@@ -89,6 +89,7 @@ struct SceneView {
     int magnetPosition = 40;
     bool reversed = false;
     MarkerPair markers = MarkerPair::None;
+    bool slottedRing = false; // the experiment in time shows the ring that is cut through
 };
 
 // The words on the electromagnet, given by the caller so that they can be translated.
@@ -119,6 +120,13 @@ inline constexpr int MarkerHeight = 14;
 // the caps' grey, each with a dot (electrons towards the viewer) or a cross
 // (away from the viewer).
 Shapes Marker(MarkerSymbol symbol, double left, double top);
+
+// Where the slotted ring is cut: across the ring at its middle height, a gap
+// of about 2.5 mm at the picture's 4.2 pixels a millimetre, drawn dark
+// between the two faces of the cut so that it shows from the back of a class.
+inline constexpr Box RingSlotBox{235, 315, 31, 10};
+inline constexpr Color RingSlotFill = 0x404040;
+Shapes RingSlot();
 
 // The one-pixel frame round the edge of the drawing area.
 Shapes Frame(Color color);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/TimeCourse.h"
+#include "texts/Translation.h"
 
 #include <string>
 #include <string_view>
@@ -15,5 +16,12 @@ inline constexpr std::string_view TimeCourseCsvHeader =
 // The table of a time course for spreadsheets: the header, then one line per
 // sample with nine significant digits, '.' as the decimal point in every locale.
 std::string TimeCourseCsv(const TimeCourse& course);
+
+// The table as the companion window saves it, for a spreadsheet opened by a
+// double click: the caption (ExportCaption) in the first line, then the
+// header and the rows. Where the language writes a decimal comma, the fields
+// are separated by ';' and the header names each column with its unit
+// ("Zeit t (s);…"); in English it is the machine table above.
+std::string TimeCourseTable(const TimeCourse& course, const std::string& caption, const Translation& translation);
 
 } // namespace induktar

@@ -3,6 +3,7 @@
 #include "picture/TimeCourseGraphs.h"
 
 #include "picture/LabelWidth.h"
+#include "texts/CourseReadout.h"
 #include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseTexts.h"
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // GCC 12 takes the string of a label moved along with its shapes, when the
 // vector grows, for uninitialised (a known false alarm with std::variant).
@@ -33,11 +35,10 @@ constexpr double TitleRow = 20; // from a panel's top to its plot's
 constexpr double PlotHeight = 100;
 constexpr int PanelCount = 4;
 constexpr double LastPlotBottom = FirstPanelTop + (PanelCount - 1) * PanelPitch + TitleRow + PlotHeight;
-constexpr int TextSize = 12;
-constexpr int TickTextSize = 11;
+constexpr int TextSize = 14;
+constexpr int TickTextSize = 14;
 constexpr double TickLength = 4;
 constexpr double CurveWidth = 1.5;
-constexpr int ValueDigits = 3;
 
 constexpr Color Rgb(int r, int g, int b)
 {
@@ -103,12 +104,14 @@ using Quantity = std::function<double(const TimeSample&)>;
 
 class GraphsBuilder {
 public:
-    GraphsBuilder(const TimeCourse& course, double cursorTime, const Translation& translation)
-        : course_(course),
-          cursor_(course.experiment.At(std::clamp(cursorTime, 0.0, course.experiment.Duration()))),
+    GraphsBuilder(const TimeCourse& course, double cursorTime, const Translation& translation,
+                  std::optional<double> shown)
+        : shown_(shown.value_or(course.experiment.Duration())),
+          samples_(SamplesOver(course, shown_)),
+          cursor_(ReadoutAt(course, std::min(cursorTime, shown_))),
           translation_(translation),
           units_(UnitsOf(course)),
-          time_(RoundAxis(0, Milliseconds.perSi * course.experiment.Duration(), 5))
+          time_(RoundAxis(0, Milliseconds.perSi * shown_, 5))
     {
     }
 
@@ -129,9 +132,25 @@ public:
 private:
     static double PanelTop(int index) { return FirstPanelTop + index * PanelPitch; }
 
-    double X(double t) const { return PlotLeft + (PlotRight - PlotLeft) * t / course_.experiment.Duration(); }
+    // The course's own samples where the whole of it is shown; as many over
+    // the part shown, from the closed form, where only its beginning is.
+    static std::vector<TimeSample> SamplesOver(const TimeCourse& course, double shown)
+    {
+        if (shown >= course.experiment.Duration()) {
+            return course.samples;
+        }
+        const std::size_t intervals = course.samples.size() - 1;
+        std::vector<TimeSample> samples;
+        samples.reserve(intervals + 1);
+        for (std::size_t k = 0; k <= intervals; ++k) {
+            samples.push_back(course.experiment.At(shown * static_cast<double>(k) / static_cast<double>(intervals)));
+        }
+        return samples;
+    }
 
-    std::string Number(double value) const { return RoundedText(value, ValueDigits, translation_.Separator()); }
+    double X(double t) const { return PlotLeft + (PlotRight - PlotLeft) * t / shown_; }
+
+    std::string Number(double value) const { return RoundedText(value, ReadoutDigits, translation_.Separator()); }
 
     void Text(double left, double top, const std::string& text, int size, Color color)
     {
@@ -177,7 +196,7 @@ private:
     {
         double lowest = 0;
         double highest = 0;
-        for (const TimeSample& s : course_.samples) {
+        for (const TimeSample& s : samples_) {
             for (const Quantity& quantity : quantities) {
                 lowest = std::min(lowest, quantity(s));
                 highest = std::max(highest, quantity(s));
@@ -208,8 +227,8 @@ private:
     void Draw(const Panel& panel, const Quantity& quantity, Color color)
     {
         Curve curve{{}, CurveWidth, color};
-        curve.points.reserve(course_.samples.size());
-        for (const TimeSample& s : course_.samples) {
+        curve.points.reserve(samples_.size());
+        for (const TimeSample& s : samples_) {
             curve.points.push_back({X(s.time), panel.Y(quantity(s))});
         }
         shapes_.push_back(std::move(curve));
@@ -298,7 +317,7 @@ private:
             const std::string label = DecimalText(ms, time_.decimals, translation_.Separator()) + unit;
             Text(x - LabelWidth(label, TickTextSize) / 2, LastPlotBottom + TickLength + 2, label, TickTextSize, Black);
         }
-        const double row = LastPlotBottom + 24;
+        const double row = LastPlotBottom + 27;
         Text(PlotLeft, row, translation_(TimeAxisTitle), TextSize, Black);
         CursorText(PlotRight, row, "t = " + Number(Milliseconds.perSi * cursor_.time) + unit);
     }
@@ -314,7 +333,8 @@ private:
         cursorShapes_.insert(cursorShapes_.end(), cursorPoints_.begin(), cursorPoints_.end());
     }
 
-    const TimeCourse& course_;
+    double shown_;
+    std::vector<TimeSample> samples_;
     TimeSample cursor_;
     const Translation& translation_;
     CourseUnits units_;
@@ -326,21 +346,23 @@ private:
 
 } // namespace
 
-Shapes TimeCourseGraphs(const TimeCourse& course, double cursorTime, const Translation& translation)
+Shapes TimeCourseGraphs(const TimeCourse& course, double cursorTime, const Translation& translation,
+                        std::optional<double> shown)
 {
-    auto [graphs, cursor] = GraphsBuilder(course, cursorTime, translation).Build();
+    auto [graphs, cursor] = GraphsBuilder(course, cursorTime, translation, shown).Build();
     graphs.insert(graphs.end(), std::make_move_iterator(cursor.begin()), std::make_move_iterator(cursor.end()));
     return graphs;
 }
 
-Shapes TimeCourseGraphs(const TimeCourse& course, const Translation& translation)
+Shapes TimeCourseGraphs(const TimeCourse& course, const Translation& translation, std::optional<double> shown)
 {
-    return GraphsBuilder(course, 0, translation).Build().first;
+    return GraphsBuilder(course, 0, translation, shown).Build().first;
 }
 
-Shapes TimeCourseCursor(const TimeCourse& course, double cursorTime, const Translation& translation)
+Shapes TimeCourseCursor(const TimeCourse& course, double cursorTime, const Translation& translation,
+                        std::optional<double> shown)
 {
-    return GraphsBuilder(course, cursorTime, translation).Build().second;
+    return GraphsBuilder(course, cursorTime, translation, shown).Build().second;
 }
 
 } // namespace induktar

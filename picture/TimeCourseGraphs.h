@@ -6,6 +6,8 @@
 #include "picture/SceneShapes.h"
 #include "texts/Translation.h"
 
+#include <optional>
+
 namespace induktar {
 
 // The graphs of the experiment in time, in picture units (x to the right, y
@@ -20,11 +22,16 @@ inline constexpr int GraphsPictureScale = 2;
 // i, the fluxes Phi_m and Phi, the ring current I and the force F, each with
 // its zero line and ticks labelled in its unit, and a cursor at `cursorTime`
 // with the values there written at the right of each title.
-Shapes TimeCourseGraphs(const TimeCourse& course, double cursorTime, const Translation& translation);
+// `shown`: the length of the part of the course drawn, in s (CourseRange);
+// none for the whole course.
+Shapes TimeCourseGraphs(const TimeCourse& course, double cursorTime, const Translation& translation,
+                        std::optional<double> shown = std::nullopt);
 
 // The same in two layers, for a view that moves the cursor often: the graphs
 // alone, and the cursor with its values, to lie over them.
-Shapes TimeCourseGraphs(const TimeCourse& course, const Translation& translation);
-Shapes TimeCourseCursor(const TimeCourse& course, double cursorTime, const Translation& translation);
+Shapes TimeCourseGraphs(const TimeCourse& course, const Translation& translation,
+                        std::optional<double> shown = std::nullopt);
+Shapes TimeCourseCursor(const TimeCourse& course, double cursorTime, const Translation& translation,
+                        std::optional<double> shown = std::nullopt);
 
 } // namespace induktar

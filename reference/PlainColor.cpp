@@ -29,7 +29,10 @@ long double ShadeLength(const PlainParameters& params, PlainVector ring, PlainVe
 
 PlainColour PlainLineColour(const induktar::SceneSettings& settings)
 {
-    PlainColour colour = settings.StartSet == induktar::StartPoints::Ring ? 0x0000FFu : 0xFF0000u;
+    // Red for the ring's lines; blue for the magnet's, lighter on black.
+    PlainColour colour = settings.StartSet == induktar::StartPoints::Ring ? 0x0000FFu
+                         : settings.BlackBackground                       ? 0xFF8040u
+                                                                          : 0xFF0000u;
     if (settings.ColorMode == induktar::ColorScheme::Single) {
         colour = 0x808080u;
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "texts/CourseFigures.h"
 
+#include "texts/CourseReadout.h"
 #include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseTexts.h"
@@ -13,8 +14,6 @@ namespace induktar {
 
 namespace {
 
-constexpr int Digits = 3;
-
 // R in mΩ, L in µH, L/R in ms: the sizes of a ring in a school's experiment.
 // A ring without resistance has R = 0 and an endless L/R; the cut one the reverse.
 std::string InUnit(double value, double perSi, std::string_view unit, const Translation& translation)
@@ -25,7 +24,7 @@ std::string InUnit(double value, double perSi, std::string_view unit, const Tran
     if (value == 0) {
         return "0 " + std::string(unit);
     }
-    return RoundedText(perSi * value, Digits, translation.Separator()) + " " + std::string(unit);
+    return RoundedText(perSi * value, ReadoutDigits, translation.Separator()) + " " + std::string(unit);
 }
 
 } // namespace
@@ -33,8 +32,8 @@ std::string InUnit(double value, double perSi, std::string_view unit, const Tran
 std::string ImpulseFigure(const TimeCourse& course, const Translation& translation)
 {
     const DisplayUnit unit = UnitsOf(course).impulse;
-    const std::string impulse =
-        RoundedText(unit.perSi * course.impulse, Digits, translation.Separator()) + " " + std::string(unit.symbol);
+    const std::string impulse = RoundedText(unit.perSi * course.impulse, ReadoutDigits, translation.Separator()) + " " +
+                                std::string(unit.symbol);
     return Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Kraftstoß J = %1: %2")),
                   {impulse, translation(ResponseText(course.response))});
 }

@@ -28,9 +28,8 @@ inline constexpr std::array InfoSections{
     InfoSection{
         QT_TRANSLATE_NOOP("InfoPage", "Der Versuch"),
         QT_TRANSLATE_NOOP("InfoPage",
-                          "Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten des "
-                          "Magneten bewegt sich der Ring vom Kern weg, beim Ausschalten zum Magneten hin. Umpolen des "
-                          "Magneten ändert an diesem Verhalten nichts."),
+                          "Ein Aluminiumring hängt vor dem Eisenkern eines Elektromagneten. Beim Einschalten bewegt "
+                          "er sich vom Kern weg, beim Ausschalten zum Magneten hin; Umpolen ändert daran nichts."),
     },
     InfoSection{
         QT_TRANSLATE_NOOP("InfoPage", "Die Erklärung: Lenzsche Regel"),
@@ -44,15 +43,22 @@ inline constexpr std::array InfoSections{
         QT_TRANSLATE_NOOP("InfoPage", "Was das Programm zeigt"),
         QT_TRANSLATE_NOOP("InfoPage",
                           "Das Programm zeichnet die Feldlinien des Rings und des Elektromagneten und, mit „Felder "
-                          "addieren“, die Überlagerung beider Felder. Im überlagerten Feld wird sichtbar, wie der "
-                          "Ring beim Einschalten abgestoßen und beim Ausschalten angezogen wird."),
+                          "addieren“, ihre Überlagerung: Sie zeigt, wie der Ring beim Einschalten abgestoßen und "
+                          "beim Ausschalten angezogen wird."),
+    },
+    InfoSection{
+        QT_TRANSLATE_NOOP("InfoPage", "Zeitverlauf"),
+        QT_TRANSLATE_NOOP("InfoPage",
+                          "„Zeitverlauf …“ zeigt Spulenstrom, Fluss, Ringstrom und Kraft maßstabsgerecht für fünf "
+                          "Ringe; das Bild zeigt die Feldlinien im gewählten Augenblick, „Abspielen“ den Vorgang in "
+                          "Zeitlupe."),
     },
     InfoSection{
         QT_TRANSLATE_NOOP("InfoPage", "Die Zeichen am Ring"),
         QT_TRANSLATE_NOOP("InfoPage",
-                          "Punkt und Kreuz auf den Querschnitten des Rings zeigen die Richtung des induzierten "
-                          "Stroms (Kontextmenü des Bildes): als Flussrichtung der Elektronen mit der "
-                          "Linke-Hand-Regel oder als technische Stromrichtung mit der Rechte-Hand-Regel."),
+                          "Punkt und Kreuz auf den Querschnitten zeigen die Richtung des induzierten Stroms "
+                          "(Kontextmenü des Bildes): als Elektronenfluss (Linke-Hand-Regel) oder technische "
+                          "Stromrichtung (Rechte-Hand-Regel)."),
     },
 };
 

@@ -61,9 +61,8 @@ inline constexpr std::array PageTexts{
     PageText{"saveGraphsSvg", PageContext, QT_TRANSLATE_NOOP("Page", "Diagramme als SVG speichern …")},
     PageText{"saveTable", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Tabelle speichern …")},
     PageText{"copyGraphs", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Diagramme kopieren")},
-    PageText{"graphsName", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Zeitverlauf.png")},
-    PageText{"vectorGraphsName", PageContext, QT_TRANSLATE_NOOP("Page", "Zeitverlauf.svg")},
-    PageText{"tableName", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Zeitverlauf.csv")},
+    PageText{"printGraphs", "TForm1", QT_TRANSLATE_NOOP("TForm1", "Diagramme drucken …")},
+    PageText{"copied", "TForm1", QT_TRANSLATE_NOOP("TForm1", "In die Zwischenablage kopiert.")},
 };
 
 // Why the page cannot run. A browser without WebAssembly cannot ask the core,

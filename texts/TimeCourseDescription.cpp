@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "texts/TimeCourseDescription.h"
 
+#include "texts/CourseReadout.h"
 #include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseTexts.h"
@@ -14,8 +15,6 @@ namespace induktar {
 
 namespace {
 
-constexpr int Digits = 3;
-
 class Describer {
 public:
     Describer(const TimeCourse& course, const Translation& translation)
@@ -23,7 +22,7 @@ public:
     {
     }
 
-    std::string Number(double value) const { return RoundedText(value, Digits, translation_.Separator()); }
+    std::string Number(double value) const { return RoundedText(value, ReadoutDigits, translation_.Separator()); }
 
     // tau and the course's length are whole milliseconds.
     static std::string WholeMilliseconds(double seconds)
@@ -44,7 +43,7 @@ public:
         text_ += Filled(translation_(german), arguments);
     }
 
-    void Setting()
+    void Setting(double shown)
     {
         const ExperimentSettings& settings = course_.experiment.Settings();
         Sentence(settings.SwitchOn ? SwitchOnSentence : SwitchOffSentence,
@@ -53,7 +52,7 @@ public:
         if (settings.Reversed) {
             Sentence(ReversedSentence);
         }
-        Sentence(GraphsSentence, {WholeMilliseconds(course_.experiment.Duration())});
+        Sentence(GraphsSentence, {WholeMilliseconds(shown)});
     }
 
     void Summary()
@@ -71,7 +70,7 @@ public:
 
     void AtCursor(double cursorTime)
     {
-        const TimeSample s = course_.experiment.At(std::clamp(cursorTime, 0.0, course_.experiment.Duration()));
+        const TimeSample s = ReadoutAt(course_, cursorTime);
         Sentence(CursorSentence,
                  {Number(Milliseconds.perSi * s.time), Number(100 * s.coilCurrent), In(s.magnetFlux, units_.flux),
                   In(s.ringFlux, units_.flux), Number(s.ringCurrent), In(s.force, units_.force)});
@@ -88,10 +87,11 @@ private:
 
 } // namespace
 
-std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation)
+std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation,
+                                  std::optional<double> shown)
 {
     Describer describer(course, translation);
-    describer.Setting();
+    describer.Setting(shown.value_or(course.experiment.Duration()));
     describer.Summary();
     describer.AtCursor(cursorTime);
     return std::move(describer).Text();

@@ -5,6 +5,7 @@
 #include "model/TimeCourse.h"
 #include "texts/Translation.h"
 
+#include <optional>
 #include <string>
 
 namespace induktar {
@@ -12,7 +13,9 @@ namespace induktar {
 // The graphs of a time course in words, for screen readers: the setting, what
 // the graphs show, the ring current's peak and when, the impulse and whether
 // the ring is pushed away or pulled in, the note on a superconducting ring,
-// and the values at the cursor.
-std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation);
+// and the values at the cursor. `shown`: the length of the part of the course
+// the graphs show, in s; none for the whole course.
+std::string TimeCourseDescription(const TimeCourse& course, double cursorTime, const Translation& translation,
+                                  std::optional<double> shown = std::nullopt);
 
 } // namespace induktar

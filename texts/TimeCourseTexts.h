@@ -18,7 +18,7 @@ inline constexpr std::string_view TimeCourseContext = "TimeCourse";
 
 inline constexpr std::string_view CoilCurrentTitle =
     QT_TRANSLATE_NOOP("TimeCourse", "Spulenstrom i (Anteil am Endwert)");
-inline constexpr std::string_view FluxTitle = QT_TRANSLATE_NOOP("TimeCourse", "Fluss durch den Ring:");
+inline constexpr std::string_view FluxTitle = QT_TRANSLATE_NOOP("TimeCourse", "Fluss:");
 inline constexpr std::string_view MagnetFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φm (Magnet)");
 inline constexpr std::string_view TotalFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φ (gesamt)");
 inline constexpr std::string_view RingCurrentTitle = QT_TRANSLATE_NOOP("TimeCourse", "Ringstrom I");

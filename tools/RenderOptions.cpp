@@ -38,7 +38,7 @@ struct RenderGrammar {
     // Settings with no meaning for one picture: it has no lines that follow
     // and no window to open.
     const induktar::SettingsGrammar grammar{
-        {{"lines-only", ""}, {"scale", "1..8"}, {"output", file}, {"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}},
+        {{"lines-only", ""}, {"graphs", ""}, {"scale", "1..8"}, {"output", file}, {"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}},
         {"lines-follow", "time-course"},
         texts};
 };
@@ -57,6 +57,10 @@ QString HelpText(const RenderGrammar& g)
     parser.addOptions(
         {{"lines-only",
           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))},
+         {"graphs",
+          Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                               "Statt des Feldlinienbilds die Diagramme des zeitlichen Verlaufs mit ihrer Beschriftung "
+                               "(.png, .svg oder .pdf); mit --time steht der Zeiger dort."))},
          {"scale", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).")), "1..8"},
          {"output",
           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche "
@@ -114,6 +118,8 @@ QString ReadOwn(const std::vector<SettingPart>& own, const RenderGrammar& g, Ren
         const QString value = Text(part.value.value_or(""));
         if (part.name == "lines-only") {
             o.linesOnly = true;
+        } else if (part.name == "graphs") {
+            o.graphs = true;
         } else if (part.name == "scale" && !ScaleOf(value, o.scale)) {
             return bad(part, "1..8");
         } else if (part.name == "output") {
@@ -148,6 +154,15 @@ QString Inconsistency(const RenderRequest& request, const std::vector<SettingPar
         for (const char* option : {"time", "scale", "lines-only"}) {
             if ((option == std::string_view("time") && o.time) || Given(own, {option})) {
                 return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 gilt nicht für die Tabelle (.csv)")).arg(option);
+            }
+        }
+    }
+    if (o.graphs) {
+        for (const char* option : {"scale", "lines-only"}) {
+            if (Given(own, {option}) || o.format == PictureFormat::Csv) {
+                return Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                                            "--graphs schreibt ein Bild (.png, .svg oder .pdf), ohne --scale und "
+                                            "--lines-only"));
             }
         }
     }

@@ -28,6 +28,8 @@ struct RenderOptions {
     // switching) whose picture is drawn instead of the still one.
     induktar::RingMaterial ring = induktar::DefaultRingMaterial;
     std::optional<double> time = std::nullopt;
+    // The companion's graphs with their caption instead of the field picture.
+    bool graphs = false;
     QString output;
 };
 

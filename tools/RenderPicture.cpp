@@ -5,12 +5,17 @@
 #include "drawing/InstantPicture.h"
 #include "drawing/ParallelRun.h"
 #include "model/TimeCourse.h"
+#include "picture/CaptionedGraphs.h"
+#include "picture/CourseRange.h"
 #include "picture/Raster.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
 #include "picture/TimeCourseCsv.h"
 #include "picture/TracedLines.h"
+#include "texts/ExportCaption.h"
+#include "texts/TimeCourseTexts.h"
 #include "tools/PngEncoder.h"
+#include "translations/Translations.h"
 #include "window/DrawingAreaPicture.h"
 #include "window/ImageSurface.h"
 #include "window/PdfPicture.h"
@@ -38,6 +43,7 @@ InductionExperiment ExperimentOf(const RenderOptions& options)
 struct Drawing {
     RunSetup setup;
     MarkerPair markers;
+    bool slottedRing = false; // the instant of the slotted ring shows its cut
 };
 
 Drawing DrawingOf(const RenderOptions& options)
@@ -46,14 +52,15 @@ Drawing DrawingOf(const RenderOptions& options)
         const SceneSettings& s = options.settings;
         const InstantPicture instant = PictureAt(ExperimentOf(options), *options.time,
                                                  {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
-        return {instant.setup, instant.markers};
+        return {instant.setup, instant.markers, options.ring == RingMaterial::Slotted};
     }
     return {SetupFor(options.settings), MarkersFor(options.settings, options.convention)};
 }
 
 Shapes SceneOf(const RenderOptions& options, const Drawing& drawing)
 {
-    return options.linesOnly ? Shapes{} : DrawingAreaScene(drawing.setup.settings, drawing.markers);
+    return options.linesOnly ? Shapes{}
+                             : DrawingAreaScene(drawing.setup.settings, drawing.markers, drawing.slottedRing);
 }
 
 std::vector<Polyline> Polylines(const RunSetup& setup)
@@ -86,11 +93,40 @@ QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
         return ScaledPicture(options, drawing);
     }
     if (!options.linesOnly) {
-        return RenderDrawingArea(drawing.setup, drawing.markers);
+        return RenderDrawingArea(drawing.setup, drawing.markers, drawing.slottedRing);
     }
     induktar::Raster raster(options.settings.BlackBackground ? Black : White);
     DrawRun(drawing.setup, raster, Threads());
     return LinesLayerImage(raster);
+}
+
+// The companion's graphs as the window saves them: the beginning of the event
+// (the whole course where --time lies beyond it), the cursor at the instant
+// asked for, or none, and the caption beneath, in the installed language.
+Shapes GraphsOf(const RenderOptions& options)
+{
+    const Translation translation = TranslationInto(InstalledLanguage().toStdString(), TimeCourseContext);
+    const TimeCourse course = ComputeTimeCourse(ExperimentFrom(options.settings, options.ring));
+    const double beginning = ShownDuration(course, CourseRange::Beginning);
+    const double shown = options.time.value_or(0) > beginning ? course.experiment.Duration() : beginning;
+    const Shapes graphs = options.time ? TimeCourseGraphs(course, *options.time, translation, shown)
+                                       : TimeCourseGraphs(course, translation, shown);
+    return CaptionedGraphs(graphs, ExportCaption(course.experiment.Settings(), options.time, translation));
+}
+
+QByteArray RenderGraphs(const RenderOptions& options)
+{
+    const Shapes graphs = GraphsOf(options);
+    switch (options.format) {
+    case PictureFormat::Svg:
+        return QByteArray::fromStdString(SvgShapes(graphs, CaptionedGraphsWidth, CaptionedGraphsHeight));
+    case PictureFormat::Pdf:
+        return PdfShapes(graphs, CaptionedGraphsWidth, CaptionedGraphsHeight, QStringLiteral("Zeitverlauf"));
+    case PictureFormat::Png:
+    case PictureFormat::Csv:
+        break;
+    }
+    return EncodePng(ShapesPicture(CaptionedGraphsWidth, CaptionedGraphsHeight, graphs, GraphsPictureScale));
 }
 
 } // namespace
@@ -102,6 +138,9 @@ QImage RenderRaster(const RenderOptions& options)
 
 QByteArray RenderPicture(const RenderOptions& options)
 {
+    if (options.graphs) {
+        return RenderGraphs(options);
+    }
     if (options.format == PictureFormat::Csv) {
         return QByteArray::fromStdString(
             TimeCourseCsv(ComputeTimeCourse(ExperimentFrom(options.settings, options.ring))));

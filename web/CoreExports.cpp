@@ -20,9 +20,9 @@
 #include "drawing/PreviewRun.h"
 #include "drawing/RunSlice.h"
 #include "layout/WindowLayout.h"
+#include "picture/CaptionedGraphs.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
-#include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
 #include "picture/TracedLines.h"
 #include "texts/LanguageChoice.h"
@@ -258,11 +258,27 @@ INDUKTAR_EXPORT void induktar_companion_closed()
     form->CompanionClosed();
 }
 
-// The companion's graphs with the cursor as an SVG document, and its time
-// course as a table, for the page to save.
+// The companion's graphs with the cursor and their caption as an SVG
+// document, and its time course as a table, for the page to save and print.
 INDUKTAR_EXPORT const char* induktar_companion_svg()
 {
-    return Text(induktar::SvgShapes(form->TimeCourse().Graphs(), induktar::GraphsWidth, induktar::GraphsHeight));
+    return Text(induktar::SvgShapes(form->TimeCourse().CaptionedGraphs(), induktar::CaptionedGraphsWidth,
+                                    induktar::CaptionedGraphsHeight));
+}
+
+// The same graphs for a picture the page paints itself: its size in units and
+// its shapes, as ShapesJson writes them.
+INDUKTAR_EXPORT const char* induktar_companion_picture()
+{
+    return Text("{\"width\":" + std::to_string(induktar::CaptionedGraphsWidth) +
+                ",\"height\":" + std::to_string(induktar::CaptionedGraphsHeight) +
+                ",\"shapes\":" + induktar::web::ShapesJson(form->TimeCourse().CaptionedGraphs()) + "}");
+}
+
+// The name to offer for a file of the course with the extension in induktar_input.
+INDUKTAR_EXPORT const char* induktar_companion_file_name()
+{
+    return Text(form->TimeCourse().FileName(input));
 }
 
 INDUKTAR_EXPORT int induktar_graphs_picture_scale()
@@ -272,7 +288,7 @@ INDUKTAR_EXPORT int induktar_graphs_picture_scale()
 
 INDUKTAR_EXPORT const char* induktar_companion_csv()
 {
-    return Text(induktar::TimeCourseCsv(form->TimeCourse().Course()));
+    return Text(form->TimeCourse().Table());
 }
 
 INDUKTAR_EXPORT void induktar_choose_convention(int convention)
@@ -358,6 +374,12 @@ INDUKTAR_EXPORT int induktar_settings()
 INDUKTAR_EXPORT int induktar_shown_markers()
 {
     return static_cast<int>(form->Markers());
+}
+
+// 1 while the scene shows the cut of the slotted ring.
+INDUKTAR_EXPORT int induktar_slot_shown()
+{
+    return form->TimeCourse().SlotShown() ? 1 : 0;
 }
 
 // A settings code in words, for whoever watches the page (its tests).
@@ -494,7 +516,7 @@ INDUKTAR_EXPORT void induktar_clear_lines()
 // The framed drawing area as an SVG document, as the window saves it: the
 // scene the settings and markers show and every line traced since the area
 // was last cleared, its words in the language written to induktar_input.
-INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
+INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers, int slottedRing)
 {
     induktar::SceneTexts texts;
     texts.electromagnet = induktar::Translated(induktar::TranslationContext, texts.electromagnet, input);
@@ -504,6 +526,7 @@ INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers)
     view.magnetPosition = s.MagnetPosition;
     view.reversed = s.Reversed;
     view.markers = static_cast<induktar::MarkerPair>(markers);
+    view.slottedRing = slottedRing != 0;
     const induktar::TracedLines lines = plotted.Lines();
     return Text(induktar::SvgPicture(induktar::Scene(view, texts), lines.Lines(), induktar::Frame(induktar::Black)));
 }

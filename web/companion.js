@@ -4,7 +4,8 @@
 // or beneath the main one, with a title bar that closes it, its controls from
 // the core's table, the graphs drawn from the shapes the behaviour hands over,
 // and the graphs' menu: the graphs as PNG or SVG, the table as CSV, the
-// graphs on the clipboard.
+// graphs on the clipboard and printed, each with the caption that says what
+// they show.
 import { ContextMenu } from './context-menu.js';
 import { buildWindow, setCaptions } from './layout.js';
 import { copyToClipboard, download, downloadSvg, downloadText } from './picture-actions.js';
@@ -14,9 +15,10 @@ import { paintShapes } from './shapes.js';
 const TitleBarHeight = 24;
 
 export class CompanionWindow {
-  // onClose(): the user closed the window.
-  constructor(core, layout, assets, onClose) {
+  // onClose(): the user closed the window; onPrint(svgText): print the graphs.
+  constructor(core, layout, assets, onClose, onPrint) {
     this.core = core;
+    this.onPrint = onPrint;
     this.layout = layout;
     this.frame = document.createElement('section');
     this.frame.id = `${layout.name}Frame`;
@@ -68,20 +70,24 @@ export class CompanionWindow {
     setCaptions(layout, this.controls);
     this.graphs.setAttribute('aria-label', layout.caption);
     this.menu.setName(layout.caption);
+    const name = (extension) => this.core.companionFileName(extension);
     this.menu.setEntries([
-      { caption: texts.saveGraphs, action: () => download(this.GraphsPicture(), texts.graphsName) },
-      { caption: texts.saveGraphsSvg, action: () => downloadSvg(this.core.companionSvg(), texts.vectorGraphsName) },
-      { caption: texts.saveTable, action: () => downloadText(this.core.companionCsv(), texts.tableName, 'text/csv') },
+      { caption: texts.saveGraphs, action: () => download(this.GraphsPicture(), name('png')) },
+      { caption: texts.saveGraphsSvg, action: () => downloadSvg(this.core.companionSvg(), name('svg')) },
+      { caption: texts.saveTable, action: () => downloadText(this.core.companionCsv(), name('csv'), 'text/csv') },
       { caption: texts.copyGraphs, action: () => copyToClipboard(this.GraphsPicture(), texts, layout.caption) },
+      { caption: texts.printGraphs, action: () => this.onPrint(this.core.companionSvg()) },
     ]);
   }
 
+  // The graphs with their caption, as saved and copied.
   GraphsPicture() {
     const scale = this.core.graphsPictureScale();
+    const picture = this.core.companionPicture();
     const canvas = document.createElement('canvas');
-    canvas.width = this.graphs.layerWidth * scale;
-    canvas.height = this.graphs.layerHeight * scale;
-    paintShapes(canvas.getContext('2d'), [...this.graphs.layers[0], ...this.graphs.layers[1]], { scale });
+    canvas.width = picture.width * scale;
+    canvas.height = picture.height * scale;
+    paintShapes(canvas.getContext('2d'), picture.shapes, { scale });
     return canvas;
   }
 }

@@ -119,9 +119,21 @@ export class Core {
     this.exports.induktar_companion_closed();
   }
 
-  // The companion's graphs with the cursor as SVG, and its time course as CSV.
+  // The companion's graphs with the cursor and their caption as SVG, and its
+  // time course as a table with the caption.
   companionSvg() {
     return this.text(this.exports.induktar_companion_svg());
+  }
+
+  // The same graphs to paint: { width, height, shapes }.
+  companionPicture() {
+    return JSON.parse(this.text(this.exports.induktar_companion_picture()));
+  }
+
+  // The name to offer for a file of the course: what it holds, ring and switching.
+  companionFileName(extension) {
+    this.input(extension);
+    return this.text(this.exports.induktar_companion_file_name());
   }
 
   // Pixels a unit of the graphs saved or copied as a picture.
@@ -199,6 +211,11 @@ export class Core {
     return this.text(this.exports.induktar_form_address());
   }
 
+  // Whether the scene shows the cut of the slotted ring.
+  slotShown() {
+    return this.exports.induktar_slot_shown() !== 0;
+  }
+
   // A settings code in words: { ring, addFields, switchOn, reversed, largeDbDt, colorMode, black, position }.
   settingsOf(code) {
     return JSON.parse(this.text(this.exports.induktar_settings_json(code)));
@@ -259,9 +276,9 @@ export class Core {
   }
 
   // The framed picture as SVG: the scene as shown, its words in the language, and the lines since the last clear.
-  svg(settings, markers, language) {
+  svg(settings, markers, language, slotted) {
     this.input(language);
-    return this.text(this.exports.induktar_svg(settings, markers));
+    return this.text(this.exports.induktar_svg(settings, markers, slotted ? 1 : 0));
   }
 
   running() {

@@ -91,7 +91,7 @@ export class DrawingArea {
     this.area = new Uint32Array(AreaWidth * AreaHeight);
     this.screen = new PixelLayer(canvas);
     this.scale = 1;
-    // "Zwischenablager" framed the lines; the frame stays until the area is cleared.
+    // "Zwischenablage" framed the lines; the frame stays until the area is cleared.
     this.framed = false;
     this.frameRequest = 0;
   }

@@ -69,8 +69,12 @@ class Form1 {
     this.core = core;
     this.layout = layout;
     this.form = controls.get(layout.name);
-    this.companion = new CompanionWindow(core, core.companionLayout(language), assetsIn(core, language), () =>
-      this.CloseCompanion(),
+    this.companion = new CompanionWindow(
+      core,
+      core.companionLayout(language),
+      assetsIn(core, language),
+      () => this.CloseCompanion(),
+      (svgText) => this.printing.print(svgText),
     );
     this.controls = new Map([...controls, ...this.companion.controls]);
     this.pending = [];
@@ -355,6 +359,7 @@ class Form1 {
       request,
       settings: this.core.settings(),
       markers: this.core.shownMarkers(),
+      slotted: this.core.slotShown(),
       language: this.language,
     });
   }

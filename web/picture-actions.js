@@ -39,6 +39,7 @@ export async function copyToClipboard(canvas, texts, windowName) {
       throw new Error('no clipboard');
     }
     await navigator.clipboard.write([new ClipboardItem({ 'image/png': pngOf(canvas) })]);
+    showCopiedNote(texts.copied);
     return true;
   } catch {
     showMessage({
@@ -49,4 +50,24 @@ export async function copyToClipboard(canvas, texts, windowName) {
     });
     return false;
   }
+}
+
+// A copy leaves no other trace on the screen: a short note says that it was
+// made, and screen readers hear it.
+const NoteMilliseconds = 1500;
+
+function showCopiedNote(text) {
+  let note = document.getElementById('CopiedNote');
+  if (!note) {
+    note = document.createElement('div');
+    note.id = 'CopiedNote';
+    note.setAttribute('role', 'status');
+    document.body.append(note);
+  }
+  note.textContent = text;
+  note.hidden = false;
+  clearTimeout(note.timer);
+  note.timer = setTimeout(() => {
+    note.hidden = true;
+  }, NoteMilliseconds);
 }

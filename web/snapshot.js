@@ -108,7 +108,7 @@ function paintChildren(context, parent, within, area) {
 }
 
 // A canvas of the drawing area's size holding what the area shows. With
-// `framed`, the black frame "Zwischenablager" draws is added where it would
+// `framed`, the black frame "Zwischenablage" draws is added where it would
 // show: in the drawing area's layer, beneath anything lying over the area.
 export function snapshot(form, drawingArea, { framed = false } = {}) {
   const paintBox = drawingArea.canvas;

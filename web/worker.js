@@ -97,7 +97,7 @@ const handlers = {
     }
   },
   svg(message) {
-    post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language) });
+    post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language, message.slotted) });
   },
   scale(message) {
     const { device, width, height } = core.rescale(message.scale);

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -57,12 +58,13 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 
 // Qt turns a scroll bar's keys round, so that Page Up and the wheel move a
 // vertical one upwards; on a horizontal one that makes the Left key move the
-// electromagnet right. The two arrow keys go the way they point.
+// electromagnet right. The two arrow keys go the way they point, and on a
+// slider that behaves as the page's, Page Up moves towards the end.
 class ArrowKeysAlongTheBar : public QObject {
     Q_OBJECT
 
 public:
-    explicit ArrowKeysAlongTheBar(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+    ArrowKeysAlongTheBar(QScrollBar* bar, bool pagesForward) : QObject(bar), bar_(bar), pagesForward_(pagesForward) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -79,11 +81,33 @@ protected:
             bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             return true;
         }
+        if (pagesForward_ && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+            bar_->triggerAction(key == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepAdd
+                                                      : QAbstractSlider::SliderPageStepSub);
+            return true;
+        }
         return false;
     }
 
 private:
     QScrollBar* bar_;
+    bool pagesForward_;
+};
+
+// A click in the trough moves the slider there, as a page's slider does,
+// rather than a page towards the click.
+class TroughClickGoesThere : public QProxyStyle {
+public:
+    explicit TroughClickGoesThere(QObject* owner) : QProxyStyle(nullptr) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
 };
 
 // The designer's panel: a grey surface with a raised one-pixel bevel and no caption.
@@ -135,10 +159,13 @@ QScrollBar* Slider(QWidget* parent, const ControlLayout& layout)
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setRange(layout.range.minimum, layout.range.maximum);
     bar->setSingleStep(1);
-    bar->setPageStep(1);
+    bar->setPageStep(layout.range.pageStep);
+    if (layout.range.pageLike) {
+        bar->setStyle(new TroughClickGoesThere(bar));
+    }
     bar->setValue(layout.range.value);
     bar->setFocusPolicy(Qt::StrongFocus);
-    bar->installEventFilter(new ArrowKeysAlongTheBar(bar));
+    bar->installEventFilter(new ArrowKeysAlongTheBar(bar, layout.range.pageLike));
     return bar;
 }
 

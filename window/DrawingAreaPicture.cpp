@@ -20,13 +20,15 @@ unsigned Threads()
 
 } // namespace
 
-induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::MarkerPair markers)
+induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::MarkerPair markers,
+                                  bool slottedRing)
 {
     induktar::SceneView view;
     view.blackBackground = settings.BlackBackground;
     view.magnetPosition = settings.MagnetPosition;
     view.reversed = settings.Reversed;
     view.markers = markers;
+    view.slottedRing = slottedRing;
     induktar::SceneTexts texts;
     texts.electromagnet =
         TranslatedText(induktar::TranslationContext, induktar::FindControl("Label3")->caption).toStdString();
@@ -38,12 +40,12 @@ induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induk
     return DrawingAreaScene(settings, induktar::MarkersFor(settings, convention));
 }
 
-QImage RenderDrawingArea(const induktar::RunSetup& setup, induktar::MarkerPair markers)
+QImage RenderDrawingArea(const induktar::RunSetup& setup, induktar::MarkerPair markers, bool slottedRing)
 {
     // The snapshot's format: three bytes a pixel, as the window keeps its pictures.
-    QImage picture =
-        ShapesPicture(induktar::AreaWidth, induktar::AreaHeight, DrawingAreaScene(setup.settings, markers), 1)
-            .convertToFormat(QImage::Format_RGB32);
+    QImage picture = ShapesPicture(induktar::AreaWidth, induktar::AreaHeight,
+                                   DrawingAreaScene(setup.settings, markers, slottedRing), 1)
+                         .convertToFormat(QImage::Format_RGB32);
     ImageSurface lines(picture);
     induktar::DrawRun(setup, lines, Threads());
     return picture.convertToFormat(QImage::Format_RGB888);

@@ -19,10 +19,12 @@ QImage RenderDrawingArea(const induktar::SceneSettings& settings,
 
 // The same for a run set up by hand (the experiment at an instant), over the
 // scene of these settings with these markers.
-QImage RenderDrawingArea(const induktar::RunSetup& setup, induktar::MarkerPair markers);
+// `slottedRing`: the scene shows the cut of the slotted ring.
+QImage RenderDrawingArea(const induktar::RunSetup& setup, induktar::MarkerPair markers, bool slottedRing = false);
 
 // The scene beneath the lines as the window shows it after "Zeichnen" with these
 // settings, as shapes: the same scene as RenderDrawingArea's, at any size.
 induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings,
                                   induktar::CurrentConvention convention = induktar::CurrentConvention::ElectronFlow);
-induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::MarkerPair markers);
+induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::MarkerPair markers,
+                                  bool slottedRing = false);

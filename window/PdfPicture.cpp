@@ -10,8 +10,12 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines,
-                      const induktar::Shapes& over)
+#include <functional>
+
+namespace {
+
+// One page of width x height points, painted by `paint`; empty on failure.
+QByteArray OnePagePdf(int width, int height, const QString& title, const std::function<void(QPainter&)>& paint)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -19,11 +23,10 @@ QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar:
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Induktar"));
-        writer.setTitle(QStringLiteral("Feldlinien"));
+        writer.setTitle(title);
         // At 72 dots per inch a painter unit is a point, and a point a pixel.
         writer.setResolution(72);
-        const QPageSize page(QSizeF(induktar::AreaWidth, induktar::AreaHeight), QPageSize::Point, QString(),
-                             QPageSize::ExactMatch);
+        const QPageSize page(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch);
         if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) {
             return {};
         }
@@ -32,10 +35,25 @@ QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar:
             return {};
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        PaintShapes(painter, scene);
-        PaintLines(painter, lines);
-        PaintShapes(painter, over);
+        paint(painter);
         painter.end();
     }
     return pdf;
+}
+
+} // namespace
+
+QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines,
+                      const induktar::Shapes& over)
+{
+    return OnePagePdf(induktar::AreaWidth, induktar::AreaHeight, QStringLiteral("Feldlinien"), [&](QPainter& painter) {
+        PaintShapes(painter, scene);
+        PaintLines(painter, lines);
+        PaintShapes(painter, over);
+    });
+}
+
+QByteArray PdfShapes(const induktar::Shapes& shapes, int width, int height, const QString& title)
+{
+    return OnePagePdf(width, height, title, [&](QPainter& painter) { PaintShapes(painter, shapes); });
 }

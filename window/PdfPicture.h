@@ -6,6 +6,7 @@
 #include "picture/TracedLines.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -15,3 +16,7 @@
 // Empty when the PDF cannot be made.
 QByteArray PdfPicture(const induktar::Shapes& scene, const std::vector<induktar::Polyline>& lines,
                       const induktar::Shapes& over = {});
+
+// Shapes alone, such as the time course's graphs, as a PDF of one page of
+// width x height pt, one point per unit. Empty when the PDF cannot be made.
+QByteArray PdfShapes(const induktar::Shapes& shapes, int width, int height, const QString& title);

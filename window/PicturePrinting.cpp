@@ -8,6 +8,7 @@
 #include "window/Unit1.h"
 
 #include "model/SceneGeometry.h"
+#include "picture/CaptionedGraphs.h"
 #include "picture/SvgPicture.h"
 
 #include <QPrintDialog>
@@ -43,14 +44,19 @@ bool TForm1::PrintPictureTo(QPrinter& printer) const
     if (!painter.begin(&printer)) {
         return false;
     }
+    // An instant of the experiment in time says beneath the picture which one it is.
+    const induktar::Companion& companion = controller_.TimeCourse();
+    const double height = induktar::AreaHeight + (companion.IsOpen() ? induktar::CaptionBandHeight : 0);
     // The page's printable part in the painter's units, the picture centred on it.
     const QRectF page = painter.viewport();
-    const double scale = std::min(page.width() / induktar::AreaWidth, page.height() / induktar::AreaHeight);
-    painter.translate((page.width() - scale * induktar::AreaWidth) / 2,
-                      (page.height() - scale * induktar::AreaHeight) / 2);
+    const double scale = std::min(page.width() / induktar::AreaWidth, page.height() / height);
+    painter.translate((page.width() - scale * induktar::AreaWidth) / 2, (page.height() - scale * height) / 2);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintFramedPicture(painter);
+    if (companion.IsOpen()) {
+        PaintShapes(painter, induktar::CaptionBand(induktar::AreaHeight, induktar::AreaWidth, companion.Caption()));
+    }
     return painter.end();
 }
 

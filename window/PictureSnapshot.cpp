@@ -78,7 +78,7 @@ QImage TForm1::FramedSnapshot()
     using induktar::AreaHeight;
     using induktar::AreaWidth;
     QImage picture = SnapshotDrawingArea();
-    // The frame as "Zwischenablager" leaves it on the screen: drawn into the
+    // The frame as "Zwischenablage" leaves it on the screen: drawn into the
     // drawing area, so the info page lying over the area hides it.
     QPainter painter(&picture);
     const double scale = ContentScaling::Of(this);

@@ -16,6 +16,7 @@ induktar::SceneView TForm1::CurrentSceneView() const
     view.magnetPosition = ScrollBar1->value();
     view.reversed = CheckBox2->isChecked();
     view.markers = controller_.Markers();
+    view.slottedRing = controller_.TimeCourse().SlotShown();
     return view;
 }
 

@@ -6,15 +6,18 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -145,7 +148,133 @@ private:
     std::vector<HeldMessage> held_;
 };
 
+// One option of the help: its names, the value it takes (none: the languages
+// the program speaks), and what it does. Where the renderer has an option of
+// the same meaning, its wording is used.
+struct HelpOption {
+    const char* names;
+    const char* value;
+    const char* context;
+    const char* text;
+};
+
+constexpr const char* Shared = "RenderOptions";
+constexpr const char* Own = "StartUp";
+
+// clang-format off
+const HelpOption HelpOptions[] = {
+    {"--start", "magnet|ring", Shared,
+     QT_TRANSLATE_NOOP("RenderOptions", "Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).")},
+    {"--add", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Die Felder von Ring und Elektromagnet addieren.")},
+    {"--colour", "single|grey|two", Shared,
+     QT_TRANSLATE_NOOP("RenderOptions", "Färbung der Linien: single, grey oder two (Vorgabe grey).")},
+    {"--position", "0..100", Shared,
+     QT_TRANSLATE_NOOP("RenderOptions", "Stellung des Elektromagneten, 0 bis 100 (Vorgabe 40).")},
+    {"--ring", "RING", Shared,
+     QT_TRANSLATE_NOOP("RenderOptions",
+                       "Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem "
+                       "Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).")},
+    {"--time", "MS", Own,
+     QT_TRANSLATE_NOOP("StartUp", "Der Zeitpunkt im Fenster „Zeitverlauf“, in Millisekunden von 0 bis 10 τ "
+                                  "(τ = 10 ms bei large, 20 ms bei small).")},
+    {"--switch", "on|off", Shared,
+     QT_TRANSLATE_NOOP("RenderOptions", "Den Magneten ein- oder ausschalten: on oder off (Vorgabe on).")},
+    {"--dbdt", "large|small", Shared,
+     QT_TRANSLATE_NOOP("RenderOptions",
+                       "Wie schnell sich das Feld des Magneten ändert: large oder small (Vorgabe large).")},
+    {"--black", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Auf schwarzem Hintergrund zeichnen.")},
+    {"--reverse", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Den Elektromagneten umpolen.")},
+    {"--current", "electrons|conventional", Own,
+     QT_TRANSLATE_NOOP("StartUp", "Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder "
+                                  "conventional, die technische Stromrichtung (Vorgabe: die zuletzt gewählte).")},
+    {"--language", nullptr, Shared,
+     QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die "
+                                        "Sprache des Systems).")},
+    {"--lines-follow", "", Own,
+     QT_TRANSLATE_NOOP("StartUp", "„Linien mitführen“: Jede Änderung zeigt sogleich das ganze Bild.")},
+    {"--time-course", "", Own, QT_TRANSLATE_NOOP("StartUp", "Mit geöffnetem Fenster „Zeitverlauf“ starten.")},
+    {"-h, --help", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Diese Hilfe zeigen.")},
+    {"-v, --version", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Die Version zeigen.")},
+};
+// clang-format on
+
+constexpr int HelpWidth = 79;
+constexpr int HelpIndent = 2;
+
+QString OptionColumn(const HelpOption& option)
+{
+    const QString value = option.value != nullptr ? QString::fromUtf8(option.value) : SpokenLanguages().join(u'|');
+    return QString::fromUtf8(option.names) + (value.isEmpty() ? QString() : " <" + value + ">");
+}
+
+// The words of `text` in lines that fit beside the option column.
+QStringList Wrapped(const QString& text, int width)
+{
+    QStringList lines{QString()};
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        QString& line = lines.last();
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << word;
+        } else {
+            line += (line.isEmpty() ? "" : " ") + word;
+        }
+    }
+    return lines;
+}
+
+// The help, laid out as Qt's command-line parser lays out the renderer's.
+QString HelpText(const QTranslator* texts)
+{
+    int column = 0;
+    for (const HelpOption& option : HelpOptions) {
+        column = std::max(column, static_cast<int>(OptionColumn(option).size()));
+    }
+    const int textColumn = HelpIndent + column + 2;
+    const QString description = Translated(
+        texts, Own,
+        QT_TRANSLATE_NOOP("StartUp", "Zeigt die Feldlinien des Ringversuchs zur Lenzschen Regel und seinen zeitlichen "
+                                     "Verlauf."));
+    QString help = Translated(texts, Own, QT_TRANSLATE_NOOP("StartUp", "Aufruf: induktar [Optionen]")) + "\n" +
+                   Wrapped(description, HelpWidth).join(u'\n') + "\n\n" +
+                   Translated(texts, Own, QT_TRANSLATE_NOOP("StartUp", "Optionen:")) + "\n";
+    for (const HelpOption& option : HelpOptions) {
+        const QStringList lines = Wrapped(Translated(texts, option.context, option.text), HelpWidth - textColumn);
+        help += QString(HelpIndent, u' ') + OptionColumn(option).leftJustified(column + 2) + lines.first() + "\n";
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            help += QString(textColumn, u' ') + lines[i] + "\n";
+        }
+    }
+    return help;
+}
+
+bool Asked(int argc, char* argv[], std::initializer_list<std::string_view> names)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::find(names.begin(), names.end(), std::string_view(argv[i])) != names.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void PrintAndExit(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    std::exit(0);
+}
+
 } // namespace
+
+void AnswerHelpOrVersion(int argc, char* argv[], const QTranslator* texts)
+{
+    if (Asked(argc, argv, {"-h", "--help"})) {
+        PrintAndExit(HelpText(texts));
+    }
+    if (Asked(argc, argv, {"-v", "--version"})) {
+        PrintAndExit(QStringLiteral("induktar %1\n").arg(INDUKTAR_VERSION));
+    }
+}
 
 QString LanguageFromCommandLine(int argc, char* argv[])
 {

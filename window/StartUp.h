@@ -16,6 +16,11 @@ class QWidget;
 // before it looks for a screen.
 QString LanguageFromCommandLine(int argc, char* argv[]);
 
+// With --help or --version on the command line, prints the help or the
+// version in the language of `texts` and ends with status 0, without looking
+// for a screen.
+void AnswerHelpOrVersion(int argc, char* argv[], const QTranslator* texts);
+
 // Creates the application on the screen the environment or the command line
 // names. Where there is none, or it cannot be reached, the program ends with
 // one line on stderr, in the language of `texts`, and status 1, instead of

@@ -5,6 +5,7 @@
 
 #include "behaviour/Overloaded.h"
 #include "window/ContentScaling.h"
+#include "window/CopiedNote.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
 #include "window/FormProbe.h"
@@ -179,6 +180,7 @@ void TForm1::Carry(const induktar::Command& command)
                    [this](const c::CopyToClipboard&) {
                        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
                            clipboard->setImage(PictureBuffer);
+                           ShowCopiedNote(PaintBox1);
                        }
                    },
                    [this](const c::CloseWindow&) { close(); },

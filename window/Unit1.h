@@ -101,7 +101,7 @@ public:
     QRadioButton* RadioButton2 = nullptr; // "ausschalten"
     QCheckBox* CheckBox2 = nullptr;       // " umpolen"
     QFrame* Panel3 = nullptr;
-    QLabel* Label6 = nullptr;             // "Magentfeldänderung dB/dt  beim Ein- und Ausschalten "
+    QLabel* Label6 = nullptr;             // "Magnetfeldänderung dB/dt  beim Ein- und Ausschalten "
     QRadioButton* RadioButton6 = nullptr; // "groß"
     QRadioButton* RadioButton7 = nullptr; // "klein"
 
@@ -116,7 +116,7 @@ public:
     QRadioButton* RadioButton9 = nullptr; // "zweifarbig"
     QCheckBox* CheckBox3 = nullptr;       // "schwarzer Hintergrund"
     QCheckBox* CheckBox4 = nullptr;       // "Linien mitführen"
-    QPushButton* Button7 = nullptr;       // "Zwischenablager"
+    QPushButton* Button7 = nullptr;       // "Zwischenablage"
 
     // Panel9: the info page over the drawing area.
     QFrame* Panel9 = nullptr;
@@ -157,7 +157,7 @@ public:
     // The drawing area as shown, with whatever lies over it, 780 x 640 pixels.
     QImage SnapshotDrawingArea();
     void SnapshotInto(QImage& target);
-    // The picture "Zwischenablager" hands on: the snapshot with the black frame
+    // The picture "Zwischenablage" hands on: the snapshot with the black frame
     // wherever the frame would show on screen. Leaves the screen as it is.
     QImage FramedSnapshot();
     // Writes the framed picture to the file: FramedSnapshot() for raster
@@ -173,6 +173,9 @@ public:
     // The companion's graphs (PNG, SVG) or its time course (CSV) into the file,
     // by its suffix; on failure no file, and `error` says why.
     bool SaveCompanionTo(const QString& path, QString* error) const;
+    // Prints the companion's graphs with their caption, as large as the page
+    // allows. False when the printer cannot start.
+    bool PrintGraphsTo(QPrinter& printer) const;
     // The framed picture as an SVG or PDF file's bytes, by the suffix.
     QByteArray VectorPicture(const QString& suffix) const;
 

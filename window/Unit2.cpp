@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,4 +55,15 @@ void TForm2::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit Closed();
+}
+
+// Escape closes the window, as it does on the page; a menu open over it takes
+// the key first.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace induktar {
 namespace {
 
 constexpr Color RedValue = 0x0000FF;
 constexpr Color BlueValue = 0xFF0000;
+constexpr Color LightBlueValue = 0xFF8040;
 constexpr Color GreyValue = 0x808080;
 
 constexpr Color Grey(int v)
@@ -31,37 +35,69 @@ struct PlainCase {
     const char* name;
     StartPoints start;
     ColorScheme mode;
+    bool black;
     Color expected;
 };
 
 class PlainColours : public testing::TestWithParam<PlainCase> {};
 
-TEST_P(PlainColours, DependOnlyOnStartSetAndMode)
+TEST_P(PlainColours, DependOnlyOnStartSetModeAndBackground)
 {
     const PlainCase& c = GetParam();
-    for (const bool black : {false, true}) {
-        for (const bool add : {false, true}) {
-            SceneSettings s = Settings(c.start, c.mode, black);
-            s.AddFields = add;
-            EXPECT_EQ(SelectLineColor(s), c.expected) << "black " << black << " add " << add;
-            if (c.mode != ColorScheme::GreyLevels) {
-                const FieldParameters params = DeriveFieldParameters(s);
-                EXPECT_EQ(PointColor(s, params, {0, 0}, {0, 0}), c.expected);
-                EXPECT_EQ(PointColor(s, params, {3e3L, -2e3L}, {-40, 900}), c.expected);
-            }
+    for (const bool add : {false, true}) {
+        SceneSettings s = Settings(c.start, c.mode, c.black);
+        s.AddFields = add;
+        EXPECT_EQ(SelectLineColor(s), c.expected) << "add " << add;
+        if (c.mode != ColorScheme::GreyLevels) {
+            const FieldParameters params = DeriveFieldParameters(s);
+            EXPECT_EQ(PointColor(s, params, {0, 0}, {0, 0}), c.expected);
+            EXPECT_EQ(PointColor(s, params, {3e3L, -2e3L}, {-40, 900}), c.expected);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LineColoring, PlainColours,
-    testing::Values(PlainCase{"TwoColoursRing", StartPoints::Ring, ColorScheme::TwoColors, RedValue},
-                    PlainCase{"TwoColoursMagnet", StartPoints::Electromagnet, ColorScheme::TwoColors, BlueValue},
-                    PlainCase{"SingleRing", StartPoints::Ring, ColorScheme::Single, GreyValue},
-                    PlainCase{"SingleMagnet", StartPoints::Electromagnet, ColorScheme::Single, GreyValue},
-                    PlainCase{"GreyLevelsRing", StartPoints::Ring, ColorScheme::GreyLevels, RedValue},
-                    PlainCase{"GreyLevelsMagnet", StartPoints::Electromagnet, ColorScheme::GreyLevels, BlueValue}),
+    testing::Values(
+        PlainCase{"TwoColoursRing", StartPoints::Ring, ColorScheme::TwoColors, false, RedValue},
+        PlainCase{"TwoColoursRingOnBlack", StartPoints::Ring, ColorScheme::TwoColors, true, RedValue},
+        PlainCase{"TwoColoursMagnet", StartPoints::Electromagnet, ColorScheme::TwoColors, false, BlueValue},
+        PlainCase{"TwoColoursMagnetOnBlack", StartPoints::Electromagnet, ColorScheme::TwoColors, true, LightBlueValue},
+        PlainCase{"SingleRing", StartPoints::Ring, ColorScheme::Single, false, GreyValue},
+        PlainCase{"SingleMagnetOnBlack", StartPoints::Electromagnet, ColorScheme::Single, true, GreyValue},
+        PlainCase{"GreyLevelsRing", StartPoints::Ring, ColorScheme::GreyLevels, false, RedValue},
+        PlainCase{"GreyLevelsMagnet", StartPoints::Electromagnet, ColorScheme::GreyLevels, false, BlueValue}),
     test::CaseName{});
+
+// The relative luminance of a colour and the contrast of two, as the Web
+// Content Accessibility Guidelines define them.
+double Luminance(Color c)
+{
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(RedOf(c)) + 0.7152 * linear(GreenOf(c)) + 0.0722 * linear(BlueOf(c));
+}
+
+double Contrast(Color a, Color b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Both colours of "zweifarbig" stand out from either background by at least 3 : 1.
+TEST(LineColoring, TwoColoursStandOutFromTheBackground)
+{
+    for (const bool black : {false, true}) {
+        for (const StartPoints start : {StartPoints::Ring, StartPoints::Electromagnet}) {
+            const Color line = SelectLineColor(Settings(start, ColorScheme::TwoColors, black));
+            EXPECT_GE(Contrast(line, black ? Black : White), 3.0)
+                << "black " << black << " ring " << (start == StartPoints::Ring);
+        }
+    }
+}
 
 TEST(LineColoring, ColourValuesAreBlueGreenRed)
 {

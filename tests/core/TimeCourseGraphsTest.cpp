@@ -3,14 +3,19 @@
 // The graphs of a time course as shapes, and their description in words.
 #include "CaseName.h"
 
+#include "picture/CourseRange.h"
 #include "picture/LabelWidth.h"
 #include "picture/TimeCourseGraphs.h"
+#include "texts/CourseReadout.h"
+#include "texts/NumberText.h"
 #include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
+#include "texts/Translation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -63,7 +68,8 @@ bool Inside(double x, double y)
 }
 
 // Every curve, stroke and text lies within the graphs' area, whatever the
-// values and however wide the translated texts are set.
+// values and however wide the translated texts are set, and no text is set
+// smaller than 14 pixels.
 TEST_P(Graphs, StayWithinTheirArea)
 {
     const TimeCourse course = ComputeTimeCourse(GetParam().settings);
@@ -78,6 +84,8 @@ TEST_P(Graphs, StayWithinTheirArea)
             EXPECT_TRUE(Inside(bar.x1, bar.y1) && Inside(bar.x2, bar.y2)) << bar.x1 << ", " << bar.y1;
         }
         for (const Label& label : All<Label>(shapes)) {
+            // Readable from the back of a classroom where the graphs show at their size.
+            EXPECT_GE(label.pixelSize, 14) << label.text;
             EXPECT_TRUE(
                 Inside(label.box.left, label.box.top) &&
                 Inside(label.box.left + LabelWidth(label.text, label.pixelSize), label.box.top + label.pixelSize))
@@ -137,6 +145,136 @@ TEST(TimeCourseGraphs, TakeTheCallersLanguage)
     }
 }
 
+// The most significant digits of any number in the text: its digits after
+// the leading zeros, "0,0000454" has three. The course's length, a whole
+// number of milliseconds such as "100", and tau are counted too.
+int MostSignificantDigits(const std::string& text)
+{
+    int most = 0;
+    int digits = 0;
+    bool leading = true;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+        const char c = k < text.size() ? text[k] : ' ';
+        const bool separator = (c == ',' || c == '.') && k + 1 < text.size() && std::isdigit(text[k + 1]) != 0 &&
+                               k > 0 && std::isdigit(text[k - 1]) != 0;
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+            leading = leading && c == '0';
+            digits += leading ? 0 : 1;
+        } else if (!separator) {
+            most = std::max(most, digits);
+            digits = 0;
+            leading = true;
+        }
+    }
+    return most;
+}
+
+// The readouts at the cursor, on the graphs and in the description alike:
+// three significant figures, and a value that is zero within the numerical
+// accuracy of its graph shown as 0.
+struct ReadoutCase {
+    const char* name;
+    ExperimentSettings settings;
+    double cursorInTau;
+    std::vector<std::string> graphTexts;
+    std::vector<std::string> descriptionParts;
+};
+
+class Readouts : public testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(Readouts, RoundToWhatTheyMean)
+{
+    const ReadoutCase& c = GetParam();
+    const TimeCourse course = ComputeTimeCourse(c.settings);
+    const double time = c.cursorInTau * course.experiment.Tau();
+    const std::vector<std::string> texts = Texts(TimeCourseCursor(course, time, {}));
+    for (const std::string& text : c.graphTexts) {
+        EXPECT_TRUE(Has(texts, text)) << text << " among " << testing::PrintToString(texts);
+    }
+    const std::string description = TimeCourseDescription(course, time, {});
+    for (const std::string& part : c.descriptionParts) {
+        EXPECT_NE(description.find(part), std::string::npos) << part << "\n" << description;
+    }
+    // No number in a readout has more than three significant figures.
+    for (const std::string& text : texts) {
+        EXPECT_LE(MostSignificantDigits(text), 3) << text;
+    }
+    EXPECT_LE(MostSignificantDigits(description), 3) << description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeCourse, Readouts,
+    testing::Values(
+        // Phi = Phi_m + L I cancels to rounding leftovers (about 3e-16 of Phi_m) for the superconducting ring.
+        ReadoutCase{"SuperconductingTotalFluxAtThePeak",
+                    {true, true, false, 40, RingMaterial::Superconducting},
+                    0.186,
+                    {"Φm = -15,0 µWb; Φ = 0 µWb", "I = 75,0 A"},
+                    {"Gesamtfluss 0 µWb"}},
+        ReadoutCase{"SuperconductingTotalFluxAtTheEnd",
+                    {true, true, false, 40, RingMaterial::Superconducting},
+                    10,
+                    {"Φm = -88,3 µWb; Φ = 0 µWb", "I = 442 A", "t = 100 ms"},
+                    {"Gesamtfluss 0 µWb"}},
+        // A real value that small stays: the force at the end of switching off is e^-20 of its largest.
+        ReadoutCase{"SmallButRealForceAtTheEndOfSwitchingOff",
+                    {false, true, false, 40, RingMaterial::Aluminium},
+                    10,
+                    {"F = -0,000000149 mN", "i = 0,0000454"},
+                    {"Kraft -0,000000149 mN."}},
+        ReadoutCase{"AluminiumAtThePeak",
+                    {true, true, false, 40, RingMaterial::Aluminium},
+                    0.186,
+                    {"I = 23,1 A", "F = 9,57 mN", "i = 0,170"},
+                    {"Ringstrom 23,1 A, Kraft 9,57 mN."}}),
+    test::CaseName{});
+
+// A value that is zero within the numerical accuracy of its graph becomes
+// exactly zero; one just above it, and every real value, stays as it is.
+TEST(CourseReadout, KeepsRealValuesAndDropsRoundingLeftovers)
+{
+    const TimeCourse course = ComputeTimeCourse({false, true, false, 40, RingMaterial::Aluminium});
+    const TimeSample raw = course.experiment.At(course.experiment.Duration());
+    const TimeSample read = ReadoutAt(course, course.experiment.Duration());
+    EXPECT_NE(raw.force, 0.0);
+    EXPECT_EQ(read.force, raw.force);
+    EXPECT_EQ(read.ringCurrent, raw.ringCurrent);
+    const TimeCourse superconducting = ComputeTimeCourse({true, true, false, 40, RingMaterial::Superconducting});
+    for (const double tau : {0.5, 1.0, 3.0, 10.0}) {
+        const double time = tau * superconducting.experiment.Tau();
+        EXPECT_EQ(ReadoutAt(superconducting, time).ringFlux, 0.0) << tau;
+        EXPECT_EQ(ReadoutAt(superconducting, time).magnetFlux, superconducting.experiment.At(time).magnetFlux) << tau;
+    }
+}
+
+// The readouts at the cursor never lie over the titles or the legend, for any
+// ring, switching and instant, in German and in English.
+TEST(TimeCourseGraphs, ReadoutsLeaveTitlesAndLegendFree)
+{
+    for (const RingMaterial ring : AllRingMaterials) {
+        for (const bool on : {true, false}) {
+            const TimeCourse course = ComputeTimeCourse({on, true, false, 40, ring});
+            for (const Translation& translation : {Translation{}, TranslationInto("en", TimeCourseContext)}) {
+                const std::vector<Label> fixed = All<Label>(TimeCourseGraphs(course, translation));
+                for (const double tau : {0.0, 0.05, 0.186, 0.5, 1.0, 3.0, 10.0}) {
+                    const double time = tau * course.experiment.Tau();
+                    for (const Label& readout : All<Label>(TimeCourseCursor(course, time, translation))) {
+                        const double left = readout.box.left;
+                        const double right = left + LabelWidth(readout.text, readout.pixelSize);
+                        for (const Label& label : fixed) {
+                            const bool sameRow = std::abs(label.box.top - readout.box.top) < readout.pixelSize;
+                            const double labelRight = label.box.left + LabelWidth(label.text, label.pixelSize);
+                            EXPECT_FALSE(sameRow && left < labelRight && label.box.left < right)
+                                << readout.text << " covers " << label.text << " (" << RingText(ring) << ", " << on
+                                << ", " << tau << " tau)";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct DescriptionCase {
     const char* name;
     ExperimentSettings settings;
@@ -186,6 +324,57 @@ TEST(TimeCourseDescription, TakesTheCallersLanguage)
     EXPECT_NE(text.find("0.360 mN·s und wird EN abgestoßen."), std::string::npos) << text;
     EXPECT_EQ(text.find(','), text.find(", ")) << text;
 }
+
+} // namespace
+} // namespace induktar
+
+namespace induktar {
+namespace {
+
+struct RangeCase {
+    const char* name;
+    ExperimentSettings settings;
+    double shownMs;
+};
+
+class Ranges : public testing::TestWithParam<RangeCase> {};
+
+// "Anfang" shows the ring current rising, peaking and coming within a tenth
+// of its peak of its final value, rounded up to a round time; "ganzer Verlauf"
+// the ten time constants.
+TEST_P(Ranges, TheBeginningShowsTheRingCurrentsEvent)
+{
+    const RangeCase& c = GetParam();
+    const TimeCourse course = ComputeTimeCourse(c.settings);
+    const double shown = ShownDuration(course, CourseRange::Beginning);
+    EXPECT_NEAR(1e3 * shown, c.shownMs, 1e-9);
+    EXPECT_EQ(ShownDuration(course, CourseRange::Whole), course.experiment.Duration());
+    // The superconducting ring's current keeps its peak at the end: it is shown until it settles.
+    if (c.settings.Ring != RingMaterial::Superconducting) {
+        EXPECT_LT(course.peakTime, shown);
+    }
+    // Within a tenth from the end of the part shown on; not yet a little before its settling.
+    const double scale = course.peakCurrent != 0 ? std::abs(course.peakCurrent) : 1.0;
+    const TimeSample end = course.samples.back();
+    const double finalValue = course.peakCurrent != 0 ? end.ringCurrent : end.coilCurrent;
+    const TimeSample at = course.experiment.At(shown);
+    EXPECT_LE(std::abs((course.peakCurrent != 0 ? at.ringCurrent : at.coilCurrent) - finalValue), 0.1 * scale);
+    // The graphs' time axis ends there.
+    const std::vector<std::string> texts = Texts(TimeCourseGraphs(course, 0, {}, shown));
+    EXPECT_TRUE(Has(texts, std::to_string(static_cast<int>(c.shownMs)) + " ms")) << testing::PrintToString(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeCourse, Ranges,
+    testing::Values(RangeCase{"AluminiumLarge", {true, true, false, 40, RingMaterial::Aluminium}, 30},
+                    RangeCase{"AluminiumSmall", {true, false, false, 40, RingMaterial::Aluminium}, 50},
+                    RangeCase{"AluminiumOff", {false, true, false, 40, RingMaterial::Aluminium}, 30},
+                    RangeCase{"Copper", {true, true, false, 40, RingMaterial::Copper}, 30},
+                    RangeCase{"ColdAluminium", {true, true, false, 40, RingMaterial::ColdAluminium}, 50},
+                    RangeCase{"SuperconductingSettles", {true, true, false, 40, RingMaterial::Superconducting}, 25},
+                    RangeCase{"SuperconductingOffSmall", {false, false, false, 40, RingMaterial::Superconducting}, 50},
+                    RangeCase{"SlottedFollowsTheCoil", {true, true, false, 40, RingMaterial::Slotted}, 25}),
+    test::CaseName{});
 
 } // namespace
 } // namespace induktar

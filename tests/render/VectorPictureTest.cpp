@@ -5,6 +5,7 @@
 // colours, and little else.
 #include "drawing/ParallelRun.h"
 #include "model/SceneGeometry.h"
+#include "picture/CaptionedGraphs.h"
 #include "picture/Raster.h"
 #include "picture/SvgPicture.h"
 #include "tests/SettingsFor.h"
@@ -329,5 +330,67 @@ TEST(RenderedPng, ReversedSwapsLabelsAndMarkersOnly)
     EXPECT_NE(plain.copy(topMarker), reversed.copy(topMarker));
     EXPECT_EQ(plain.copy(0, 0, 230, 640), reversed.copy(0, 0, 230, 640));
 }
+
+} // namespace
+
+namespace {
+
+// The text of a file as another program reads it: pdftotext for a PDF.
+QString PdfText(const QByteArray& pdf)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("graphs.pdf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    file.write(pdf);
+    file.close();
+    QProcess text;
+    text.start("pdftotext", {path, "-"});
+    return text.waitForFinished(60'000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
+}
+
+struct GraphsCase {
+    const char* name;
+    PictureFormat format;
+};
+
+class GraphsPicture : public testing::TestWithParam<GraphsCase> {};
+
+// --graphs writes the companion's graphs with their caption, the cursor at
+// --time, in each picture format; the still picture is not drawn.
+TEST_P(GraphsPicture, HoldsTheGraphsAndTheirCaption)
+{
+    RenderOptions options = Options(test::SettingsFor(StartPoints::Ring, true, false, 40), GetParam().format);
+    options.ring = RingMaterial::Copper;
+    options.time = 2.55e-3;
+    options.graphs = true;
+    const QByteArray encoded = RenderPicture(options);
+    const QString caption =
+        QString::fromUtf8("Kupferring, Ausschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 2,55 ms");
+    switch (GetParam().format) {
+    case PictureFormat::Png:
+        EXPECT_EQ(QImage::fromData(encoded).size(), QSize(2 * CaptionedGraphsWidth, 2 * CaptionedGraphsHeight));
+        break;
+    case PictureFormat::Svg: {
+        const QString svg = QString::fromUtf8(encoded);
+        EXPECT_TRUE(svg.contains(caption)) << svg.left(400).toStdString();
+        EXPECT_TRUE(svg.contains("t = 2,55 ms")) << "the cursor's time";
+        EXPECT_TRUE(svg.contains(QString("height=\"%1\"").arg(CaptionedGraphsHeight)));
+        break;
+    }
+    case PictureFormat::Pdf:
+        EXPECT_TRUE(PdfText(encoded).simplified().contains(caption)) << PdfText(encoded).toStdString();
+        break;
+    case PictureFormat::Csv:
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, GraphsPicture,
+                         testing::Values(GraphsCase{"Png", PictureFormat::Png}, GraphsCase{"Svg", PictureFormat::Svg},
+                                         GraphsCase{"Pdf", PictureFormat::Pdf}),
+                         [](const testing::TestParamInfo<GraphsCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -16,10 +16,12 @@ from pagetest import HEIGHT, WIDTH, PageTest
 RENDER = os.environ["INDUKTAR_RENDER"]
 
 # The ring's button, the switching's, the slider's step, the renderer's words for both.
+# The slider covers the beginning of the event: 0 ... 30 ms for aluminium and
+# copper at "groß", 0 ... 25 ms for the slotted ring.
 INSTANTS = [
-    ("RadioButton10", "RadioButton1", 19, ["--ring", "aluminium", "--switch", "on", "--time", "1.9"]),
-    ("RadioButton11", "RadioButton2", 40, ["--ring", "copper", "--switch", "off", "--time", "4"]),
-    ("RadioButton14", "RadioButton1", 300, ["--ring", "slotted", "--switch", "on", "--time", "30"]),
+    ("RadioButton10", "RadioButton1", 62, ["--ring", "aluminium", "--switch", "on", "--time", "1.86"]),
+    ("RadioButton11", "RadioButton2", 200, ["--ring", "copper", "--switch", "off", "--time", "6"]),
+    ("RadioButton14", "RadioButton1", 400, ["--ring", "slotted", "--switch", "on", "--time", "10"]),
 ]
 
 
@@ -135,14 +137,17 @@ class Companion(PageTest):
                 "  { bubbles: true, clientX: r.left + 50, clientY: r.top + 50 }));")
         items = page.js("return [...document.querySelectorAll('#Form2Menu [role^=menuitem]')].map((i) => i.textContent)")
         self.assertEqual(items, ["Diagramme speichern …", "Diagramme als SVG speichern …", "Tabelle speichern …",
-                                 "Diagramme kopieren"])
+                                 "Diagramme kopieren", "Diagramme drucken …"])
         page.js("document.querySelectorAll('#Form2Menu [role^=menuitem]')[2].click()")
-        table = page.downloads / "Zeitverlauf.csv"
+        # Named for ring and switching; the caption first, then the German header and fields.
+        table = page.downloads / "Zeitverlauf-Kupfer-ein.csv"
         page.wait_for(table.exists, 10, "no table was saved")
         time.sleep(0.2)
         lines = table.read_text().splitlines()
-        self.assertEqual(lines[0], "t_s,coil_current,magnet_flux_Wb,ring_flux_Wb,ring_current_A,force_N")
-        self.assertEqual(len(lines), 1002)
+        self.assertEqual(lines[0], '"Kupferring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 0 ms"')
+        self.assertTrue(lines[1].startswith("Zeit t (s);Spulenstrom i (Anteil);"), lines[1])
+        self.assertEqual(len(lines[2].split(";")), 6)
+        self.assertEqual(len(lines), 1003)
 
 
 if __name__ == "__main__":

@@ -154,7 +154,8 @@ class Keyboard(PageTest):
         page.click("Button6")
         headings = [n for r, n, _ in page.accessibility_tree() if r == "heading"]
         self.assertEqual(headings[0], "Der Ringversuch zur Lenzschen Regel")
-        self.assertEqual(len(headings), 5)
+        self.assertEqual(len(headings), 6)
+        self.assertIn("Zeitverlauf", headings)
         self.assertNoConsoleError()
 
 

@@ -136,7 +136,7 @@ private slots:
                                           << "umpolen";
         QTest::newRow("de double blank") << "de"
                                          << "Label6"
-                                         << QString::fromUtf8("Magentfeldänderung dB/dt beim Ein- und Ausschalten");
+                                         << QString::fromUtf8("Magnetfeldänderung dB/dt beim Ein- und Ausschalten");
     }
 
     void controlsWithoutACaption()

@@ -12,15 +12,21 @@
 
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
+#include "picture/CaptionedGraphs.h"
+#include "picture/CourseRange.h"
 #include "picture/TimeCourseGraphs.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -36,9 +42,13 @@ QImage InstantPicture(TForm1& form, induktar::RingMaterial ring)
 {
     const induktar::SceneSettings settings = form.CurrentSettings();
     const induktar::InductionExperiment experiment(induktar::ExperimentFrom(settings, ring));
-    const double time = experiment.Duration() * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
+    // The slider covers the beginning of the event, which the window shows first.
+    const double shown = induktar::ShownDuration(induktar::ComputeTimeCourse(induktar::ExperimentFrom(settings, ring)),
+                                                 induktar::CourseRange::Beginning);
+    const double time = shown * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
     return RenderDrawingArea(induktar::SetupOf(settings, induktar::Instant{ring, time}),
-                             induktar::MarkersAt(experiment, time, form.Convention()));
+                             induktar::MarkersAt(experiment, time, form.Convention()),
+                             ring == induktar::RingMaterial::Slotted);
 }
 
 } // namespace
@@ -81,7 +91,7 @@ private slots:
         QTest::addColumn<QString>("ring");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("switchOff");
-        QTest::newRow("aluminium at the peak") << "RadioButton10" << 19 << false;
+        QTest::newRow("aluminium at the peak") << "RadioButton10" << 62 << false;
         QTest::newRow("copper switching off") << "RadioButton11" << 40 << true;
         QTest::newRow("superconducting at the end") << "RadioButton13" << 1000 << false;
         QTest::newRow("slotted") << "RadioButton14" << 300 << false;
@@ -156,21 +166,108 @@ private slots:
         QCOMPARE(LinePixels(form->PaintBox1->Layer()), 0L);
     }
 
+    // The time slider: an arrow key one step, Page Up and Page Down a tenth of
+    // the course, Home and End its ends, a click in the trough goes there.
+    void timeSliderSteps_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << int(Qt::Key_Right) << 501;
+        QTest::newRow("left") << int(Qt::Key_Left) << 499;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 600;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 400;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("end") << int(Qt::Key_End) << induktar::TimeSteps;
+    }
+
+    void timeSliderSteps()
+    {
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        QScrollBar* bar = form->Form2->ScrollBar2;
+        bar->setValue(500);
+        bar->setFocus();
+        QTest::keyClick(bar, static_cast<Qt::Key>(key));
+        QCOMPARE(bar->value(), expected);
+    }
+
+    void aClickInTheTroughGoesThere()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        QScrollBar* bar = form->Form2->ScrollBar2;
+        QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        // Near three quarters (the arrow buttons take some of the width), not a page from the start.
+        QVERIFY2(bar->value() > 700 && bar->value() < 850, qPrintable(QString::number(bar->value())));
+    }
+
+    // "ganzer Verlauf" spreads the slider over the ten time constants, "Anfang" over the beginning.
+    void theRangeIsAChoice()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        form->Form2->ScrollBar2->setValue(1000);
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"));
+        UserClick(Control(*form, "RadioButton16"));
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 100 ms"));
+        UserClick(Control(*form, "RadioButton15"));
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("von 0 bis 30 ms"));
+    }
+
+    // Escape closes it from any of its controls, as the close button does.
+    void escapeClosesIt()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        form->Form2->ScrollBar2->setFocus();
+        QTest::keyClick(form->Form2->ScrollBar2, Qt::Key_Escape);
+        QVERIFY(form->Form2->isHidden());
+        QVERIFY(form->Panel7->isHidden());
+        UserClick(form->Button8);
+        QVERIFY(form->Form2->isVisible());
+    }
+
+    // "Diagramme kopieren" puts the captioned graphs on the clipboard and says so.
+    void copiesItsGraphsAndSaysSo()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        auto* copy = form->Form2->findChild<QAction*>("CopyGraphsAction");
+        QVERIFY(copy != nullptr);
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(),
+                 QSize(2 * induktar::CaptionedGraphsWidth, 2 * induktar::CaptionedGraphsHeight));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("In die Zwischenablage kopiert."));
+        QVERIFY(form->Form2->findChild<QAction*>("PrintGraphsAction") != nullptr);
+    }
+
     void savesItsTableAndGraphs()
     {
         auto form = ShownForm();
         UserClick(form->Button8);
         QTemporaryDir folder;
         QString error;
+        form->Form2->ScrollBar2->setValue(62);
         QVERIFY(form->SaveCompanionTo(folder.filePath("course.csv"), &error));
         QFile table(folder.filePath("course.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
-        QCOMPARE(table.readLine().trimmed(),
-                 QByteArray("t_s,coil_current,magnet_flux_Wb,ring_flux_Wb,ring_current_A,force_N"));
+        // The caption, then the German header with the units and ';' between the fields.
+        const QString caption =
+            QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,86 ms");
+        QCOMPARE(QString::fromUtf8(table.readLine().trimmed()), "\"" + caption + "\"");
+        QVERIFY(table.readLine().startsWith("Zeit t (s);Spulenstrom i (Anteil);"));
+        QCOMPARE(table.readLine().split(';').size(), 6);
         QVERIFY(form->SaveCompanionTo(folder.filePath("graphs.svg"), &error));
+        QFile svg(folder.filePath("graphs.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll()).contains(caption.left(40)));
         QVERIFY(form->SaveCompanionTo(folder.filePath("graphs.png"), &error));
         QCOMPARE(QImage(folder.filePath("graphs.png")).size(),
-                 QSize(2 * induktar::GraphsWidth, 2 * induktar::GraphsHeight));
+                 QSize(2 * induktar::CaptionedGraphsWidth, 2 * induktar::CaptionedGraphsHeight));
         QVERIFY(!form->SaveCompanionTo(folder.filePath("no-such-folder/graphs.png"), &error));
         QVERIFY(!error.isEmpty());
     }

@@ -51,7 +51,7 @@ private slots:
         QTest::newRow("Loeschen") << QStringList{} << "Button3" << true;
         QTest::newRow("Abbrechen") << QStringList{} << "Button4" << false;
         QTest::newRow("Info") << QStringList{} << "Button6" << false;
-        QTest::newRow("Zwischenablager") << QStringList{} << "Button7" << false;
+        QTest::newRow("Zwischenablage") << QStringList{} << "Button7" << false;
         QTest::newRow("Zeichnen") << QStringList{} << "Button1" << false;
     }
 

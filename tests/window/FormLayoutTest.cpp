@@ -124,30 +124,30 @@ private slots:
             QRect bounds;
         } rows[] = {
             {"Image6", "Form1", {8, 8, 780, 640}},         {"Image1", "Form1", {8, 8, 780, 640}},
-            {"Shape1", "Form1", {418, 276, 383, 104}},     {"Label1", "Form1", {448, 312, 26, 37}},
-            {"Label2", "Form1", {752, 312, 23, 37}},       {"Label3", "Form1", {448, 360, 87, 16}},
-            {"Shape3", "Form1", {552, 256, 129, 144}},     {"Shape2", "Form1", {552, 256, 129, 144}},
-            {"Image2", "Form1", {244, 121, 29, 14}},       {"Image3", "Form1", {244, 522, 29, 14}},
-            {"Image4", "Form1", {244, 522, 29, 14}},       {"Image5", "Form1", {244, 121, 29, 14}},
-            {"PaintBox1", "Form1", {8, 8, 780, 640}},      {"Panel4", "Form1", {792, 8, 225, 121}},
-            {"Label4", "Panel4", {16, 8, 132, 16}},        {"RadioButton3", "Panel4", {96, 40, 121, 17}},
-            {"RadioButton8", "Panel4", {24, 40, 57, 17}},  {"Panel6", "Panel4", {0, 72, 225, 49}},
-            {"CheckBox1", "Panel6", {24, 16, 137, 17}},    {"Panel5", "Form1", {8, 652, 1009, 65}},
-            {"Label8", "Panel5", {136, 24, 207, 16}},      {"Button2", "Panel5", {904, 16, 73, 25}},
-            {"Button6", "Panel5", {816, 16, 73, 25}},      {"ScrollBar1", "Panel5", {368, 24, 321, 17}},
-            {"Button8", "Panel5", {16, 16, 105, 25}},      {"Panel8", "Form1", {792, 132, 225, 201}},
-            {"Panel7", "Form1", {792, 132, 225, 201}},     {"Label7", "Panel7", {56, 8, 101, 16}},
-            {"RadioButton1", "Panel7", {24, 32, 113, 17}}, {"RadioButton2", "Panel7", {24, 56, 113, 17}},
-            {"CheckBox2", "Panel7", {24, 80, 161, 17}},    {"Panel3", "Panel7", {0, 112, 225, 89}},
-            {"Label6", "Panel3", {24, 16, 165, 32}},       {"RadioButton6", "Panel3", {32, 56, 57, 17}},
-            {"RadioButton7", "Panel3", {96, 56, 65, 17}},  {"Panel2", "Form1", {792, 336, 225, 313}},
-            {"Label5", "Panel2", {56, 8, 95, 16}},         {"Button1", "Panel2", {40, 160, 145, 25}},
-            {"Button3", "Panel2", {40, 232, 145, 25}},     {"Button4", "Panel2", {40, 196, 145, 25}},
-            {"RadioButton4", "Panel2", {40, 40, 113, 17}}, {"RadioButton5", "Panel2", {40, 64, 113, 17}},
-            {"RadioButton9", "Panel2", {40, 88, 113, 17}}, {"CheckBox3", "Panel2", {40, 120, 169, 17}},
-            {"CheckBox4", "Panel2", {40, 140, 169, 17}},   {"Button7", "Panel2", {40, 268, 145, 25}},
-            {"Panel9", "Form1", {8, 8, 780, 709}},         {"Image7", "Panel9", {40, 32, 699, 550}},
-            {"Button5", "Panel9", {312, 624, 161, 41}},
+            {"Shape4", "Form1", {243, 323, 31, 10}},       {"Shape1", "Form1", {418, 276, 383, 104}},
+            {"Label1", "Form1", {448, 312, 26, 37}},       {"Label2", "Form1", {752, 312, 23, 37}},
+            {"Label3", "Form1", {448, 360, 87, 16}},       {"Shape3", "Form1", {552, 256, 129, 144}},
+            {"Shape2", "Form1", {552, 256, 129, 144}},     {"Image2", "Form1", {244, 121, 29, 14}},
+            {"Image3", "Form1", {244, 522, 29, 14}},       {"Image4", "Form1", {244, 522, 29, 14}},
+            {"Image5", "Form1", {244, 121, 29, 14}},       {"PaintBox1", "Form1", {8, 8, 780, 640}},
+            {"Panel4", "Form1", {792, 8, 225, 121}},       {"Label4", "Panel4", {16, 8, 132, 16}},
+            {"RadioButton3", "Panel4", {96, 40, 121, 17}}, {"RadioButton8", "Panel4", {24, 40, 57, 17}},
+            {"Panel6", "Panel4", {0, 72, 225, 49}},        {"CheckBox1", "Panel6", {24, 16, 137, 17}},
+            {"Panel5", "Form1", {8, 652, 1009, 65}},       {"Label8", "Panel5", {136, 24, 207, 16}},
+            {"Button2", "Panel5", {904, 16, 73, 25}},      {"Button6", "Panel5", {816, 16, 73, 25}},
+            {"ScrollBar1", "Panel5", {368, 24, 321, 17}},  {"Button8", "Panel5", {16, 16, 105, 25}},
+            {"Panel8", "Form1", {792, 132, 225, 201}},     {"Panel7", "Form1", {792, 132, 225, 201}},
+            {"Label7", "Panel7", {56, 8, 101, 16}},        {"RadioButton1", "Panel7", {24, 32, 113, 17}},
+            {"RadioButton2", "Panel7", {24, 56, 113, 17}}, {"CheckBox2", "Panel7", {24, 80, 161, 17}},
+            {"Panel3", "Panel7", {0, 112, 225, 89}},       {"Label6", "Panel3", {24, 16, 165, 32}},
+            {"RadioButton6", "Panel3", {32, 56, 57, 17}},  {"RadioButton7", "Panel3", {96, 56, 65, 17}},
+            {"Panel2", "Form1", {792, 336, 225, 313}},     {"Label5", "Panel2", {56, 8, 95, 16}},
+            {"Button1", "Panel2", {40, 160, 145, 25}},     {"Button3", "Panel2", {40, 232, 145, 25}},
+            {"Button4", "Panel2", {40, 196, 145, 25}},     {"RadioButton4", "Panel2", {40, 40, 113, 17}},
+            {"RadioButton5", "Panel2", {40, 64, 113, 17}}, {"RadioButton9", "Panel2", {40, 88, 113, 17}},
+            {"CheckBox3", "Panel2", {40, 120, 169, 17}},   {"CheckBox4", "Panel2", {40, 140, 169, 17}},
+            {"Button7", "Panel2", {40, 268, 145, 25}},     {"Panel9", "Form1", {8, 8, 780, 709}},
+            {"Image7", "Panel9", {40, 32, 699, 550}},      {"Button5", "Panel9", {312, 624, 161, 41}},
         };
         for (const auto& row : rows) {
             QTest::newRow(row.name) << QString(row.parent) << row.bounds;
@@ -205,7 +205,7 @@ private slots:
             {"RadioButton9", "zweifarbig", "two colours", false, 13},
             {"CheckBox3", "schwarzer Hintergrund", "black background", false, 13},
             {"CheckBox4", "Linien mitführen", "Lines follow", false, 13},
-            {"Button7", "Zwischenablager", "Copy", true, 13},
+            {"Button7", "Zwischenablage", "Copy", true, 13},
             {"Button5", "zum Programm", "Back", true, 13},
         };
         for (const auto& row : rows) {
@@ -255,7 +255,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("de") << "de" << QString::fromUtf8("Magentfeldänderung dB/dt  beim Ein- und Ausschalten ");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Magnetfeldänderung dB/dt  beim Ein- und Ausschalten ");
         QTest::newRow("en") << "en"
                             << "Change of the field dB/dt when switching on and off";
     }
@@ -306,9 +306,9 @@ private slots:
                 windowChildren << qobject_cast<QWidget*>(child);
             }
         }
-        const QStringList expected{"Image6", "Image1", "Shape1", "Label1", "Label2", "Label3",    "Shape3",
-                                   "Shape2", "Image2", "Image3", "Image4", "Image5", "PaintBox1", "Panel4",
-                                   "Panel5", "Panel8", "Panel7", "Panel2", "Panel9"};
+        const QStringList expected{"Image6", "Image1", "Shape4", "Shape1", "Label1", "Label2", "Label3",
+                                   "Shape3", "Shape2", "Image2", "Image3", "Image4", "Image5", "PaintBox1",
+                                   "Panel4", "Panel5", "Panel8", "Panel7", "Panel2", "Panel9"};
         QCOMPARE(NamesOf(windowChildren), expected);
 
         form.show();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-// "Zwischenablager" on a platform that has no clipboard of the desktop behind
+// "Zwischenablage" on a platform that has no clipboard of the desktop behind
 // Qt's: the frame and PictureBuffer are the same as anywhere else, and the
 // window goes on working.
 #include "FormTesting.h"

@@ -691,11 +691,11 @@ QString StressTest::CheckAfterButton(const QString& control, bool wasRunning, co
     }
     if (control == "Button7") {
         if (!FramedCorners(layer)) {
-            return "\"Zwischenablager\" left no black frame on the drawing area";
+            return "\"Zwischenablage\" left no black frame on the drawing area";
         }
         // Over the info page the copy shows the page, frame and all beneath it.
         if (!expected_.infoShown && !FramedCorners(FormProbe(form).PictureBuffer())) {
-            return "\"Zwischenablager\" put no black frame into PictureBuffer";
+            return "\"Zwischenablage\" put no black frame into PictureBuffer";
         }
         return {};
     }

@@ -24,7 +24,7 @@ constexpr int TextWidth = InfoPageWidth - 2 * Margin;
 constexpr int MarkerScale = 3;
 constexpr int MarkerIndent = 14;
 constexpr int MarkerGap = 16;
-constexpr int LineHeightPercent = 118;
+constexpr int LineHeightPercent = 110;
 
 const QColor PageColor(250, 249, 244);
 const QColor TextColor(28, 28, 28);
@@ -101,7 +101,7 @@ public:
 
     void Heading(const QString& text)
     {
-        y_ += 8;
+        y_ += 4;
         Write(TextBlock(text, HeadingFont(), AccentColor, TextWidth), Margin);
         y_ += 1;
     }
