@@ -15,9 +15,9 @@ int main(int argc, char* argv[])
 {
     const QString language = LanguageFromCommandLine(argc, argv);
     const induktar::LessonSettings lesson = LessonFromCommandLine(argc, argv, language);
-    argc = KeepQtOptions(argc, argv);
     const std::unique_ptr<QTranslator> texts = ProgramTranslator(language);
     AnswerHelpOrVersion(argc, argv, texts.get());
+    argc = KeepQtOptions(argc, argv);
     const std::unique_ptr<QApplication> app = ConnectToScreen(argc, argv, texts.get());
     InstallTranslations(language);
     QApplication::setFont(RegularFont());
