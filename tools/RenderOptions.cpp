@@ -37,10 +37,16 @@ struct RenderGrammar {
         induktar::TranslationInto(InstalledLanguage().toStdString(), induktar::SettingsContext);
     // Settings with no meaning for one picture: it has no lines that follow
     // and no window to open.
-    const induktar::SettingsGrammar grammar{
-        {{"lines-only", ""}, {"graphs", ""}, {"scale", "1..8"}, {"output", file}, {"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}},
-        {"lines-follow", "time-course"},
-        texts};
+    const induktar::SettingsGrammar grammar{{{"lines-only", ""},
+                                             {"graphs", ""},
+                                             {"scale", "1..8"},
+                                             {"output", file},
+                                             {"help", ""},
+                                             {"h", ""},
+                                             {"version", ""},
+                                             {"v", ""}},
+                                            {"lines-follow", "time-course"},
+                                            texts};
 };
 
 QString HelpText(const RenderGrammar& g)
