@@ -71,11 +71,27 @@ struct ParserSetup {
                              "Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem "
                              "Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).")),
         Tr(QT_TRANSLATE_NOOP("RenderOptions", "RING"))};
+    QCommandLineOption drive{
+        "drive",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Der Strom der Spule im zeitlichen Verlauf: dc, Gleichstrom, ein- oder ausgeschaltet, "
+                             "oder ac, Wechselstrom (Vorgabe dc).")),
+        "dc|ac"};
+    QCommandLineOption frequency{
+        "frequency",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die Frequenz des Wechselstroms in Hz, 10 bis 1000 (Vorgabe 50); nur "
+                                              "mit --drive ac.")),
+        "HZ"};
+    QCommandLineOption ringFree{
+        "ring-free",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions", "Der Ring hängt frei an einem 1 m langen Faden, statt festgehalten zu "
+                                              "werden; der Verlauf dauert 2 s."))};
     QCommandLineOption time{
         "time",
         Tr(QT_TRANSLATE_NOOP("RenderOptions",
-                             "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ "
-                             "(τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.")),
+                             "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang bis zum Ende "
+                             "des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 Perioden bei ac; 2 s "
+                             "mit --ring-free): Ring und Magnet maßstabsgerecht.")),
         "MS"};
     QCommandLineOption output{
         "output",
@@ -95,8 +111,9 @@ struct ParserSetup {
             "RenderOptions",
             "Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen "
             "zeitlichen Verlauf in eine CSV-Datei.")));
-        parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, current, language, linesOnly,
-                           scale, ring, time, output, help, version});
+        parser.addOptions({start,     add,      switching, dbdt,      colour, black,  reverse,
+                           position,  current,  language,  linesOnly, scale,  ring,   drive,
+                           frequency, ringFree, time,      output,    help,   version});
     }
 };
 
@@ -137,7 +154,7 @@ QString ExplainParseError(const ParserSetup& setup)
     const QString error = setup.parser.errorText();
     for (const QCommandLineOption* option :
          {&setup.start, &setup.switching, &setup.dbdt, &setup.colour, &setup.position, &setup.current, &setup.language,
-          &setup.scale, &setup.ring, &setup.time, &setup.output}) {
+          &setup.scale, &setup.ring, &setup.drive, &setup.frequency, &setup.time, &setup.output}) {
         if (error.contains(QString("'--%1'").arg(option->names().constLast()))) {
             return QString("%1 %2").arg(error, Accepts(*option));
         }
@@ -190,6 +207,27 @@ bool Milliseconds(const QString& word, std::optional<double>& seconds)
     return true;
 }
 
+// Whole hertz from 10 to 1000, written plainly.
+bool Hertz(const QString& word, int& target)
+{
+    static const QRegularExpression digits("^[0-9]{1,4}$");
+    if (!digits.match(word).hasMatch() || word.toInt() < induktar::MinDriveFrequency ||
+        word.toInt() > induktar::MaxDriveFrequency) {
+        return false;
+    }
+    target = word.toInt();
+    return true;
+}
+
+bool DriveNamed(const QString& word, induktar::CoilDrive& drive)
+{
+    const std::optional<induktar::CoilDrive> named = induktar::CoilDriveNamed(word.toStdString());
+    if (named) {
+        drive = *named;
+    }
+    return named.has_value();
+}
+
 bool RingNamed(const QString& word, induktar::RingMaterial& ring)
 {
     const std::optional<induktar::RingMaterial> named = induktar::RingMaterialNamed(word.toStdString());
@@ -215,8 +253,15 @@ QString Inconsistency(const RenderRequest& request, const ParserSetup& setup)
         return Tr(
             QT_TRANSLATE_NOOP("RenderOptions", "--scale gilt nur für PNG: SVG und PDF sind in jeder Größe scharf"));
     }
+    if (setup.parser.isSet(setup.frequency) && o.drive != induktar::CoilDrive::Alternating) {
+        return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--frequency gilt nur mit --drive ac"));
+    }
+    if (o.ringFree && !induktar::RingMass(o.ring)) {
+        return Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                                    "--ring-free gilt nicht für den supraleitenden Ring: seine Masse bleibt offen"));
+    }
     if (o.time) {
-        const double duration = induktar::InductionExperiment(induktar::ExperimentFrom(o.settings, o.ring)).Duration();
+        const double duration = induktar::InductionExperiment(ExperimentOf(o)).Duration();
         if (*o.time > duration) {
             return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time erlaubt 0 bis %1 ms")).arg(duration * 1000);
         }
@@ -225,6 +270,15 @@ QString Inconsistency(const RenderRequest& request, const ParserSetup& setup)
 }
 
 } // namespace
+
+induktar::ExperimentSettings ExperimentOf(const RenderOptions& options)
+{
+    induktar::ExperimentSettings experiment = induktar::ExperimentFrom(options.settings, options.ring);
+    experiment.Drive = options.drive;
+    experiment.Frequency = options.frequency;
+    experiment.RingFree = options.ringFree;
+    return experiment;
+}
 
 RenderRequest ParseRenderArguments(const QStringList& arguments)
 {
@@ -251,7 +305,8 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
             SeeHelp(Tr(QT_TRANSLATE_NOOP("RenderOptions", "unerwartetes Wort „%1“: jede Einstellung ist eine Option"))
                         .arg(parser.positionalArguments().constFirst())));
     }
-    for (const QCommandLineOption* flag : {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly}) {
+    for (const QCommandLineOption* flag :
+         {&setup.add, &setup.black, &setup.reverse, &setup.linesOnly, &setup.ringFree}) {
         if (parser.optionNames().count(flag->names().constLast()) > 1) {
             return Failure(GivenTwice(*flag));
         }
@@ -299,6 +354,9 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
         {setup.ring, [&](const QString& w) { return RingNamed(w, request.options.ring); },
          Tr(QT_TRANSLATE_NOOP("RenderOptions",
                               "--ring erlaubt aluminium, copper, cold-aluminium, superconducting oder slotted"))},
+        {setup.drive, [&](const QString& w) { return DriveNamed(w, request.options.drive); }},
+        {setup.frequency, [&](const QString& w) { return Hertz(w, request.options.frequency); },
+         Tr(QT_TRANSLATE_NOOP("RenderOptions", "--frequency erlaubt eine ganze Zahl von Hertz von 10 bis 1000"))},
         {setup.time, [&](const QString& w) { return Milliseconds(w, request.options.time); },
          Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time erlaubt eine Zahl von Millisekunden, etwa 12 oder 2.5"))},
         {setup.output,
@@ -328,6 +386,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     s.BlackBackground = parser.isSet(setup.black);
     s.Reversed = parser.isSet(setup.reverse);
     request.options.linesOnly = parser.isSet(setup.linesOnly);
+    request.options.ringFree = parser.isSet(setup.ringFree);
     if (const QString inconsistency = Inconsistency(request, setup); !inconsistency.isEmpty()) {
         return Failure(inconsistency);
     }

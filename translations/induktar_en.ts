@@ -401,10 +401,6 @@
         <translation>RING</translation>
     </message>
     <message>
-        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ (τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.</source>
-        <translation>The picture at this instant after switching, in milliseconds from 0 to 10 τ (τ = 10 ms with large, 20 ms with small): ring and magnet to scale.</translation>
-    </message>
-    <message>
         <source>Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle (.csv) (Pflicht).</source>
         <translation>What to write: a picture (.png, .svg or .pdf) or the time course as a table (.csv) (required).</translation>
     </message>
@@ -431,6 +427,34 @@
     <message>
         <source>--output erlaubt eine Datei, die auf .png, .svg, .pdf oder .csv endet</source>
         <translation>--output accepts a file ending in .png, .svg, .pdf or .csv</translation>
+    </message>
+    <message>
+        <source>Der Strom der Spule im zeitlichen Verlauf: dc, Gleichstrom, ein- oder ausgeschaltet, oder ac, Wechselstrom (Vorgabe dc).</source>
+        <translation>The coil&apos;s current in the time course: dc, direct current, switched on or off, or ac, alternating current (default dc).</translation>
+    </message>
+    <message>
+        <source>Die Frequenz des Wechselstroms in Hz, 10 bis 1000 (Vorgabe 50); nur mit --drive ac.</source>
+        <translation>The frequency of the alternating current in Hz, 10 to 1000 (default 50); only with --drive ac.</translation>
+    </message>
+    <message>
+        <source>Der Ring hängt frei an einem 1 m langen Faden, statt festgehalten zu werden; der Verlauf dauert 2 s.</source>
+        <translation>The ring hangs free on a thread 1 m long instead of being held; the course lasts 2 s.</translation>
+    </message>
+    <message>
+        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang bis zum Ende des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 Perioden bei ac; 2 s mit --ring-free): Ring und Magnet maßstabsgerecht.</source>
+        <translation>The picture at this instant after switching, in milliseconds from the start to the end of the course (10 τ with τ = 10 ms with large, 20 ms with small; 10 periods with ac; 2 s with --ring-free): ring and magnet to scale.</translation>
+    </message>
+    <message>
+        <source>--frequency gilt nur mit --drive ac</source>
+        <translation>--frequency is only for --drive ac</translation>
+    </message>
+    <message>
+        <source>--ring-free gilt nicht für den supraleitenden Ring: seine Masse bleibt offen</source>
+        <translation>--ring-free is not for the superconducting ring: its mass is left open</translation>
+    </message>
+    <message>
+        <source>--frequency erlaubt eine ganze Zahl von Hertz von 10 bis 1000</source>
+        <translation>--frequency accepts a whole number of hertz from 10 to 1000</translation>
     </message>
 </context>
 <context>
