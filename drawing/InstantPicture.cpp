@@ -21,15 +21,39 @@ constexpr double VisibleShareOfPeak = 0.01;
 // away as it does in the limit, and far stronger than the cut ring's floor.
 constexpr double VanishingPoleStrength = 1e-9;
 
-SceneSettings AddedFieldsSettings(const ExperimentSettings& experiment, StartPoints start)
+// Both sources start from nothing: switching on, and the alternating current at t = 0.
+bool StartsFromNothing(const InductionExperiment& experiment, double t)
 {
+    const ExperimentSettings& s = experiment.Settings();
+    return (s.SwitchOn || s.Drive == CoilDrive::Alternating) && t <= 0;
+}
+
+// The picture is drawn in the ring's frame: the magnet stands at the distance
+// the ring then has from it, p + 1000 x to the millimetre and within the
+// slider's range, and the lines are traced for that geometry.
+int PicturePosition(const InductionExperiment& experiment, double t)
+{
+    const double position = experiment.Settings().MagnetPosition + 1000 * experiment.Position(t);
+    return static_cast<int>(std::lround(std::clamp<double>(position, MinMagnetPosition, MaxMagnetPosition)));
+}
+
+// The poles' labels follow the sign of q(t); at q = 0 the chosen polarity.
+bool PolesReversedAt(const InductionExperiment& experiment, double t)
+{
+    const double q = experiment.PoleStrength(t);
+    return q == 0 ? experiment.Settings().Reversed : q < 0;
+}
+
+SceneSettings AddedFieldsSettings(const InductionExperiment& experiment, double t, StartPoints start)
+{
+    const ExperimentSettings& e = experiment.Settings();
     SceneSettings settings;
     settings.StartSet = start;
     settings.AddFields = true;
-    settings.SwitchOn = experiment.SwitchOn;
-    settings.Reversed = experiment.Reversed;
-    settings.LargeDbDt = experiment.LargeDbDt;
-    settings.MagnetPosition = experiment.MagnetPosition;
+    settings.SwitchOn = e.SwitchOn;
+    settings.Reversed = PolesReversedAt(experiment, t);
+    settings.LargeDbDt = e.LargeDbDt;
+    settings.MagnetPosition = PicturePosition(experiment, t);
     return settings;
 }
 
@@ -41,7 +65,7 @@ struct Strengths {
 Strengths StrengthsAt(const InductionExperiment& experiment, double t)
 {
     const bool slotted = experiment.Settings().Ring == RingMaterial::Slotted;
-    if (experiment.Settings().SwitchOn && t <= 0) {
+    if (StartsFromNothing(experiment, t)) {
         const double ratio =
             RingLoopRadius * std::abs(experiment.Coupling().flux) / (LoopsInRing * experiment.Circuit().inductance);
         return {slotted ? LeastRingCurrentFactor : ratio * VanishingPoleStrength, VanishingPoleStrength};
@@ -53,12 +77,27 @@ Strengths StrengthsAt(const InductionExperiment& experiment, double t)
 
 } // namespace
 
+// The picture's poles are those of the normal polarity; the ring's loops
+// oppose them (-1) where I q > 0, as switching on does, and support them (+1)
+// where I q < 0; with either zero, the still picture's sign of the switching,
+// and under alternating current that of its start.
+int CurrentSignAt(const InductionExperiment& experiment, double t)
+{
+    const double product = experiment.RingCurrent(t) * experiment.PoleStrength(t);
+    if (product != 0) {
+        return product > 0 ? -1 : +1;
+    }
+    const ExperimentSettings& s = experiment.Settings();
+    return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
+}
+
 FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start)
 {
-    FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment.Settings(), start));
+    FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment, t, start));
     const Strengths strengths = StrengthsAt(experiment, t);
     params.RingCurrentFactor = strengths.ring;
     params.PoleStrength = strengths.poles;
+    params.CurrentSign = CurrentSignAt(experiment, t);
     params.DbDtFactor = 1.0;
     return params;
 }
@@ -78,7 +117,7 @@ MarkerPair MarkersAt(const InductionExperiment& experiment, double t, CurrentCon
 
 InstantPicture PictureAt(const InductionExperiment& experiment, double t, const PictureLook& look)
 {
-    SceneSettings settings = AddedFieldsSettings(experiment.Settings(), look.StartSet);
+    SceneSettings settings = AddedFieldsSettings(experiment, t, look.StartSet);
     settings.ColorMode = look.ColorMode;
     settings.BlackBackground = look.BlackBackground;
     return {{settings, FieldParametersAt(experiment, t, look.StartSet)}, MarkersAt(experiment, t, look.Convention)};
@@ -89,7 +128,11 @@ RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& in
     if (!instant) {
         return SetupFor(settings);
     }
-    const InductionExperiment experiment(ExperimentFrom(settings, instant->ring));
+    ExperimentSettings course = ExperimentFrom(settings, instant->ring);
+    course.Drive = instant->drive;
+    course.Frequency = instant->frequency;
+    course.RingFree = instant->ringFree;
+    const InductionExperiment experiment(course);
     return PictureAt(experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
         .setup;
 }
