@@ -220,8 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
                   50,
                   true,
                   2},
-        DriveCase{
-            "free_alternating", {"--ring-free", "--drive", "dc", "--output", "o.csv"}, CoilDrive::Direct, 50, true, 2}),
+        DriveCase{"free_direct_current_named",
+                  {"--ring-free", "--drive", "dc", "--output", "o.csv"},
+                  CoilDrive::Direct,
+                  50,
+                  true,
+                  2},
+        DriveCase{"free_alternating_at_200_hz",
+                  {"--ring-free", "--drive", "ac", "--frequency", "200", "--output", "o.csv"},
+                  CoilDrive::Alternating,
+                  200,
+                  true,
+                  2}),
     [](const testing::TestParamInfo<DriveCase>& row) { return std::string(row.param.name); });
 
 struct RejectedCase {
