@@ -42,7 +42,16 @@ Companion::Companion(const std::string& language)
 
 std::optional<Instant> Companion::InstantShown() const
 {
-    return open_ ? std::optional<Instant>(Instant{ring_, Time()}) : std::nullopt;
+    return open_ ? std::optional<Instant>(Instant{ring_, Time(), drive_, frequency_, ringFree_}) : std::nullopt;
+}
+
+ExperimentSettings Companion::Experiment(const SceneSettings& settings) const
+{
+    ExperimentSettings experiment = ExperimentFrom(settings, ring_);
+    experiment.Drive = drive_;
+    experiment.Frequency = frequency_;
+    experiment.RingFree = ringFree_;
+    return experiment;
 }
 
 double Companion::Time() const
@@ -72,7 +81,7 @@ void Companion::Closed(std::vector<Effect>& effects)
 
 void Companion::Follow(const SceneSettings& settings, std::vector<Effect>& effects)
 {
-    const bool experimentChanged = !(ExperimentFrom(settings, ring_) == ExperimentFrom(settings_, ring_));
+    const bool experimentChanged = !(Experiment(settings) == Experiment(settings_));
     settings_ = settings;
     if (open_ && experimentChanged) {
         Recompute(effects);
@@ -84,11 +93,7 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effect
     if (!open_) {
         return false;
     }
-    if (const std::optional<RingMaterial> ring = RingOf(role)) {
-        if (*ring == ring_) {
-            return false;
-        }
-        ring_ = *ring;
+    if (Choose(role, value)) {
         Recompute(effects);
         return true;
     }
@@ -111,6 +116,23 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effect
         return StartPlaying(effects);
     }
     return false;
+}
+
+// The ring, the drive, the frequency (in steps of 10 Hz) or the suspension;
+// true when the experiment changed.
+bool Companion::Choose(ControlRole role, int value)
+{
+    const ExperimentSettings before = Experiment(settings_);
+    if (const std::optional<RingMaterial> ring = RingOf(role)) {
+        ring_ = *ring;
+    } else if (role == ControlRole::DriveDirect || role == ControlRole::DriveAlternating) {
+        drive_ = role == ControlRole::DriveAlternating ? CoilDrive::Alternating : CoilDrive::Direct;
+    } else if (role == ControlRole::DriveFrequency) {
+        frequency_ = std::clamp(value * FrequencyStep, MinDriveFrequency, MaxDriveFrequency);
+    } else if (role == ControlRole::RingHeld || role == ControlRole::RingHangsFree) {
+        ringFree_ = role == ControlRole::RingHangsFree;
+    }
+    return !(Experiment(settings_) == before);
 }
 
 bool Companion::Tick(std::vector<Effect>& effects)
@@ -149,11 +171,12 @@ Shapes Companion::Graphs() const
 
 void Companion::Recompute(std::vector<Effect>& effects)
 {
-    course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));
+    course_ = ComputeTimeCourse(Experiment(settings_));
     effects.emplace_back(effect::ShowShapes{"PaintBox2", 0, TimeCourseGraphs(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label10", ImpulseFigure(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label11", CircuitFigures(*course_, translation_)});
     effects.emplace_back(effect::SetText{"Label12", CourseNoteFigure(*course_, translation_)});
+    effects.emplace_back(effect::SetText{"Label16", std::to_string(frequency_) + " Hz"});
     ShowCursor(effects);
 }
 

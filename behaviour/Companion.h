@@ -14,7 +14,7 @@
 namespace induktar {
 
 // The companion window "Zeitverlauf": the experiment in time for the main
-// window's selections and the chosen ring, its graphs with a cursor at the
+// window's selections and the chosen ring, drive and suspension, its graphs with a cursor at the
 // chosen instant, the figures that sum it up, and the event played in slow
 // motion. The main window's behaviour owns it and lets the drawing area follow
 // its instant.
@@ -55,6 +55,8 @@ public:
     Shapes Graphs() const;
 
 private:
+    ExperimentSettings Experiment(const SceneSettings& settings) const;
+    bool Choose(ControlRole role, int value);
     double Time() const;
     void Recompute(std::vector<Effect>& effects);
     void MoveCursor(int step, std::vector<Effect>& effects);
@@ -69,6 +71,9 @@ private:
     bool open_ = false;
     SceneSettings settings_;
     RingMaterial ring_ = DefaultRingMaterial;
+    CoilDrive drive_ = CoilDrive::Direct;
+    int frequency_ = DefaultDriveFrequency; // Hz
+    bool ringFree_ = false;
     int step_ = 0;
     bool playing_ = false;
     std::optional<TimeCourse> course_;

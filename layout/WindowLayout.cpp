@@ -378,9 +378,74 @@ constexpr std::array CompanionRows = {
     ControlLayout{.name = "Label12",
                   .kind = Label,
                   .parent = "Panel10",
-                  .bounds = {16, 296, 200, 160},
+                  .bounds = {16, 296, 200, 96},
                   .face = CaptionFace::Regular,
                   .wordWrap = true},
+    // How the coil is fed and how the ring hangs, each pair in a panel of its own.
+    ControlLayout{
+        .name = "Panel12", .kind = Panel, .parent = "Panel10", .bounds = {0, 396, 232, 84}, .background = PanelColor},
+    ControlLayout{.name = "Label14",
+                  .kind = Label,
+                  .parent = "Panel12",
+                  .bounds = {16, 4, 200, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Spulenstrom")},
+    ControlLayout{.name = "RadioButton15",
+                  .kind = RadioButton,
+                  .parent = "Panel12",
+                  .bounds = {24, 22, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Gleichstrom"),
+                  .face = CaptionFace::Regular,
+                  .checked = true,
+                  .role = ControlRole::DriveDirect},
+    ControlLayout{.name = "RadioButton16",
+                  .kind = RadioButton,
+                  .parent = "Panel12",
+                  .bounds = {24, 42, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Wechselstrom"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::DriveAlternating},
+    ControlLayout{.name = "Label15",
+                  .kind = Label,
+                  .parent = "Panel12",
+                  .bounds = {40, 64, 64, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Frequenz"),
+                  .face = CaptionFace::Regular},
+    ControlLayout{.name = "ScrollBar3",
+                  .kind = Slider,
+                  .parent = "Panel12",
+                  .bounds = {104, 64, 72, 17},
+                  .labelledBy = "Label15",
+                  .role = ControlRole::DriveFrequency,
+                  .range = {MinDriveFrequency / FrequencyStep, MaxDriveFrequency / FrequencyStep,
+                            DefaultDriveFrequency / FrequencyStep}},
+    // The frequency chosen, written by the behaviour.
+    ControlLayout{.name = "Label16",
+                  .kind = Label,
+                  .parent = "Panel12",
+                  .bounds = {180, 64, 48, 16},
+                  .face = CaptionFace::Regular},
+    ControlLayout{
+        .name = "Panel13", .kind = Panel, .parent = "Panel10", .bounds = {0, 480, 232, 80}, .background = PanelColor},
+    ControlLayout{.name = "Label17",
+                  .kind = Label,
+                  .parent = "Panel13",
+                  .bounds = {16, 8, 200, 16},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Aufhängung")},
+    ControlLayout{.name = "RadioButton17",
+                  .kind = RadioButton,
+                  .parent = "Panel13",
+                  .bounds = {24, 28, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "festgehalten"),
+                  .face = CaptionFace::Regular,
+                  .checked = true,
+                  .role = ControlRole::RingHeld},
+    ControlLayout{.name = "RadioButton18",
+                  .kind = RadioButton,
+                  .parent = "Panel13",
+                  .bounds = {24, 48, 200, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "hängt frei"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RingHangsFree},
     ControlLayout{
         .name = "Panel11", .kind = Panel, .parent = Companion, .bounds = {8, 576, 880, 57}, .background = PanelColor},
     ControlLayout{.name = "Button9",
@@ -405,10 +470,13 @@ constexpr std::array CompanionRows = {
 
 constexpr std::array<std::string_view, 5> RingGroup{"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13",
                                                     "RadioButton14"};
-constexpr std::array<std::span<const std::string_view>, 1> CompanionGroups{RingGroup};
+constexpr std::array<std::string_view, 2> DriveGroup{"RadioButton15", "RadioButton16"};
+constexpr std::array<std::string_view, 2> SuspensionGroup{"RadioButton17", "RadioButton18"};
+constexpr std::array<std::span<const std::string_view>, 3> CompanionGroups{RingGroup, DriveGroup, SuspensionGroup};
 
-constexpr std::array<std::string_view, 7> CompanionKeyboardOrder{
-    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14", "Button9", "ScrollBar2",
+constexpr std::array<std::string_view, 12> CompanionKeyboardOrder{
+    "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14", "RadioButton15",
+    "RadioButton16", "ScrollBar3",    "RadioButton17", "RadioButton18", "Button9",       "ScrollBar2",
 };
 
 const ControlLayout* FindIn(std::span<const ControlLayout> controls, auto matches)

@@ -51,7 +51,14 @@ RingResponse ResponseTo(const InductionExperiment& experiment, double impulse)
 
 CourseNote NoteFor(const ExperimentSettings& settings)
 {
-    if (settings.Ring != RingMaterial::Superconducting || settings.Drive == CoilDrive::Alternating) {
+    const bool superconducting = settings.Ring == RingMaterial::Superconducting;
+    if (superconducting && settings.RingFree) {
+        return CourseNote::StaysHeld;
+    }
+    if (settings.Drive == CoilDrive::Alternating) {
+        return CourseNote::AlternatingFromTheStart;
+    }
+    if (!superconducting) {
         return CourseNote::None;
     }
     return settings.SwitchOn ? CourseNote::ForcePersists : CourseNote::FluxTrapped;

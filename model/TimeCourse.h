@@ -19,8 +19,10 @@ enum class RingResponse {
 // What the views say beside the figures of a ring without resistance.
 enum class CourseNote {
     None,
-    ForcePersists, // switching on: the current, and so the push, stay while the magnet stays on
-    FluxTrapped,   // switching off: the ring became superconducting with the magnet on, and keeps its flux
+    ForcePersists,           // switching on: the current, and so the push, stay while the magnet stays on
+    FluxTrapped,             // switching off: the ring became superconducting with the magnet on, and keeps its flux
+    AlternatingFromTheStart, // the switching and dB/dt only choose the still pictures; the coil carries the sine
+    StaysHeld,               // the superconducting ring, whose mass is left open, cannot hang free
 };
 
 // Under alternating current, over the course's last period.

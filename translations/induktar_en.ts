@@ -713,6 +713,34 @@
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Spulenstrom</source>
+        <translation>Coil current</translation>
+    </message>
+    <message>
+        <source>Gleichstrom</source>
+        <translation>direct current</translation>
+    </message>
+    <message>
+        <source>Wechselstrom</source>
+        <translation>alternating current</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Aufhängung</source>
+        <translation>Suspension</translation>
+    </message>
+    <message>
+        <source>festgehalten</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>hängt frei</source>
+        <translation>hanging free</translation>
+    </message>
 </context>
 <context>
     <name>TimeCourse</name>
@@ -819,6 +847,14 @@
     <message>
         <source>Kraftstoß J = %1: %2</source>
         <translation>Impulse J = %1: %2</translation>
+    </message>
+    <message>
+        <source>Wechselstrom: Die Spule führt von Anfang an den Netzsinus; „einschalten“, „ausschalten“ und dB/dt gelten nur für die Standbilder.</source>
+        <translation>Alternating current: the coil carries the mains sine from the start; “switch on”, “switch off” and dB/dt only apply to the still pictures.</translation>
+    </message>
+    <message>
+        <source>Der supraleitende Ring bleibt festgehalten: Seine Masse lässt das Modell offen.</source>
+        <translation>The superconducting ring stays held: the model leaves its mass open.</translation>
     </message>
 </context>
 <context>

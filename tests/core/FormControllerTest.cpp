@@ -355,8 +355,8 @@ Event Closed()
     return [](FormController& form) { form.CompanionClosed(); };
 }
 
-const std::vector<std::string> Figures{"shapes PaintBox2 0", "text Label10", "text Label11", "text Label12",
-                                       "shapes PaintBox2 1"};
+const std::vector<std::string> Figures{"shapes PaintBox2 0", "text Label10",       "text Label11",
+                                       "text Label12",       "text Label16 50 Hz", "shapes PaintBox2 1"};
 
 std::vector<Sequence> CompanionCases()
 {
@@ -380,6 +380,23 @@ std::vector<Sequence> CompanionCases()
          openAndShown,
          {Op(R::RingCopper)},
          Join({Figures, {"draw preview picture 3 at 0.0 ms of copper", "start timer 0 150 ms"}})},
+        {"AlternatingCurrentIsAnotherCourse",
+         openAndShown,
+         {Op(R::DriveAlternating)},
+         Join({Figures, {"draw preview picture 3 at 0.0 ms of aluminium ac 50 Hz", "start timer 0 150 ms"}})},
+        {"TheFrequencyGoesInStepsOfTenHertz",
+         {Op(R::TimeCourse), Op(R::DriveAlternating), Done(1), Settled(), Done(2)},
+         {Op(R::DriveFrequency, 12)},
+         {"shapes PaintBox2 0", "text Label10", "text Label11", "text Label12", "text Label16 120 Hz",
+          "shapes PaintBox2 1", "give up picture 3", "start timer 0 150 ms"}},
+        {"TheRingHangingFreeIsAnotherCourse",
+         openAndShown,
+         {Op(R::RingHangsFree), Op(R::TimeSlider, 1)},
+         Join({Figures,
+               {"draw preview picture 3 at 0.0 ms of aluminium free", "start timer 0 150 ms", "shapes PaintBox2 1"},
+               CrossOnTop,
+               {"start timer 0 150 ms"}})},
+        {"TheDriveChosenAgainChangesNothing", openAndShown, {Op(R::DriveDirect), Op(R::RingHeld)}, {}},
         {"TheSlottedRingShowsNoMarkersAtAnyTime",
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Op(R::TimeSlider, 500)},
