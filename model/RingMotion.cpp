@@ -25,6 +25,13 @@ double LongestStep(const RingEquations& e)
     return step;
 }
 
+// The held ring's coupling, with its slope counted away from the magnet.
+DisplacedCoupling RestCoupling(int magnetPosition)
+{
+    const MagnetCoupling coupling = MagnetCouplingAt(magnetPosition);
+    return {coupling.flux, -coupling.slope};
+}
+
 RingState Plus(const RingState& y, double h, const RingState& slope)
 {
     return {y.current + h * slope.current,   y.position + h * slope.position, y.velocity + h * slope.velocity,
@@ -35,7 +42,7 @@ RingState Plus(const RingState& y, double h, const RingState& slope)
 
 RingMotion::RingMotion(const RingEquations& equations, double duration, int intervals)
     : equations_(equations),
-      rest_{MagnetCouplingAt(equations.magnetPosition).flux, -MagnetCouplingAt(equations.magnetPosition).slope},
+      rest_(RestCoupling(equations.magnetPosition)),
       spacing_(duration / intervals),
       longestStep_(LongestStep(equations))
 {

@@ -353,5 +353,31 @@ TEST(CouplingProfile, FollowsTheCouplingOfTheMovedPoles)
     }
 }
 
+struct NoteCase {
+    const char* name;
+    ExperimentSettings settings;
+    CourseNote note;
+};
+
+class Notes : public testing::TestWithParam<NoteCase> {};
+
+// What the figures add in words: under alternating current that the
+// switching only chooses the still pictures; for the superconducting ring
+// set free that it stays held, which outweighs the drive.
+TEST_P(Notes, SayWhatTheCourseLeavesOut)
+{
+    EXPECT_EQ(ComputeTimeCourse(GetParam().settings).note, GetParam().note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RingMotion, Notes,
+    testing::Values(NoteCase{"Alternating", Alternating(Copper, 50), CourseNote::AlternatingFromTheStart},
+                    NoteCase{"AlternatingFree", Free(Alternating(Aluminium, 50)), CourseNote::AlternatingFromTheStart},
+                    NoteCase{"SuperconductingAlternating", Alternating(Super, 50), CourseNote::AlternatingFromTheStart},
+                    NoteCase{"SuperconductingFree", Free(Direct(Super, true)), CourseNote::StaysHeld},
+                    NoteCase{"SuperconductingFreeAlternating", Free(Alternating(Super, 50)), CourseNote::StaysHeld},
+                    NoteCase{"DirectFree", Free(Direct(Cold, false)), CourseNote::None}),
+    test::CaseName{});
+
 } // namespace
 } // namespace induktar
