@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace induktar {
 
@@ -123,6 +125,24 @@ InstantPicture PictureAt(const InductionExperiment& experiment, double t, const 
     return {{settings, FieldParametersAt(experiment, t, look.StartSet)}, MarkersAt(experiment, t, look.Convention)};
 }
 
+namespace {
+
+// The experiment of the last instant drawn. An integrated course takes tens of
+// milliseconds; the pictures of one course, while it plays or the slider
+// moves, share it instead of integrating it again each.
+std::shared_ptr<const InductionExperiment> ExperimentOf(const ExperimentSettings& course)
+{
+    static std::mutex guard;
+    static std::shared_ptr<const InductionExperiment> last;
+    const std::lock_guard lock(guard);
+    if (!last || !(last->Settings() == course)) {
+        last = std::make_shared<const InductionExperiment>(course);
+    }
+    return last;
+}
+
+} // namespace
+
 RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& instant)
 {
     if (!instant) {
@@ -132,8 +152,8 @@ RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& in
     course.Drive = instant->drive;
     course.Frequency = instant->frequency;
     course.RingFree = instant->ringFree;
-    const InductionExperiment experiment(course);
-    return PictureAt(experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
+    const std::shared_ptr<const InductionExperiment> experiment = ExperimentOf(course);
+    return PictureAt(*experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
         .setup;
 }
 

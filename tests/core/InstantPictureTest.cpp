@@ -257,5 +257,29 @@ TEST(InstantPicture, FollowsTheFreeRing)
     EXPECT_EQ(PictureAt(InductionExperiment(cold), 1.6, {}).setup.settings.MagnetPosition, 100);
 }
 
+// The run of an instant is that of its own course, whichever course was
+// drawn before: alternating current, the free ring, and back.
+TEST(InstantPicture, SetupOfTakesTheInstantsCourse)
+{
+    SceneSettings scene;
+    scene.StartSet = Ring;
+    const auto expected = [&](const Instant& instant) {
+        ExperimentSettings course = ExperimentFrom(scene, instant.ring);
+        course.Drive = instant.drive;
+        course.Frequency = instant.frequency;
+        course.RingFree = instant.ringFree;
+        return PictureAt(InductionExperiment(course), instant.time, {Ring}).setup;
+    };
+    const Instant alternating{RingMaterial::Copper, 0.0137, CoilDrive::Alternating, 50, false};
+    const Instant free{RingMaterial::Copper, 0.0137, CoilDrive::Direct, 50, true};
+    const Instant faster{RingMaterial::Copper, 0.0137, CoilDrive::Alternating, 60, false};
+    for (const Instant& instant : {alternating, free, alternating, faster}) {
+        const RunSetup setup = SetupOf(scene, instant);
+        EXPECT_EQ(setup.params, expected(instant).params) << instant.frequency << instant.ringFree;
+        EXPECT_EQ(setup.settings, expected(instant).settings);
+    }
+    EXPECT_NE(SetupOf(scene, alternating).params, SetupOf(scene, faster).params);
+}
+
 } // namespace
 } // namespace induktar
