@@ -39,6 +39,11 @@ enum class ControlRole {
     RingSlotted,
     TimeSlider,
     Play,
+    DriveDirect,      // "Gleichstrom"
+    DriveAlternating, // "Wechselstrom"
+    DriveFrequency,   // the frequency's slider, in steps of 10 Hz
+    RingHeld,         // "festgehalten"
+    RingHangsFree,    // "hängt frei"
 };
 
 } // namespace induktar

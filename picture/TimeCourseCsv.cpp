@@ -10,7 +10,7 @@ namespace {
 
 constexpr int CsvDigits = 9;
 
-void AppendRow(std::string& out, const TimeSample& s)
+void AppendRow(std::string& out, const TimeSample& s, bool withPosition)
 {
     bool first = true;
     for (const double value : {s.time, s.coilCurrent, s.magnetFlux, s.ringFlux, s.ringCurrent, s.force}) {
@@ -20,6 +20,10 @@ void AppendRow(std::string& out, const TimeSample& s)
         first = false;
         out += SignificantText(value, CsvDigits);
     }
+    if (withPosition) {
+        out += ',';
+        out += SignificantText(s.position, CsvDigits);
+    }
     out += '\n';
 }
 
@@ -27,10 +31,15 @@ void AppendRow(std::string& out, const TimeSample& s)
 
 std::string TimeCourseCsv(const TimeCourse& course)
 {
+    const bool withPosition = course.experiment.RingMoves();
     std::string out(TimeCourseCsvHeader);
+    if (withPosition) {
+        out += ',';
+        out += RingPositionCsvColumn;
+    }
     out += '\n';
     for (const TimeSample& sample : course.samples) {
-        AppendRow(out, sample);
+        AppendRow(out, sample, withPosition);
     }
     return out;
 }

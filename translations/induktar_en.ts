@@ -423,10 +423,6 @@
         <translation>aluminium, copper, cold-aluminium, superconducting or slotted</translation>
     </message>
     <message>
-        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ (τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.</source>
-        <translation>The picture at this instant after switching, in milliseconds from 0 to 10 τ (τ = 10 ms with large, 20 ms with small): ring and magnet to scale.</translation>
-    </message>
-    <message>
         <source>eine Zahl von Millisekunden, etwa 12 oder 2.5</source>
         <translation>a number of milliseconds, such as 12 or 2.5</translation>
     </message>
@@ -493,6 +489,46 @@
     <message>
         <source>Aus der Adresse nicht übernommen: %1.</source>
         <translation>Not taken from the address: %1.</translation>
+    </message>
+    <message>
+        <source>Der Strom der Spule im zeitlichen Verlauf: dc, Gleichstrom, ein- oder ausgeschaltet, oder ac, Wechselstrom (Vorgabe dc).</source>
+        <translation>The coil&apos;s current in the time course: dc, direct current, switched on or off, or ac, alternating current (default dc).</translation>
+    </message>
+    <message>
+        <source>Die Frequenz des Wechselstroms in Hz, 10 bis 1000 (Vorgabe 50); nur mit --drive ac.</source>
+        <translation>The frequency of the alternating current in Hz, 10 to 1000 (default 50); only with --drive ac.</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von Hertz von 10 bis 1000</source>
+        <translation>a whole number of hertz from 10 to 1000</translation>
+    </message>
+    <message>
+        <source>Der Ring hängt frei an einem 1 m langen Faden, statt festgehalten zu werden; der Verlauf dauert 2 s.</source>
+        <translation>The ring hangs free on a thread 1 m long instead of being held; the course lasts 2 s.</translation>
+    </message>
+    <message>
+        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang bis zum Ende des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 Perioden bei ac; 2 s mit --ring-free): Ring und Magnet maßstabsgerecht.</source>
+        <translation>The picture at this instant after switching, in milliseconds from the start to the end of the course (10 τ with τ = 10 ms with large, 20 ms with small; 10 periods with ac; 2 s with --ring-free): ring and magnet to scale.</translation>
+    </message>
+    <message>
+        <source>den supraleitenden Ring: seine Masse bleibt offen</source>
+        <translation>the superconducting ring: its mass is left open</translation>
+    </message>
+    <message>
+        <source>„%1“ (nur mit „%2“)</source>
+        <translation>&apos;%1&apos; (only with &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>„%1“ (nicht für %2)</source>
+        <translation>&apos;%1&apos; (not for %2)</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur mit --%2</source>
+        <translation>--%1 is only for --%2</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht für %2</source>
+        <translation>--%1 is not for %2</translation>
     </message>
 </context>
 <context>
@@ -744,6 +780,34 @@
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Spulenstrom</source>
+        <translation>Coil current</translation>
+    </message>
+    <message>
+        <source>Gleichstrom</source>
+        <translation>direct current</translation>
+    </message>
+    <message>
+        <source>Wechselstrom</source>
+        <translation>alternating current</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Aufhängung</source>
+        <translation>Suspension</translation>
+    </message>
+    <message>
+        <source>festgehalten</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>hängt frei</source>
+        <translation>hanging free</translation>
+    </message>
 </context>
 <context>
     <name>TimeCourse</name>
@@ -850,6 +914,14 @@
     <message>
         <source>Kraftstoß J = %1: %2</source>
         <translation>Impulse J = %1: %2</translation>
+    </message>
+    <message>
+        <source>Wechselstrom: Die Spule führt von Anfang an den Netzsinus; „einschalten“, „ausschalten“ und dB/dt gelten nur für die Standbilder.</source>
+        <translation>Alternating current: the coil carries the mains sine from the start; “switch on”, “switch off” and dB/dt only apply to the still pictures.</translation>
+    </message>
+    <message>
+        <source>Der supraleitende Ring bleibt festgehalten: Seine Masse lässt das Modell offen.</source>
+        <translation>The superconducting ring stays held: the model leaves its mass open.</translation>
     </message>
 </context>
 <context>

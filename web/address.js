@@ -5,7 +5,6 @@
 // replacing its entry instead of adding one per change, so that the address
 // bar always holds the link to what is shown. The words are the core's, the
 // same as the window's command line.
-import { Conventions } from './core.js';
 import { showMessage } from './messages.js';
 import { storedPreference } from './preferences.js';
 
@@ -21,12 +20,12 @@ function operateAsAUser(form, role, value) {
     element.click();
   } else if (control.kind === 'slider') {
     element.value = value;
-    form.operate(control.name, Number(element.value));
+    form.operate(control.role, Number(element.value));
   } else {
     const input = element.querySelector('input');
     if (input.checked !== (value !== 0)) {
       input.checked = value !== 0;
-      form.operate(control.name, value);
+      form.operate(control.role, value);
     }
   }
 }
@@ -63,8 +62,9 @@ export class PageAddress {
     for (const [role, value] of lesson.operations) {
       operateAsAUser(form, role, value);
     }
-    if (lesson.convention >= 0 && Conventions[lesson.convention] !== form.convention) {
-      form.dispatch(() => form.core.chooseConvention(Conventions[lesson.convention]));
+    const convention = form.core.names.conventions[lesson.convention];
+    if (convention !== undefined && convention !== form.convention) {
+      form.dispatch(() => form.core.chooseConvention(convention));
     }
     showNote(lesson.note);
   }

@@ -15,11 +15,16 @@ from pagetest import HEIGHT, WIDTH, PageTest
 
 RENDER = os.environ["INDUKTAR_RENDER"]
 
-# The ring's button, the switching's, the slider's step, the renderer's words for both.
+# The buttons of the ring, the switching, the drive and the suspension, the
+# slider's step, the renderer's words for all of them.
+DIRECT, ALTERNATING, HELD, FREE = "RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18"
 INSTANTS = [
-    ("RadioButton10", "RadioButton1", 19, ["--ring", "aluminium", "--switch", "on", "--time", "1.9"]),
-    ("RadioButton11", "RadioButton2", 40, ["--ring", "copper", "--switch", "off", "--time", "4"]),
-    ("RadioButton14", "RadioButton1", 300, ["--ring", "slotted", "--switch", "on", "--time", "30"]),
+    ("RadioButton10", "RadioButton1", DIRECT, HELD, 19, ["--ring", "aluminium", "--switch", "on", "--time", "1.9"]),
+    ("RadioButton11", "RadioButton2", DIRECT, HELD, 40, ["--ring", "copper", "--switch", "off", "--time", "4"]),
+    ("RadioButton14", "RadioButton1", DIRECT, HELD, 300, ["--ring", "slotted", "--switch", "on", "--time", "30"]),
+    ("RadioButton11", "RadioButton2", ALTERNATING, HELD, 237, ["--ring", "copper", "--drive", "ac", "--time", "47.4"]),
+    ("RadioButton12", "RadioButton1", ALTERNATING, FREE, 500,
+     ["--ring", "cold-aluminium", "--drive", "ac", "--ring-free", "--time", "1000"]),
 ]
 
 
@@ -76,10 +81,12 @@ class Companion(PageTest):
         page.click("RadioButton8")
         page.click("RadioButton9")
         page.click("Button8")
-        for ring, switching, step, words in INSTANTS:
+        for ring, switching, drive, suspension, step, words in INSTANTS:
             with self.subTest(words=" ".join(words)):
                 page.click(switching)
                 page.click(ring)
+                page.click(drive)
+                page.click(suspension)
                 self.set_instant(step)
                 self.wait_until_rested()
                 shown = page.area_layer()
