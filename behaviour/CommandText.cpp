@@ -19,15 +19,23 @@ std::string Number(int value)
     return std::to_string(value);
 }
 
-// " at 12.5 ms of copper", in whole tenths of a millisecond.
+// " at 12.5 ms of copper", in whole tenths of a millisecond, with
+// " ac 50 Hz" and " free" where the drive and the suspension say so.
 std::string At(const std::optional<Instant>& instant)
 {
     if (!instant) {
         return {};
     }
     const long tenths = std::lround(instant->time * 1e4);
-    return " at " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " ms of " +
-           std::string(RingMaterialName(instant->ring));
+    std::string text = " at " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " ms of " +
+                       std::string(RingMaterialName(instant->ring));
+    if (instant->drive == CoilDrive::Alternating) {
+        text += " ac " + std::to_string(instant->frequency) + " Hz";
+    }
+    if (instant->ringFree) {
+        text += " free";
+    }
+    return text;
 }
 
 std::string Of(Timer timer)

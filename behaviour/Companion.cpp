@@ -43,11 +43,17 @@ Companion::Companion(const std::string& language, ControlStates& controls)
       translation_(TranslationInto(language, TimeCourseContext)),
       captions_(TranslationInto(language, CompanionContext))
 {
+    ShowChoices();
 }
 
 std::optional<Instant> Companion::InstantShown() const
 {
-    return open_ ? std::optional<Instant>(Instant{ring_, Time()}) : std::nullopt;
+    return open_ ? std::optional<Instant>(Instant{ring_, Time(), drive_, frequency_, ringFree_}) : std::nullopt;
+}
+
+ExperimentSettings Companion::Experiment(const SceneSettings& settings) const
+{
+    return ExperimentFrom(settings, ring_, drive_, frequency_, ringFree_);
 }
 
 double Companion::Shown() const
@@ -84,7 +90,7 @@ void Companion::Closed(std::vector<Command>& commands)
 
 void Companion::Follow(const SceneSettings& settings, std::vector<Command>& commands)
 {
-    const bool experimentChanged = !(ExperimentFrom(settings, ring_) == ExperimentFrom(settings_, ring_));
+    const bool experimentChanged = !(Experiment(settings) == Experiment(settings_));
     settings_ = settings;
     if (open_ && experimentChanged) {
         Recompute(commands);
@@ -96,12 +102,8 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
     if (!open_) {
         return false;
     }
-    if (const std::optional<RingMaterial> ring = RingOf(role)) {
-        if (*ring == ring_) {
-            return false;
-        }
-        ring_ = *ring;
-        ShowRing();
+    if (Choose(role, value)) {
+        ShowChoices();
         Recompute(commands);
         return true;
     }
@@ -133,6 +135,23 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
         return StartPlaying(commands);
     }
     return false;
+}
+
+// The ring, the drive, the frequency (in steps of 10 Hz) or the suspension;
+// true when the experiment changed.
+bool Companion::Choose(ControlRole role, int value)
+{
+    const ExperimentSettings before = Experiment(settings_);
+    if (const std::optional<RingMaterial> ring = RingOf(role)) {
+        ring_ = *ring;
+    } else if (role == ControlRole::DriveDirect || role == ControlRole::DriveAlternating) {
+        drive_ = role == ControlRole::DriveAlternating ? CoilDrive::Alternating : CoilDrive::Direct;
+    } else if (role == ControlRole::DriveFrequency) {
+        frequency_ = std::clamp(value * FrequencyStep, MinDriveFrequency, MaxDriveFrequency);
+    } else if (role == ControlRole::RingHeld || role == ControlRole::RingHangsFree) {
+        ringFree_ = role == ControlRole::RingHangsFree;
+    }
+    return !(Experiment(settings_) == before);
 }
 
 bool Companion::Tick(std::vector<Command>& commands)
@@ -171,7 +190,7 @@ Shapes Companion::Graphs() const
 
 std::string Companion::Caption() const
 {
-    return ExportCaption(ExperimentFrom(settings_, ring_), Time(), translation_);
+    return ExportCaption(Experiment(settings_), Time(), translation_);
 }
 
 Shapes Companion::CaptionedGraphs() const
@@ -186,12 +205,12 @@ std::string Companion::Table() const
 
 std::string Companion::FileName(std::string_view extension) const
 {
-    return ExportFileName(ExperimentFrom(settings_, ring_), extension, translation_);
+    return ExportFileName(Experiment(settings_), extension, translation_);
 }
 
 void Companion::Recompute(std::vector<Command>& commands)
 {
-    course_ = ComputeTimeCourse(ExperimentFrom(settings_, ring_));
+    course_ = ComputeTimeCourse(Experiment(settings_));
     commands.emplace_back(
         command::ShowShapes{ControlId::PaintBox2, 0, TimeCourseGraphs(*course_, translation_, Shown())});
     controls_.SetText(ControlId::Label10, ImpulseFigure(*course_, translation_));
@@ -250,13 +269,20 @@ void Companion::StopPlaying(std::vector<Command>& commands)
     controls_.SetText(ControlId::Button9, PlayCaption(false));
 }
 
-// The radio button of the ring chosen.
-void Companion::ShowRing()
+// The radio buttons of the ring, the drive and the suspension chosen, and the
+// frequency on its slider and in words.
+void Companion::ShowChoices()
 {
     for (const ControlRole role : {ControlRole::RingAluminium, ControlRole::RingCopper, ControlRole::RingColdAluminium,
                                    ControlRole::RingSuperconducting, ControlRole::RingSlotted}) {
         controls_.SetChecked(ControlFor(role)->id, RingOf(role) == ring_);
     }
+    controls_.SetChecked(ControlId::RadioButton15, drive_ == CoilDrive::Direct);
+    controls_.SetChecked(ControlId::RadioButton16, drive_ == CoilDrive::Alternating);
+    controls_.SetValue(ControlId::ScrollBar3, frequency_ / FrequencyStep);
+    controls_.SetText(ControlId::Label16, std::to_string(frequency_) + " Hz");
+    controls_.SetChecked(ControlId::RadioButton17, !ringFree_);
+    controls_.SetChecked(ControlId::RadioButton18, ringFree_);
 }
 
 std::string Companion::PlayCaption(bool playing) const

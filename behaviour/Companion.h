@@ -17,9 +17,9 @@
 namespace induktar {
 
 // The companion window "Zeitverlauf": the experiment in time for the main
-// window's selections and the chosen ring, its graphs with a cursor at the
-// chosen instant, the figures that sum it up, and the event played in slow
-// motion. The main window's behaviour owns it and lets the drawing area follow
+// window's selections and the chosen ring, drive and suspension, its graphs
+// with a cursor at the chosen instant, the figures that sum it up, and the
+// event played in slow motion. The main window's behaviour owns it and lets the drawing area follow
 // its instant.
 class Companion {
 public:
@@ -37,8 +37,12 @@ public:
     std::optional<Instant> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
-    // The ring chosen last, kept while the window is closed.
+    // The ring, the drive and the suspension chosen last, kept while the
+    // window is closed.
     RingMaterial Ring() const { return ring_; }
+    CoilDrive Drive() const { return drive_; }
+    int Frequency() const { return frequency_; } // Hz
+    bool RingFree() const { return ringFree_; }
     bool Playing() const { return playing_; }
 
     // Opens the window for these selections; an open one comes to the front.
@@ -76,6 +80,8 @@ public:
     double Shown() const;
 
 private:
+    ExperimentSettings Experiment(const SceneSettings& settings) const;
+    bool Choose(ControlRole role, int value);
     double Time() const;
     void Recompute(std::vector<Command>& commands);
     void MoveCursor(int step, std::vector<Command>& commands);
@@ -86,7 +92,7 @@ private:
     bool StartPlaying(std::vector<Command>& commands);
     void StopPlaying(std::vector<Command>& commands);
     std::string PlayCaption(bool playing) const;
-    void ShowRing();
+    void ShowChoices();
 
     ControlStates& controls_;
     Translation translation_;
@@ -95,6 +101,9 @@ private:
     SceneSettings settings_;
     RingMaterial ring_ = DefaultRingMaterial;
     CourseRange range_ = CourseRange::Beginning;
+    CoilDrive drive_ = CoilDrive::Direct;
+    int frequency_ = DefaultDriveFrequency; // Hz
+    bool ringFree_ = false;
     int step_ = 0;
     bool playing_ = false;
     std::optional<TimeCourse> course_;

@@ -42,12 +42,17 @@ ControlRole RingRole(RingMaterial ring)
     return ControlRole::RingAluminium;
 }
 
-double Duration(const SceneSettings& scene, RingMaterial ring)
+double Duration(const LessonSettings& lesson)
 {
-    return InductionExperiment(ExperimentFrom(scene, ring)).Duration();
+    return InductionExperiment(ExperimentOf(lesson)).Duration();
 }
 
 } // namespace
+
+ExperimentSettings ExperimentOf(const LessonSettings& settings)
+{
+    return ExperimentFrom(settings.scene, settings.ring, settings.drive, settings.frequency, settings.ringFree);
+}
 
 std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& lesson)
 {
@@ -66,8 +71,14 @@ std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& les
     if (lesson.timeCourse || lesson.time) {
         steps.emplace_back(ControlRole::TimeCourse, 1);
         steps.emplace_back(RingRole(lesson.ring), 1);
+        steps.emplace_back(
+            lesson.drive == CoilDrive::Alternating ? ControlRole::DriveAlternating : ControlRole::DriveDirect, 1);
+        // The frequency's step nearest to it.
+        steps.emplace_back(ControlRole::DriveFrequency,
+                           static_cast<int>(std::lround(static_cast<double>(lesson.frequency) / FrequencyStep)));
+        steps.emplace_back(lesson.ringFree ? ControlRole::RingHangsFree : ControlRole::RingHeld, 1);
         // The slider's step nearest to the instant: t = duration * step / TimeSteps.
-        const double fraction = lesson.time.value_or(0) / Duration(s, lesson.ring);
+        const double fraction = lesson.time.value_or(0) / Duration(lesson);
         steps.emplace_back(ControlRole::TimeSlider, static_cast<int>(std::lround(fraction * TimeSteps)));
     }
     return steps;
@@ -82,9 +93,12 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.followLines = controller.FollowingLines();
     const Companion& companion = controller.TimeCourse();
     lesson.ring = companion.Ring();
+    lesson.drive = companion.Drive();
+    lesson.frequency = companion.Frequency();
+    lesson.ringFree = companion.RingFree();
     lesson.timeCourse = companion.IsOpen();
     if (companion.IsOpen() && companion.Step() != 0) {
-        lesson.time = Duration(lesson.scene, lesson.ring) * companion.Step() / TimeSteps;
+        lesson.time = Duration(lesson) * companion.Step() / TimeSteps;
     }
     return lesson;
 }

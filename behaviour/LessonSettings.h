@@ -4,6 +4,7 @@
 
 #include "layout/ControlRole.h"
 #include "model/CurrentMarkers.h"
+#include "model/InductionExperiment.h"
 #include "model/RingMaterial.h"
 #include "model/SceneSettings.h"
 
@@ -18,7 +19,7 @@ class FormController;
 
 // The settings a lesson starts from, as a link or a command line gives them:
 // the selections, the convention, the language, the lines that follow, and
-// the experiment in time with its ring and instant.
+// the experiment in time with its ring, drive, suspension and instant.
 struct LessonSettings {
     SceneSettings scene;
     // What the markers show; none keeps the one stored where the program runs.
@@ -27,15 +28,22 @@ struct LessonSettings {
     bool followLines = false;
     bool timeCourse = false;
     RingMaterial ring = DefaultRingMaterial;
+    CoilDrive drive = CoilDrive::Direct;
+    int frequency = DefaultDriveFrequency; // Hz, of the alternating current
+    bool ringFree = false;
     std::optional<double> time; // seconds after the switching; opens the time course
 
     bool operator==(const LessonSettings&) const = default;
 };
 
+// The experiment in time these settings describe.
+ExperimentSettings ExperimentOf(const LessonSettings& settings);
+
 // The controls a user would operate, in order, to reach the settings from the
 // window's defaults: the main window's selections first, then "Linien
-// mitführen", then the time course with its ring and instant. Convention and
-// language are chosen apart from the controls.
+// mitführen", then the time course with its ring, drive, frequency,
+// suspension and instant. Convention and language are chosen apart from the
+// controls.
 std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& lesson);
 
 // What the window shows now, as settings; the language is the controller's.

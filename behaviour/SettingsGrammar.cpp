@@ -3,6 +3,7 @@
 #include "behaviour/SettingsGrammar.h"
 
 #include "model/InductionExperiment.h"
+#include "model/RingCircuit.h"
 #include "texts/NumberText.h"
 #include "texts/Translatable.h"
 
@@ -116,6 +117,34 @@ std::optional<std::string> WriteTime(const LessonSettings& s)
     return text;
 }
 
+// Whole hertz from Min- to MaxDriveFrequency, written plainly.
+bool ReadFrequency(std::string_view word, LessonSettings& s)
+{
+    if (!Digits(word, 4)) {
+        return false;
+    }
+    const int frequency = std::stoi(std::string(word));
+    if (frequency < MinDriveFrequency || frequency > MaxDriveFrequency) {
+        return false;
+    }
+    s.frequency = frequency;
+    return true;
+}
+
+// The frequency only counts for alternating current, and a link holds it only there.
+std::optional<std::string> WriteFrequency(const LessonSettings& s)
+{
+    return s.drive == CoilDrive::Alternating && s.frequency != DefaultDriveFrequency
+               ? std::optional<std::string>(std::to_string(s.frequency))
+               : std::nullopt;
+}
+
+// A ring without a mass of its own, the superconducting one, stays held.
+bool CanHangFree(RingMaterial ring)
+{
+    return RingMass(ring).has_value();
+}
+
 bool ReadLanguage(std::string_view word, LessonSettings& s)
 {
     const std::vector<std::string> spoken = SpokenLanguages();
@@ -199,10 +228,30 @@ const std::vector<Option>& Options()
              return s.ring == DefaultRingMaterial ? std::nullopt : std::optional<std::string>(RingMaterialName(s.ring));
          },
          QT_TRANSLATE_NOOP("Settings", "aluminium, copper, cold-aluminium, superconducting oder slotted")},
+        {"drive", "dc|ac",
+         QT_TRANSLATE_NOOP("Settings", "Der Strom der Spule im zeitlichen Verlauf: dc, Gleichstrom, ein- oder "
+                                       "ausgeschaltet, oder ac, Wechselstrom (Vorgabe dc)."),
+         [](std::string_view w, LessonSettings& s) {
+             const std::optional<CoilDrive> drive = CoilDriveNamed(w);
+             s.drive = drive.value_or(s.drive);
+             return drive.has_value();
+         },
+         [](const LessonSettings& s) {
+             return s.drive == CoilDrive::Direct ? std::nullopt : std::optional<std::string>(CoilDriveName(s.drive));
+         }},
+        {"frequency", "HZ",
+         QT_TRANSLATE_NOOP("Settings",
+                           "Die Frequenz des Wechselstroms in Hz, 10 bis 1000 (Vorgabe 50); nur mit --drive ac."),
+         ReadFrequency, WriteFrequency, QT_TRANSLATE_NOOP("Settings", "eine ganze Zahl von Hertz von 10 bis 1000")},
+        {"ring-free", "",
+         QT_TRANSLATE_NOOP("Settings", "Der Ring hängt frei an einem 1 m langen Faden, statt festgehalten zu werden; "
+                                       "der Verlauf dauert 2 s."),
+         [](std::string_view, LessonSettings& s) { return s.ringFree = true; },
+         [](const LessonSettings& s) { return Switch(s.ringFree && CanHangFree(s.ring)); }},
         {"time", "MS",
-         QT_TRANSLATE_NOOP("Settings", "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis "
-                                       "10 τ (τ = 10 ms bei large, 20 ms bei small): Ring und Magnet "
-                                       "maßstabsgerecht."),
+         QT_TRANSLATE_NOOP("Settings", "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang "
+                                       "bis zum Ende des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 "
+                                       "Perioden bei ac; 2 s mit --ring-free): Ring und Magnet maßstabsgerecht."),
          ReadTime, WriteTime, QT_TRANSLATE_NOOP("Settings", "eine Zahl von Millisekunden, etwa 12 oder 2.5")},
     };
     return options;
@@ -252,7 +301,15 @@ std::string PercentDecoded(std::string_view text)
 // The duration of the time course for these settings, in milliseconds.
 double DurationMs(const LessonSettings& s)
 {
-    return InductionExperiment(ExperimentFrom(s.scene, s.ring)).Duration() * 1000;
+    return InductionExperiment(ExperimentOf(s)).Duration() * 1000;
+}
+
+// The part of this name among those taken; nullptr for none.
+const SettingPart* Taken(const std::vector<const SettingPart*>& taken, std::string_view name)
+{
+    const auto found =
+        std::find_if(taken.begin(), taken.end(), [name](const SettingPart* p) { return p->name == name; });
+    return found != taken.end() ? *found : nullptr;
 }
 
 } // namespace
@@ -345,6 +402,7 @@ ParsedSettings SettingsGrammar::Parse(std::vector<SettingPart> parts, std::vecto
     ParsedSettings parsed;
     parsed.refused = std::move(refused);
     std::vector<std::string> seen;
+    std::vector<const SettingPart*> taken;
     for (SettingPart& part : parts) {
         const Option* option = Find(part.name);
         const OwnOption* own = Own(part.name);
@@ -366,10 +424,24 @@ ParsedSettings SettingsGrammar::Parse(std::vector<SettingPart> parts, std::vecto
             parsed.own.push_back(std::move(part));
         } else if (!option->read(value, parsed.settings)) {
             parsed.refused.push_back({Refusal::Kind::BadValue, part.name, value, allowed});
+        } else {
+            taken.push_back(&part);
         }
     }
-    // The instant lies within the time course of the settings as read.
     LessonSettings& s = parsed.settings;
+    // The frequency belongs to the alternating current, and the superconducting
+    // ring stays held.
+    if (const SettingPart* frequency = Taken(taken, "frequency"); frequency && s.drive != CoilDrive::Alternating) {
+        parsed.refused.push_back({Refusal::Kind::OnlyWith, "frequency", *frequency->value, "drive=ac"});
+        s.frequency = DefaultDriveFrequency;
+    }
+    if (s.ringFree && !CanHangFree(s.ring)) {
+        parsed.refused.push_back(
+            {Refusal::Kind::NotFor, "ring-free", "",
+             texts_(QT_TRANSLATE_NOOP("Settings", "den supraleitenden Ring: seine Masse bleibt offen"))});
+        s.ringFree = false;
+    }
+    // The instant lies within the time course of the settings as read.
     if (s.time && *s.time * 1000 > DurationMs(s)) {
         parsed.refused.push_back(
             {Refusal::Kind::TooLate, "time", *WriteTime(s),

@@ -51,12 +51,23 @@ std::string NoteItem(const Refusal& r, const Translation& texts)
         return Filled(texts(QT_TRANSLATE_NOOP("Settings", "„%1“ (nur „%2“)")), {quoted, Printable(r.name)});
     case Refusal::Kind::TooLong:
         return Filled(texts(QT_TRANSLATE_NOOP("Settings", "„%1“ (zu lang)")), {quoted});
+    case Refusal::Kind::OnlyWith:
+        return Filled(texts(QT_TRANSLATE_NOOP("Settings", "„%1“ (nur mit „%2“)")), {quoted, r.allowed});
+    case Refusal::Kind::NotFor:
+        return Filled(texts(QT_TRANSLATE_NOOP("Settings", "„%1“ (nicht für %2)")), {quoted, r.allowed});
     case Refusal::Kind::MissingValue:
     case Refusal::Kind::BadValue:
     case Refusal::Kind::TooLate:
         break;
     }
     return Filled(texts(QT_TRANSLATE_NOOP("Settings", "„%1“ (erlaubt %2)")), {quoted, r.allowed});
+}
+
+// "drive=ac" as a command line writes it: "drive ac".
+std::string AsWords(std::string part)
+{
+    std::replace(part.begin(), part.end(), '=', ' ');
+    return part;
 }
 
 } // namespace
@@ -82,6 +93,10 @@ std::string CommandLineMessage(const Refusal& r, const Translation& texts)
         return Filled(texts(QT_TRANSLATE_NOOP("Settings", "„%1“ ist zu lang")), {name});
     case Refusal::Kind::TooLate:
         return Filled(texts(QT_TRANSLATE_NOOP("Settings", "--%1 erlaubt %2")), {name, r.allowed});
+    case Refusal::Kind::OnlyWith:
+        return Filled(texts(QT_TRANSLATE_NOOP("Settings", "--%1 gilt nur mit --%2")), {name, AsWords(r.allowed)});
+    case Refusal::Kind::NotFor:
+        return Filled(texts(QT_TRANSLATE_NOOP("Settings", "--%1 gilt nicht für %2")), {name, r.allowed});
     case Refusal::Kind::BadValue:
         break;
     }

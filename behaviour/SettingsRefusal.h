@@ -24,6 +24,8 @@ struct Refusal {
         BadValue,     // a value the option does not accept
         TooLong,      // longer than any setting can be
         TooLate,      // an instant after the end of the time course
+        OnlyWith,     // means something only beside another setting, which `allowed` holds as name=value
+        NotFor,       // not for another setting given, which `allowed` names with the reason
     };
     Kind kind;
     std::string name;    // the option, without dashes

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace induktar {
 
@@ -21,15 +23,39 @@ constexpr double VisibleShareOfPeak = 0.01;
 // away as it does in the limit, and far stronger than the cut ring's floor.
 constexpr double VanishingPoleStrength = 1e-9;
 
-SceneSettings AddedFieldsSettings(const ExperimentSettings& experiment, StartPoints start)
+// Both sources start from nothing: switching on, and the alternating current at t = 0.
+bool StartsFromNothing(const InductionExperiment& experiment, double t)
 {
+    const ExperimentSettings& s = experiment.Settings();
+    return (s.SwitchOn || s.Drive == CoilDrive::Alternating) && t <= 0;
+}
+
+// The picture is drawn in the ring's frame: the magnet stands at the distance
+// the ring then has from it, p + 1000 x to the millimetre and within the
+// slider's range, and the lines are traced for that geometry.
+int PicturePosition(const InductionExperiment& experiment, double t)
+{
+    const double position = experiment.Settings().MagnetPosition + 1000 * experiment.Position(t);
+    return static_cast<int>(std::lround(std::clamp<double>(position, MinMagnetPosition, MaxMagnetPosition)));
+}
+
+// The poles' labels follow the sign of q(t); at q = 0 the chosen polarity.
+bool PolesReversedAt(const InductionExperiment& experiment, double t)
+{
+    const double q = experiment.PoleStrength(t);
+    return q == 0 ? experiment.Settings().Reversed : q < 0;
+}
+
+SceneSettings AddedFieldsSettings(const InductionExperiment& experiment, double t, StartPoints start)
+{
+    const ExperimentSettings& e = experiment.Settings();
     SceneSettings settings;
     settings.StartSet = start;
     settings.AddFields = true;
-    settings.SwitchOn = experiment.SwitchOn;
-    settings.Reversed = experiment.Reversed;
-    settings.LargeDbDt = experiment.LargeDbDt;
-    settings.MagnetPosition = experiment.MagnetPosition;
+    settings.SwitchOn = e.SwitchOn;
+    settings.Reversed = PolesReversedAt(experiment, t);
+    settings.LargeDbDt = e.LargeDbDt;
+    settings.MagnetPosition = PicturePosition(experiment, t);
     return settings;
 }
 
@@ -41,7 +67,7 @@ struct Strengths {
 Strengths StrengthsAt(const InductionExperiment& experiment, double t)
 {
     const bool slotted = experiment.Settings().Ring == RingMaterial::Slotted;
-    if (experiment.Settings().SwitchOn && t <= 0) {
+    if (StartsFromNothing(experiment, t)) {
         const double ratio =
             RingLoopRadius * std::abs(experiment.Coupling().flux) / (LoopsInRing * experiment.Circuit().inductance);
         return {slotted ? LeastRingCurrentFactor : ratio * VanishingPoleStrength, VanishingPoleStrength};
@@ -53,12 +79,27 @@ Strengths StrengthsAt(const InductionExperiment& experiment, double t)
 
 } // namespace
 
+// The picture's poles are those of the normal polarity; the ring's loops
+// oppose them (-1) where I q > 0, as switching on does, and support them (+1)
+// where I q < 0; with either zero, the still picture's sign of the switching,
+// and under alternating current that of its start.
+int CurrentSignAt(const InductionExperiment& experiment, double t)
+{
+    const double product = experiment.RingCurrent(t) * experiment.PoleStrength(t);
+    if (product != 0) {
+        return product > 0 ? -1 : +1;
+    }
+    const ExperimentSettings& s = experiment.Settings();
+    return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
+}
+
 FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start)
 {
-    FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment.Settings(), start));
+    FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment, t, start));
     const Strengths strengths = StrengthsAt(experiment, t);
     params.RingCurrentFactor = strengths.ring;
     params.PoleStrength = strengths.poles;
+    params.CurrentSign = CurrentSignAt(experiment, t);
     params.DbDtFactor = 1.0;
     return params;
 }
@@ -78,19 +119,38 @@ MarkerPair MarkersAt(const InductionExperiment& experiment, double t, CurrentCon
 
 InstantPicture PictureAt(const InductionExperiment& experiment, double t, const PictureLook& look)
 {
-    SceneSettings settings = AddedFieldsSettings(experiment.Settings(), look.StartSet);
+    SceneSettings settings = AddedFieldsSettings(experiment, t, look.StartSet);
     settings.ColorMode = look.ColorMode;
     settings.BlackBackground = look.BlackBackground;
     return {{settings, FieldParametersAt(experiment, t, look.StartSet)}, MarkersAt(experiment, t, look.Convention)};
 }
+
+namespace {
+
+// The experiment of the last instant drawn. An integrated course takes tens of
+// milliseconds; the pictures of one course, while it plays or the slider
+// moves, share it instead of integrating it again each.
+std::shared_ptr<const InductionExperiment> ExperimentOf(const ExperimentSettings& course)
+{
+    static std::mutex guard;
+    static std::shared_ptr<const InductionExperiment> last;
+    const std::lock_guard lock(guard);
+    if (!last || !(last->Settings() == course)) {
+        last = std::make_shared<const InductionExperiment>(course);
+    }
+    return last;
+}
+
+} // namespace
 
 RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& instant)
 {
     if (!instant) {
         return SetupFor(settings);
     }
-    const InductionExperiment experiment(ExperimentFrom(settings, instant->ring));
-    return PictureAt(experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
+    const std::shared_ptr<const InductionExperiment> experiment =
+        ExperimentOf(ExperimentFrom(settings, instant->ring, instant->drive, instant->frequency, instant->ringFree));
+    return PictureAt(*experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
         .setup;
 }
 

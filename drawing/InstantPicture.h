@@ -34,6 +34,9 @@ InstantPicture PictureAt(const InductionExperiment& experiment, double t, const 
 struct Instant {
     RingMaterial ring = DefaultRingMaterial;
     double time = 0;
+    CoilDrive drive = CoilDrive::Direct;
+    int frequency = DefaultDriveFrequency; // Hz
+    bool ringFree = false;
     bool operator==(const Instant&) const = default;
 };
 
@@ -42,15 +45,18 @@ struct Instant {
 // and coloured as the settings say.
 RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& instant);
 
-// The fields-added row of the start set (N, w, passes, D, the current's sign)
-// with F = 1 and, in the poles' units scaled so that full current gives the
-// still pictures' Q = 0.05:
+// The fields-added row of the start set (N, w, passes, D) for the magnet at
+// the ring's distance from it then (drawn in the ring's frame, to the
+// millimetre, within the slider's range), the loops' sign -sign(I q) (-1 where
+// the ring opposes the magnet, as switching on), F = 1 and, in the poles'
+// units scaled so that full current gives the still pictures' Q = 0.05:
 //   Q = 0.05 |q(t)| / q_inf, never below 5e-17,
 //   K = 0.05 a |I(t)| / (3 q_inf), never below 1e-15:
 // each loop carries I/3, and the picture's loop field is 1/a times the
 // Biot-Savart integral while its pole field has no such factor.
-// Switching on at t = 0 both vanish; the picture is their limit for t -> 0+,
-// K/Q = a |G| / (3 L).
+// Switching on, and under alternating current, at t = 0 both vanish; the
+// picture is their limit for t -> 0+, K/Q = a |G| / (3 L). The poles' labels
+// follow the sign of q(t).
 FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start);
 
 // The markers of the current at t by the still pictures' rule, in which a

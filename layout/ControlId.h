@@ -75,16 +75,27 @@ enum class ControlId : std::uint8_t {
     Label10,
     Label11,
     Label12,
+    Panel12,
     Label14,
     RadioButton15,
     RadioButton16,
+    Label15,
+    ScrollBar3,
+    Label16,
+    Panel13,
+    Label17,
+    RadioButton17,
+    RadioButton18,
     Panel11,
     Button9,
     Label13,
     ScrollBar2,
+    Label18,
+    RadioButton19,
+    RadioButton20,
 };
 
-inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::ScrollBar2) + 1;
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::RadioButton20) + 1;
 
 constexpr std::size_t IndexOf(ControlId id)
 {

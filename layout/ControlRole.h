@@ -41,6 +41,11 @@ enum class ControlRole {
     Play,
     RangeBeginning, // "Anfang": the graphs show the beginning of the event
     RangeWhole,     // "ganzer Verlauf": the ten time constants
+    DriveDirect,      // "Gleichstrom"
+    DriveAlternating, // "Wechselstrom"
+    DriveFrequency,   // the frequency's slider, in steps of 10 Hz
+    RingHeld,         // "festgehalten"
+    RingHangsFree,    // "hängt frei"
 };
 
 } // namespace induktar

@@ -5,6 +5,7 @@
 #include "drawing/Color.h"
 #include "layout/ControlId.h"
 #include "layout/ControlRole.h"
+#include "model/CoilDrive.h"
 #include "picture/SceneShapes.h"
 #include "texts/Translatable.h"
 
@@ -123,14 +124,17 @@ std::span<const std::string_view> TabOrder();
 Shapes ShapesOf(const ControlLayout& control);
 
 // The companion window "Zeitverlauf": the graphs of the experiment in time,
-// the ring, the instant and the button that plays the event.
+// the ring, the coil's current and the ring's suspension, the instant and the
+// button that plays the event.
 inline constexpr std::string_view CompanionName = "Form2";
 inline constexpr std::string_view CompanionContext = "TForm2";
 inline constexpr std::string_view CompanionCaption = QT_TRANSLATE_NOOP("TForm2", "Zeitverlauf");
 inline constexpr int CompanionWidth = 896;
 inline constexpr int CompanionHeight = 641;
-// The slider's steps across the course, 0 .. 10 tau.
+// The slider's steps across the course, from its start to its end.
 inline constexpr int TimeSteps = 1000;
+// The frequency's slider goes in steps of 10 Hz, 10 .. 1000 Hz.
+inline constexpr int FrequencyStep = 10; // Hz
 
 std::span<const ControlLayout> CompanionControls();
 std::span<const std::span<const std::string_view>> CompanionRadioGroups();

@@ -11,10 +11,10 @@
 
 namespace induktar {
 
-std::array<MagnetPole, 10> MagnetPoles(int magnetPosition)
+std::array<MagnetPole, 10> MagnetPoles(double magnetPosition)
 {
     constexpr std::array<double, 5> Rows{-0.01, -0.005, 0.0, 0.005, 0.01};
-    const double shift = 0.032 - magnetPosition / 1000.0;
+    const double shift = 0.032 - magnetPosition / 1000;
     std::array<MagnetPole, 10> poles{};
     for (std::size_t k = 0; k < Rows.size(); ++k) {
         poles[k] = {0.035 - shift, Rows[k], +1};
@@ -25,7 +25,7 @@ std::array<MagnetPole, 10> MagnetPoles(int magnetPosition)
 
 // Moving the ring by dx towards the magnet shortens every pole's distance d
 // from its plane by dx: dG/dx = -dG/dd = (mu0/4 pi) sum of sign dOmega/dd.
-MagnetCoupling MagnetCouplingAt(int magnetPosition)
+MagnetCoupling MagnetCouplingAt(double magnetPosition)
 {
     MagnetCoupling coupling{0, 0};
     for (const MagnetPole& pole : MagnetPoles(magnetPosition)) {

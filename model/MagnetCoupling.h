@@ -16,8 +16,9 @@ struct MagnetPole {
 };
 
 // The picture model's poles: +q at x = 0.035 - D, -q at x = 0.125 - D, each at
-// y = -0.01, -0.005, 0, 0.005, 0.01, with D = 0.032 - p/1000.
-std::array<MagnetPole, 10> MagnetPoles(int magnetPosition);
+// y = -0.01, -0.005, 0, 0.005, 0.01, with D = 0.032 - p/1000; p is the
+// slider position in mm, or between its steps for a ring that has moved.
+std::array<MagnetPole, 10> MagnetPoles(double magnetPosition);
 
 // How the magnet's flux through the ring follows the pole strength q:
 // Phi_m = q G, with
@@ -29,6 +30,6 @@ struct MagnetCoupling {
     double slope; // dG/dx of the ring moved towards the magnet, Wb per A m per m
 };
 
-MagnetCoupling MagnetCouplingAt(int magnetPosition);
+MagnetCoupling MagnetCouplingAt(double magnetPosition);
 
 } // namespace induktar

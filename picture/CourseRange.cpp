@@ -41,7 +41,8 @@ double RoundedUp(double length)
 double ShownDuration(const TimeCourse& course, CourseRange range)
 {
     const double whole = course.experiment.Duration();
-    if (range == CourseRange::Whole || course.samples.size() < 2) {
+    // The ring set free swings for the whole course, long after its current has gone.
+    if (range == CourseRange::Whole || course.samples.size() < 2 || course.experiment.Settings().RingFree) {
         return whole;
     }
     const bool current = course.peakCurrent != 0;

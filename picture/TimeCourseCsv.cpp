@@ -23,6 +23,7 @@ constexpr std::array<std::string_view, 6> ColumnNames{
     QT_TRANSLATE_NOOP("TimeCourse", "Ringstrom I (A)"),
     QT_TRANSLATE_NOOP("TimeCourse", "Kraft F (N)"),
 };
+constexpr std::string_view RingPositionColumnName = QT_TRANSLATE_NOOP("TimeCourse", "Lage des Rings x (m)");
 
 std::string Number(double value, char decimal)
 {
@@ -33,7 +34,7 @@ std::string Number(double value, char decimal)
     return text;
 }
 
-void AppendRow(std::string& out, const TimeSample& s, char field, char decimal)
+void AppendRow(std::string& out, const TimeSample& s, char field, char decimal, bool withPosition)
 {
     bool first = true;
     for (const double value : {s.time, s.coilCurrent, s.magnetFlux, s.ringFlux, s.ringCurrent, s.force}) {
@@ -42,6 +43,10 @@ void AppendRow(std::string& out, const TimeSample& s, char field, char decimal)
         }
         first = false;
         out += Number(value, decimal);
+    }
+    if (withPosition) {
+        out += field;
+        out += Number(s.position, decimal);
     }
     out += '\n';
 }
@@ -63,10 +68,15 @@ std::string Quoted(const std::string& text)
 
 std::string TimeCourseCsv(const TimeCourse& course)
 {
+    const bool withPosition = course.experiment.RingMoves();
     std::string out(TimeCourseCsvHeader);
+    if (withPosition) {
+        out += ',';
+        out += RingPositionCsvColumn;
+    }
     out += '\n';
     for (const TimeSample& sample : course.samples) {
-        AppendRow(out, sample, ',', '.');
+        AppendRow(out, sample, ',', '.', withPosition);
     }
     return out;
 }
@@ -75,13 +85,17 @@ std::string TimeCourseTable(const TimeCourse& course, const std::string& caption
 {
     const char decimal = translation.Separator();
     const char field = decimal == ',' ? ';' : ',';
+    const bool withPosition = course.experiment.RingMoves();
     std::string out = Quoted(caption) + "\n";
     for (std::size_t k = 0; k < ColumnNames.size(); ++k) {
         out += (k > 0 ? std::string(1, field) : std::string()) + translation(ColumnNames[k]);
     }
+    if (withPosition) {
+        out += field + translation(RingPositionColumnName);
+    }
     out += '\n';
     for (const TimeSample& sample : course.samples) {
-        AppendRow(out, sample, field, decimal);
+        AppendRow(out, sample, field, decimal, withPosition);
     }
     return out;
 }

@@ -13,8 +13,12 @@ namespace induktar {
 inline constexpr std::string_view TimeCourseCsvHeader =
     "t_s,coil_current,magnet_flux_Wb,ring_flux_Wb,ring_current_A,force_N";
 
+// The column a ring hanging free adds at the end: x, m, away from the magnet.
+inline constexpr std::string_view RingPositionCsvColumn = "ring_position_m";
+
 // The table of a time course for spreadsheets: the header, then one line per
-// sample with nine significant digits, '.' as the decimal point in every locale.
+// sample with nine significant digits, '.' as the decimal point in every
+// locale; for a ring that moves, its position as the last column.
 std::string TimeCourseCsv(const TimeCourse& course);
 
 // The table as the companion window saves it, for a spreadsheet opened by a

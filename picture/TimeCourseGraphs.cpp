@@ -244,7 +244,9 @@ private:
 
     void CoilGraph()
     {
-        const Panel panel = MakePanel(0, 0, 1, "");
+        // The alternating coil current swings from -1 to +1 of its amplitude.
+        const bool alternating = course_.experiment.Settings().Drive == CoilDrive::Alternating;
+        const Panel panel = MakePanel(0, alternating ? -1 : 0, 1, "");
         Plot(panel);
         Draw(
             panel, [](const TimeSample& s) { return s.coilCurrent; }, MagnetBlue);

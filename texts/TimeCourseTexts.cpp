@@ -43,6 +43,13 @@ std::string_view NoteText(CourseNote note)
     case CourseNote::FluxTrapped:
         return QT_TRANSLATE_NOOP("TimeCourse", "Der Ring wurde erst bei eingeschaltetem Magneten supraleitend: Der "
                                                "Fluss durch ihn bleibt beim Ausschalten erhalten.");
+    case CourseNote::AlternatingFromTheStart:
+        return QT_TRANSLATE_NOOP("TimeCourse",
+                                 "Wechselstrom: Die Spule führt von Anfang an den Netzsinus; "
+                                 "„einschalten“, „ausschalten“ und dB/dt gelten nur für die Standbilder.");
+    case CourseNote::StaysHeld:
+        return QT_TRANSLATE_NOOP("TimeCourse", "Der supraleitende Ring bleibt festgehalten: Seine Masse lässt das "
+                                               "Modell offen.");
     case CourseNote::None:
         break;
     }

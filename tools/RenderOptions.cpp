@@ -181,6 +181,11 @@ QString Inconsistency(const RenderRequest& request, const std::vector<SettingPar
 
 } // namespace
 
+induktar::ExperimentSettings ExperimentOf(const RenderOptions& options)
+{
+    return induktar::ExperimentFrom(options.settings, options.ring, options.drive, options.frequency, options.ringFree);
+}
+
 RenderRequest ParseRenderArguments(const QStringList& arguments)
 {
     const RenderGrammar g;
@@ -202,6 +207,9 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     request.options.settings = parsed.settings.scene;
     request.options.convention = parsed.settings.convention.value_or(request.options.convention);
     request.options.ring = parsed.settings.ring;
+    request.options.drive = parsed.settings.drive;
+    request.options.frequency = parsed.settings.frequency;
+    request.options.ringFree = parsed.settings.ringFree;
     request.options.time = parsed.settings.time;
     if (const QString error = ReadOwn(parsed.own, g, request); !error.isEmpty()) {
         return Failure(error);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/CurrentMarkers.h"
+#include "model/InductionExperiment.h"
 #include "model/RingMaterial.h"
 #include "model/SceneSettings.h"
 
@@ -27,11 +28,17 @@ struct RenderOptions {
     // The experiment in time: the ring, and the instant (seconds from the
     // switching) whose picture is drawn instead of the still one.
     induktar::RingMaterial ring = induktar::DefaultRingMaterial;
+    induktar::CoilDrive drive = induktar::CoilDrive::Direct;
+    int frequency = induktar::DefaultDriveFrequency; // Hz
+    bool ringFree = false;
     std::optional<double> time = std::nullopt;
     // The companion's graphs with their caption instead of the field picture.
     bool graphs = false;
     QString output;
 };
+
+// The experiment in time that the options describe.
+induktar::ExperimentSettings ExperimentOf(const RenderOptions& options);
 
 // What the command line asked for instead of a picture.
 struct RenderRequest {

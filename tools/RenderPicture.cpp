@@ -33,11 +33,6 @@ unsigned Threads()
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-InductionExperiment ExperimentOf(const RenderOptions& options)
-{
-    return InductionExperiment(ExperimentFrom(options.settings, options.ring));
-}
-
 // The run the options ask for, and the markers that go with it: the still
 // picture of the settings, or the experiment at an instant.
 struct Drawing {
@@ -50,7 +45,7 @@ Drawing DrawingOf(const RenderOptions& options)
 {
     if (options.time) {
         const SceneSettings& s = options.settings;
-        const InstantPicture instant = PictureAt(ExperimentOf(options), *options.time,
+        const InstantPicture instant = PictureAt(InductionExperiment(ExperimentOf(options)), *options.time,
                                                  {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
         return {instant.setup, instant.markers, options.ring == RingMaterial::Slotted};
     }
@@ -142,8 +137,7 @@ QByteArray RenderPicture(const RenderOptions& options)
         return RenderGraphs(options);
     }
     if (options.format == PictureFormat::Csv) {
-        return QByteArray::fromStdString(
-            TimeCourseCsv(ComputeTimeCourse(ExperimentFrom(options.settings, options.ring))));
+        return QByteArray::fromStdString(TimeCourseCsv(ComputeTimeCourse(ExperimentOf(options))));
     }
     const Drawing drawing = DrawingOf(options);
     switch (options.format) {

@@ -135,12 +135,12 @@ std::unique_ptr<induktar::FormController> form;
 std::string input;
 
 // A run's settings with the instant of the experiment, when `ring` is one
-// (RingMaterial's number; -1: the still picture).
-induktar::RunSetup SetupOf(int settings, int ring, int microseconds)
+// (RingMaterial's number; -1: the still picture), and its course by CourseCode.
+induktar::RunSetup SetupOf(int settings, int ring, int microseconds, int course)
 {
     std::optional<induktar::Instant> instant;
     if (ring >= 0) {
-        instant = induktar::Instant{static_cast<induktar::RingMaterial>(ring), microseconds * 1e-6};
+        instant = induktar::web::InstantOfCodes(static_cast<induktar::RingMaterial>(ring), microseconds * 1e-6, course);
     }
     return induktar::SetupOf(SettingsOfCode(settings), instant);
 }
@@ -406,10 +406,10 @@ INDUKTAR_EXPORT int induktar_tick_milliseconds()
     return induktar::TickMilliseconds;
 }
 
-INDUKTAR_EXPORT void induktar_start(int settings, int ring, int microseconds)
+INDUKTAR_EXPORT void induktar_start(int settings, int ring, int microseconds, int course)
 {
     plotted.Clear();
-    tracer.Start(SetupOf(settings, ring, microseconds));
+    tracer.Start(SetupOf(settings, ring, microseconds, course));
 }
 
 // One slice of the paced run: the steps due `paceMilliseconds` after the run
@@ -451,11 +451,11 @@ INDUKTAR_EXPORT double induktar_steps_taken()
 // is 1 and the faster preview otherwise; returns the pixel count, the pixels
 // stand at induktar_plotted() like a slice's. Once shown (induktar_keep_picture)
 // it replaces every line before it.
-INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds)
+INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds, int course)
 {
     plotted.Clear();
     plotted.BeginPicture();
-    const induktar::RunSetup setup = SetupOf(settings, ring, microseconds);
+    const induktar::RunSetup setup = SetupOf(settings, ring, microseconds, course);
     if (exact != 0) {
         induktar::DrawRun(setup, plotted, 1);
     } else {

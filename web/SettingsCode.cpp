@@ -46,4 +46,17 @@ SceneSettings SettingsOfCode(int code)
     return s;
 }
 
+int CourseCode(const Instant& instant)
+{
+    const int frequency = instant.drive == CoilDrive::Alternating ? instant.frequency : 0;
+    return (instant.ringFree ? 1 : 0) | frequency << 1;
+}
+
+Instant InstantOfCodes(RingMaterial ring, double time, int course)
+{
+    const int frequency = course >> 1;
+    return {ring, time, frequency > 0 ? CoilDrive::Alternating : CoilDrive::Direct,
+            frequency > 0 ? frequency : DefaultDriveFrequency, (course & 1) != 0};
+}
+
 } // namespace induktar::web

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
+#include "drawing/InstantPicture.h"
 #include "model/SceneSettings.h"
 
 namespace induktar::web {
@@ -12,5 +13,11 @@ namespace induktar::web {
 // black background, from bit 8 on the magnet's position.
 int SettingsCode(const SceneSettings& settings);
 SceneSettings SettingsOfCode(int code);
+
+// The course of an instant as one integer beside its ring and time: bit 0 the
+// ring hanging free, from bit 1 on the frequency of the alternating current,
+// 0 for direct current.
+int CourseCode(const Instant& instant);
+Instant InstantOfCodes(RingMaterial ring, double time, int course);
 
 } // namespace induktar::web

@@ -63,12 +63,14 @@ public:
     void operator()(const e::ConventionChosen& x) const { Field(out_, "convention", static_cast<int>(x.convention)); }
 
 private:
-    // An instant of the experiment: its ring by number and its time in microseconds.
+    // An instant of the experiment: its ring by number, its time in
+    // microseconds, and its course as CourseCode says.
     void At(const std::optional<Instant>& instant) const
     {
         if (instant) {
             Field(out_, "ring", static_cast<int>(instant->ring));
             Field(out_, "microseconds", static_cast<int>(std::lround(instant->time * 1e6)));
+            Field(out_, "course", CourseCode(*instant));
         }
     }
 

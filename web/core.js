@@ -198,7 +198,7 @@ export class Core {
   }
 
   // The settings of the page's address (what follows '#'), as the page carries them out:
-  // { operations: [[role, value]], convention: index of Conventions or -1, language, note }, the
+  // { operations: [[role, value]], convention: index of names.conventions or -1, language, note }, the
   // note saying in `language` (or the address's) what was left out.
   addressLesson(fragment, language) {
     this.input(`${fragment}\0${language}`);
@@ -244,9 +244,9 @@ export class Core {
     return { device, width: this.exports.induktar_device_width(), height: this.exports.induktar_device_height() };
   }
 
-  // instant: { ring, microseconds } of the experiment, or undefined for the still picture.
+  // instant: { ring, microseconds, course } of the experiment, or undefined for the still picture.
   start(settings, instant) {
-    this.exports.induktar_start(settings, instant?.ring ?? -1, instant?.microseconds ?? 0);
+    this.exports.induktar_start(settings, instant?.ring ?? -1, instant?.microseconds ?? 0, instant?.course ?? 0);
   }
 
   // The steps due `paceMilliseconds` after the run began, within a slice's budget.
@@ -262,7 +262,13 @@ export class Core {
   // The complete picture of these settings: the run's own when exact, the faster preview otherwise.
   completePicture(settings, exact, instant) {
     return this.plotted(
-      this.exports.induktar_complete_picture(exact ? 1 : 0, settings, instant?.ring ?? -1, instant?.microseconds ?? 0),
+      this.exports.induktar_complete_picture(
+        exact ? 1 : 0,
+        settings,
+        instant?.ring ?? -1,
+        instant?.microseconds ?? 0,
+        instant?.course ?? 0,
+      ),
     );
   }
 

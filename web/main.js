@@ -390,8 +390,8 @@ class Form1 {
 }
 
 // An instant of the experiment as the worker takes it, or undefined for the still picture.
-function instantOf(ring, microseconds) {
-  return ring === undefined ? undefined : { ring, microseconds };
+function instantOf(ring, microseconds, course) {
+  return ring === undefined ? undefined : { ring, microseconds, course };
 }
 
 // What each command of the behaviour does to the page: one for each kind the
@@ -408,8 +408,8 @@ Form1.prototype.commands = {
     this.worker.postMessage({ type: 'clear' });
     this.area.clear();
   },
-  startRun({ run, settings, ring, microseconds, stepsPerSecond }) {
-    this.run.start(run, settings, instantOf(ring, microseconds), this.core.settingsOf(settings), stepsPerSecond);
+  startRun({ run, settings, ring, microseconds, course, stepsPerSecond }) {
+    this.run.start(run, settings, instantOf(ring, microseconds, course), this.core.settingsOf(settings), stepsPerSecond);
     this.PaintBox1.dataset.steps = 0;
   },
   cancelRun({ run }) {
@@ -419,8 +419,8 @@ Form1.prototype.commands = {
     this.run.abandonAll();
     this.run.cancel(run);
   },
-  drawPicture({ serial, settings, ring, microseconds, exact }) {
-    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, microseconds), exact });
+  drawPicture({ serial, settings, ring, microseconds, course, exact }) {
+    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, microseconds, course), exact });
   },
   // The worker draws one picture at a time to its end; the behaviour drops it when it comes.
   giveUpPicture() {},

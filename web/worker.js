@@ -12,7 +12,7 @@
 //   { type: 'svg', request, settings, markers, language } the framed picture as SVG, its words in the language
 //   { type: 'scale', scale }                         the screen's device pixels a pixel of the area
 // Settings cross as the core's settings code; an instant of the experiment as
-// { ring, microseconds }, absent for the still picture. The worker answers:
+// { ring, microseconds, course }, absent for the still picture. The worker answers:
 //   { type: 'ready' }
 //   { type: 'plotted', run, pixels, steps }          pixels: { area, device }, see below
 //   { type: 'finished', run, steps, cancelled }      after the run's last pixels

@@ -376,6 +376,35 @@ TEST(FormController, TheChoicesShowAsChecked)
                                                  "RadioButton7", "RadioButton9", "CheckBox3", "CheckBox4"}));
 }
 
+// The companion's radio buttons, its frequency's slider and the frequency in
+// words show the choices as the behaviour took them, from the start on.
+TEST(FormController, TheCompanionsChoicesShowAsChecked)
+{
+    FormController form;
+    form.Create();
+    const auto checked = [&form] {
+        std::vector<std::string> names;
+        for (const ControlLayout& control : CompanionControls()) {
+            if (form.Controls()[control.id].checked) {
+                names.emplace_back(control.name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton10", "RadioButton15", "RadioButton17"}));
+    EXPECT_EQ(form.Controls()[Label16].text, "50 Hz");
+    for (const Event& event : {Op(R::TimeCourse), Op(R::RingCopper), Op(R::DriveAlternating), Op(R::DriveFrequency, 12),
+                               Op(R::RingHangsFree)}) {
+        event(form);
+    }
+    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18"}));
+    EXPECT_EQ(form.Controls()[ScrollBar3].value, 12);
+    EXPECT_EQ(form.Controls()[Label16].text, "120 Hz");
+    Op(R::DriveDirect)(form);
+    Op(R::RingHeld)(form);
+    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton11", "RadioButton15", "RadioButton17"}));
+}
+
 // A control the user operated is shown again as the behaviour holds it, changed
 // or not; another language has every control shown again over the captions.
 TEST(FormController, TheOperatedControlAndANewLanguageAreShownAgain)
@@ -574,6 +603,21 @@ std::vector<Sequence> CompanionCases()
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Closed()},
          {"stop timer settle", "give up picture 2", Hidden(Shape4), Hidden(Panel7)}},
+        {"AlternatingCurrentIsAnotherCourse",
+         openAndShown,
+         {Op(R::DriveAlternating)},
+         Join({Course, {"draw preview picture 3 at 0.0 ms of aluminium ac 50 Hz", Settle}})},
+        {"TheFrequencyGoesInStepsOfTenHertz",
+         {Op(R::TimeCourse), Op(R::DriveAlternating), Done(1), Settled(), Done(2)},
+         {Op(R::DriveFrequency, 12)},
+         Join({Course, {"give up picture 3", Settle, Value{ScrollBar3, 12}, Text{Label16, "120 Hz"}}})},
+        {"TheRingHangingFreeIsAnotherCourse",
+         openAndShown,
+         {Op(R::RingHangsFree), Op(R::TimeSlider, 1)},
+         Join({Course,
+               {"draw preview picture 3 at 0.0 ms of aluminium free", Settle, "shapes PaintBox2 1", Settle,
+                Shown(Image4), Shown(Image5), Value{ScrollBar2, 1}}})},
+        {"TheDriveChosenAgainChangesNothing", openAndShown, {Op(R::DriveDirect), Op(R::RingHeld)}, {}},
         {"TheSlottedRingShowsNoMarkersAtAnyTime",
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Op(R::TimeSlider, 500)},
@@ -617,7 +661,8 @@ std::vector<Sequence> CompanionCases()
          {"stop timer play", "stop timer settle", "give up picture 2", Text{Button9, "Abspielen"}}},
         {"ItsControlsMeanNothingWhileClosed",
          {Op(R::TimeCourse), Closed()},
-         {Op(R::TimeSlider, 100), Op(R::RingCopper), Op(R::Play), Tick()},
+         {Op(R::TimeSlider, 100), Op(R::RingCopper), Op(R::DriveAlternating), Op(R::DriveFrequency, 20),
+          Op(R::RingHangsFree), Op(R::Play), Tick()},
          {}},
         {"AnotherLanguageSaysTheFiguresAgain",
          {Op(R::TimeCourse), Op(R::Play)},

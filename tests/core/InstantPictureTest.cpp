@@ -202,5 +202,84 @@ INSTANTIATE_TEST_SUITE_P(InstantPicture, Picture,
                                                      3e-3}),
                          test::CaseName{});
 
+struct PeriodCase {
+    const char* name;
+    bool reversed;
+    double degrees; // omega t in the tenth period of 50 Hz
+    int loopSign;   // -1: the ring opposes the magnet
+    bool polesReversed;
+    MarkerPair markers;
+};
+
+class AlternatingPicture : public testing::TestWithParam<PeriodCase> {};
+
+// Through a period of 50 Hz on the held aluminium ring, whose current lags
+// the coil's by 90 deg + 11.2 deg: the loops take -sign(I q), the poles'
+// labels the sign of q, the markers the sign of I. At 95 deg the lag still
+// keeps the ring repelling, where a resistive ring would already attract.
+TEST_P(AlternatingPicture, TakesItsSignsFromTheInstant)
+{
+    const PeriodCase& c = GetParam();
+    ExperimentSettings settings;
+    settings.Drive = CoilDrive::Alternating;
+    settings.Reversed = c.reversed;
+    const InductionExperiment experiment(settings);
+    const double t = 0.18 + c.degrees / 360 / 50;
+    const InstantPicture picture = PictureAt(experiment, t, {Ring, ColorScheme::GreyLevels, false, Electrons});
+    EXPECT_EQ(picture.setup.params.CurrentSign, c.loopSign);
+    EXPECT_EQ(picture.setup.settings.Reversed, c.polesReversed);
+    EXPECT_EQ(picture.markers, c.markers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InstantPicture, AlternatingPicture,
+    testing::Values(PeriodCase{"Rising", false, 45, -1, false, MarkerPair::CrossOnTop},
+                    PeriodCase{"LaggingPastTheCrest", false, 95, -1, false, MarkerPair::CrossOnTop},
+                    PeriodCase{"Falling", false, 135, +1, false, MarkerPair::DotOnTop},
+                    PeriodCase{"RisingNegative", false, 225, -1, true, MarkerPair::DotOnTop},
+                    PeriodCase{"FallingNegative", false, 315, +1, true, MarkerPair::CrossOnTop},
+                    PeriodCase{"ReversedRising", true, 45, -1, true, MarkerPair::DotOnTop},
+                    PeriodCase{"ReversedFallingNegative", true, 315, +1, false, MarkerPair::DotOnTop}),
+    test::CaseName{});
+
+// The free ring is drawn where it is: the picture in its frame has the
+// magnet at p + 1000 x, to the millimetre, no farther than the slider goes.
+TEST(InstantPicture, FollowsTheFreeRing)
+{
+    ExperimentSettings cold;
+    cold.Ring = RingMaterial::ColdAluminium;
+    cold.RingFree = true;
+    const InductionExperiment swinging(cold);
+    EXPECT_EQ(PictureAt(swinging, 0.43, {}).setup.settings.MagnetPosition, 79);
+    EXPECT_NEAR(static_cast<double>(FieldParametersAt(swinging, 0.43, Magnet).MagnetShift), 0.032 - 0.079, 1e-15);
+    EXPECT_EQ(PictureAt(swinging, 0, {}).setup.settings.MagnetPosition, 40);
+    cold.Drive = CoilDrive::Alternating;
+    EXPECT_EQ(PictureAt(InductionExperiment(cold), 1.6, {}).setup.settings.MagnetPosition, 100);
+}
+
+// The run of an instant is that of its own course, whichever course was
+// drawn before: alternating current, the free ring, and back.
+TEST(InstantPicture, SetupOfTakesTheInstantsCourse)
+{
+    SceneSettings scene;
+    scene.StartSet = Ring;
+    const auto expected = [&](const Instant& instant) {
+        ExperimentSettings course = ExperimentFrom(scene, instant.ring);
+        course.Drive = instant.drive;
+        course.Frequency = instant.frequency;
+        course.RingFree = instant.ringFree;
+        return PictureAt(InductionExperiment(course), instant.time, {Ring}).setup;
+    };
+    const Instant alternating{RingMaterial::Copper, 0.0137, CoilDrive::Alternating, 50, false};
+    const Instant free{RingMaterial::Copper, 0.0137, CoilDrive::Direct, 50, true};
+    const Instant faster{RingMaterial::Copper, 0.0137, CoilDrive::Alternating, 60, false};
+    for (const Instant& instant : {alternating, free, alternating, faster}) {
+        const RunSetup setup = SetupOf(scene, instant);
+        EXPECT_EQ(setup.params, expected(instant).params) << instant.frequency << instant.ringFree;
+        EXPECT_EQ(setup.settings, expected(instant).settings);
+    }
+    EXPECT_NE(SetupOf(scene, alternating).params, SetupOf(scene, faster).params);
+}
+
 } // namespace
 } // namespace induktar

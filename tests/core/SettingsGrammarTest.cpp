@@ -111,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.scene.LargeDbDt = false;
                                      s.ring = RingMaterial::Superconducting;
                                      s.time = 0.2;
+                                 })},
+                    // The free ring's course lasts 2 s, far beyond ten periods.
+                    AcceptedCase{"alternating_current_and_the_ring_free",
+                                 {"--drive", "ac", "--frequency", "60", "--ring-free", "--time", "1500"},
+                                 "drive=ac&frequency=60&ring-free&time=1500",
+                                 With([](LessonSettings& s) {
+                                     s.drive = CoilDrive::Alternating;
+                                     s.frequency = 60;
+                                     s.ringFree = true;
+                                     s.time = 1.5;
+                                 })},
+                    AcceptedCase{"last_instant_of_ten_periods_at_1000_hz",
+                                 {"--drive=ac", "--frequency=1000", "--time", "10"},
+                                 "drive=ac&frequency=1000&time=10",
+                                 With([](LessonSettings& s) {
+                                     s.drive = CoilDrive::Alternating;
+                                     s.frequency = 1000;
+                                     s.time = 0.01;
                                  })}),
     test::CaseName{});
 
@@ -176,6 +194,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "time=100.5",
                     {},
                     "Aus der Adresse nicht übernommen: „time=100.5“ (erlaubt 0 bis 100 ms)."},
+        RefusedCase{"drive_unknown", "drive=mains&position=60", AtSixty,
+                    "Aus der Adresse nicht übernommen: „drive=mains“ (erlaubt dc|ac)."},
+        RefusedCase{"frequency_without_alternating_current", "frequency=60&position=60", AtSixty,
+                    "Aus der Adresse nicht übernommen: „frequency=60“ (nur mit „drive=ac“)."},
+        RefusedCase{"frequency_beyond_its_range", "drive=ac&frequency=1001",
+                    With([](LessonSettings& s) { s.drive = CoilDrive::Alternating; }),
+                    "Aus der Adresse nicht übernommen: „frequency=1001“ (erlaubt eine ganze Zahl von Hertz von 10 "
+                    "bis 1000)."},
+        RefusedCase{"frequency_repeated", "drive=ac&frequency=60&frequency=70", With([](LessonSettings& s) {
+                        s.drive = CoilDrive::Alternating;
+                        s.frequency = 60;
+                    }),
+                    "Aus der Adresse nicht übernommen: „frequency=70“ (doppelt)."},
+        RefusedCase{"superconducting_ring_set_free", "ring=superconducting&ring-free",
+                    With([](LessonSettings& s) { s.ring = RingMaterial::Superconducting; }),
+                    "Aus der Adresse nicht übernommen: „ring-free“ (nicht für den supraleitenden Ring: seine Masse "
+                    "bleibt offen)."},
+        // The instant lies within the course of the drive and suspension given.
+        RefusedCase{"time_after_the_free_swing", "ring-free&time=2000.5",
+                    With([](LessonSettings& s) { s.ringFree = true; }),
+                    "Aus der Adresse nicht übernommen: „time=2000.5“ (erlaubt 0 bis 2000 ms)."},
+        RefusedCase{"time_after_ten_periods", "drive=ac&frequency=100&time=100.5", With([](LessonSettings& s) {
+                        s.drive = CoilDrive::Alternating;
+                        s.frequency = 100;
+                    }),
+                    "Aus der Adresse nicht übernommen: „time=100.5“ (erlaubt 0 bis 100 ms)."},
         RefusedCase{"language_without_translation",
                     "language=fr",
                     {},
@@ -231,7 +275,18 @@ INSTANTIATE_TEST_SUITE_P(
             "stray_word", {"ring"}, "unerwartetes Wort „ring“: jede Einstellung ist eine Option (siehe --help)"},
         CommandLineCase{"time_after_the_course", {"--dbdt", "small", "--time", "201"}, "--time erlaubt 0 bis 200 ms"},
         CommandLineCase{
-            "control_characters", {"--position", "6\n0"}, "ungültiger Wert „6?0“: --position erlaubt 0..100"}),
+            "control_characters", {"--position", "6\n0"}, "ungültiger Wert „6?0“: --position erlaubt 0..100"},
+        CommandLineCase{"frequency_with_direct_current",
+                        {"--drive", "dc", "--frequency", "60"},
+                        "--frequency gilt nur mit --drive ac"},
+        CommandLineCase{"frequency_a_fraction",
+                        {"--drive", "ac", "--frequency", "50.5"},
+                        "ungültiger Wert „50.5“: --frequency erlaubt eine ganze Zahl von Hertz von 10 bis 1000"},
+        CommandLineCase{"drive_repeated", {"--drive", "ac", "--drive", "dc"}, "--drive ist mehrfach angegeben"},
+        CommandLineCase{"ring_free_with_a_value", {"--ring-free=yes"}, "--ring-free ist ein Schalter ohne Wert"},
+        CommandLineCase{"superconducting_ring_set_free",
+                        {"--ring-free", "--ring", "superconducting"},
+                        "--ring-free gilt nicht für den supraleitenden Ring: seine Masse bleibt offen"}),
     test::CaseName{});
 
 // A program's own options are checked for form and handed back; settings it
@@ -257,6 +312,23 @@ TEST(SettingsGrammar, LinkTextGivesThePagesAddressAndTheCommandLine)
     LessonSettings lesson = SettingsGrammar().ParseAddress("start=ring&time=1.9&language=en&black").settings;
     EXPECT_EQ(LinkText(lesson), "induktar.html#start=ring&black&time=1.9\ninduktar --start ring --black --time 1.9");
     EXPECT_EQ(LinkText({}), "induktar.html\ninduktar");
+}
+
+// A link holds only what reading it takes back: the frequency under direct
+// current and the superconducting ring hanging free, which the window lets
+// be chosen, are left out, as the course they show is the same without them.
+TEST(SettingsGrammar, ALinkLeavesOutWhatItWouldRefuse)
+{
+    LessonSettings lesson;
+    lesson.frequency = 120;
+    lesson.ring = RingMaterial::Superconducting;
+    lesson.ringFree = true;
+    const SettingsGrammar grammar;
+    EXPECT_EQ(grammar.AddressOf(lesson), "ring=superconducting");
+    EXPECT_TRUE(grammar.ParseCommandLine(grammar.CommandLineOf(lesson)).refused.empty());
+    lesson.drive = CoilDrive::Alternating;
+    lesson.ring = RingMaterial::Copper;
+    EXPECT_EQ(grammar.AddressOf(lesson), "ring=copper&drive=ac&frequency=120&ring-free");
 }
 
 TEST(SettingsGrammar, SpeaksTheShownLanguage)
@@ -296,6 +368,26 @@ TEST(LessonSettings, ReachTheControllerAndComeBack)
     EXPECT_EQ(SettingsGrammar().AddressOf(shown),
               "start=ring&add&switch=off&dbdt=small&colour=two&position=60&language=de&lines-follow&time-course&"
               "ring=copper&time=1.8");
+}
+
+// The drive, the frequency (on its slider's nearest step of 10 Hz) and the
+// suspension reach the time course, and the instant lies in the free swing.
+TEST(LessonSettings, ReachTheTimeCoursesDriveAndSuspension)
+{
+    const LessonSettings lesson =
+        SettingsGrammar().ParseAddress("time-course&ring=copper&drive=ac&frequency=63&ring-free&time=1500").settings;
+    FormController controller;
+    controller.Create();
+    for (const auto& [role, value] : OperationsFor(lesson)) {
+        controller.Operate(role, value);
+    }
+    const Companion& companion = controller.TimeCourse();
+    EXPECT_EQ(companion.Drive(), CoilDrive::Alternating);
+    EXPECT_EQ(companion.Frequency(), 60);
+    EXPECT_TRUE(companion.RingFree());
+    EXPECT_EQ(companion.Step(), 750); // 1.5 s of 2 s
+    EXPECT_EQ(SettingsGrammar().AddressOf(LessonOf(controller)),
+              "language=de&time-course&ring=copper&drive=ac&frequency=60&ring-free&time=1500");
 }
 
 TEST(LessonSettings, DefaultsNeedNoOperationOfTheTimeCourse)

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+using induktar::CoilDrive;
 using induktar::ColorScheme;
 using induktar::CurrentConvention;
+using induktar::ExperimentSettings;
+using induktar::InductionExperiment;
 using induktar::RingMaterial;
 using induktar::SceneSettings;
 using induktar::StartPoints;
@@ -164,6 +167,73 @@ INSTANTIATE_TEST_SUITE_P(
                        PictureFormat::Pdf}),
     [](const testing::TestParamInfo<ExperimentCase>& row) { return std::string(row.param.name); });
 
+// The drive and the suspension of the experiment in time, as the experiment sees them.
+struct DriveCase {
+    const char* name;
+    std::vector<std::string> words;
+    CoilDrive drive;
+    int frequency;
+    bool free;
+    double duration; // s, of the course the options describe
+};
+
+void PrintTo(const DriveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DriveArguments : public testing::TestWithParam<DriveCase> {};
+
+TEST_P(DriveArguments, DescribeThisExperiment)
+{
+    const DriveCase& c = GetParam();
+    const RenderRequest request = Parse(c.words);
+    ASSERT_EQ(request.kind, RenderRequest::Kind::Render) << request.text.toStdString();
+    const ExperimentSettings experiment = ExperimentOf(request.options);
+    EXPECT_EQ(experiment.Drive, c.drive);
+    EXPECT_EQ(experiment.Frequency, c.frequency);
+    EXPECT_EQ(experiment.RingFree, c.free);
+    EXPECT_DOUBLE_EQ(InductionExperiment(experiment).Duration(), c.duration);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderOptions, DriveArguments,
+    testing::Values(
+        DriveCase{"direct_by_default", {"--output", "o.csv"}, CoilDrive::Direct, 50, false, 0.1},
+        DriveCase{
+            "alternating_at_50_hz", {"--drive", "ac", "--output", "o.csv"}, CoilDrive::Alternating, 50, false, 0.2},
+        DriveCase{"alternating_at_1000_hz",
+                  {"--drive=ac", "--frequency=1000", "--output", "o.csv"},
+                  CoilDrive::Alternating,
+                  1000,
+                  false,
+                  0.01},
+        DriveCase{"alternating_at_10_hz_at_an_instant",
+                  {"--drive", "ac", "--frequency", "10", "--time", "999", "--output", "o.png"},
+                  CoilDrive::Alternating,
+                  10,
+                  false,
+                  1},
+        DriveCase{"free_switching_off_late",
+                  {"--ring-free", "--switch", "off", "--time", "2000", "--output", "o.svg"},
+                  CoilDrive::Direct,
+                  50,
+                  true,
+                  2},
+        DriveCase{"free_direct_current_named",
+                  {"--ring-free", "--drive", "dc", "--output", "o.csv"},
+                  CoilDrive::Direct,
+                  50,
+                  true,
+                  2},
+        DriveCase{"free_alternating_at_200_hz",
+                  {"--ring-free", "--drive", "ac", "--frequency", "200", "--output", "o.csv"},
+                  CoilDrive::Alternating,
+                  200,
+                  true,
+                  2}),
+    [](const testing::TestParamInfo<DriveCase>& row) { return std::string(row.param.name); });
+
 struct RejectedCase {
     const char* name;
     std::vector<std::string> words;
@@ -198,6 +268,41 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"time_beyond_ten_tau_small",
                      {"--dbdt", "small", "--time", "201", "--output", "o.png"},
                      "--time erlaubt 0 bis 200 ms"},
+        RejectedCase{"time_beyond_ten_periods",
+                     {"--drive", "ac", "--frequency", "100", "--time", "100.5", "--output", "o.png"},
+                     "--time erlaubt 0 bis 100 ms"},
+        RejectedCase{"time_beyond_the_free_swing",
+                     {"--ring-free", "--time", "2000.5", "--output", "o.png"},
+                     "--time erlaubt 0 bis 2000 ms"},
+        RejectedCase{"drive_unknown", {"--drive", "mains", "--output", "o.csv"}, "--drive erlaubt dc|ac"},
+        RejectedCase{"drive_wrong_case", {"--drive", "AC", "--output", "o.csv"}, "--drive erlaubt dc|ac"},
+        RejectedCase{"drive_twice", {"--drive", "ac", "--drive", "ac", "--output", "o.csv"}, "--drive ist mehrfach"},
+        RejectedCase{"frequency_too_low",
+                     {"--drive", "ac", "--frequency", "9", "--output", "o.csv"},
+                     "--frequency erlaubt eine ganze Zahl von Hertz von 10 bis 1000"},
+        RejectedCase{"frequency_too_high",
+                     {"--drive", "ac", "--frequency", "1001", "--output", "o.csv"},
+                     "--frequency erlaubt eine ganze Zahl"},
+        RejectedCase{"frequency_not_a_number",
+                     {"--drive", "ac", "--frequency", "fifty", "--output", "o.csv"},
+                     "--frequency erlaubt eine ganze Zahl"},
+        RejectedCase{"frequency_fraction",
+                     {"--drive", "ac", "--frequency", "50.5", "--output", "o.csv"},
+                     "--frequency erlaubt eine ganze Zahl"},
+        RejectedCase{"frequency_without_alternating_current",
+                     {"--frequency", "50", "--output", "o.csv"},
+                     "--frequency gilt nur mit --drive ac"},
+        RejectedCase{"frequency_with_direct_current",
+                     {"--drive", "dc", "--frequency", "60", "--output", "o.csv"},
+                     "--frequency gilt nur mit --drive ac"},
+        RejectedCase{"frequency_twice",
+                     {"--drive", "ac", "--frequency", "50", "--frequency", "60", "--output", "o.csv"},
+                     "--frequency ist mehrfach"},
+        RejectedCase{
+            "ring_free_twice", {"--ring-free", "--ring-free", "--output", "o.csv"}, "--ring-free ist mehrfach"},
+        RejectedCase{"ring_free_superconducting",
+                     {"--ring-free", "--ring", "superconducting", "--output", "o.csv"},
+                     "--ring-free gilt nicht für den supraleitenden Ring"},
         RejectedCase{"time_negative", {"--time", "-1", "--output", "o.png"}, "--time erlaubt eine Zahl"},
         RejectedCase{"time_exponent", {"--time", "1e1", "--output", "o.png"}, "--time erlaubt eine Zahl"},
         RejectedCase{"time_comma", {"--time", "2,5", "--output", "o.png"}, "--time erlaubt eine Zahl"},

@@ -147,11 +147,12 @@ def render_arguments(setting):
     return args
 
 
-def program_table(render, setting):
-    """The renderer's CSV as columns by name, every value a number."""
+def program_table(render, setting, arguments=None):
+    """The renderer's CSV as columns by name, every value a number; the
+    setting's own options unless others are given."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "course.csv")
-        subprocess.run([render, *render_arguments(setting), "--output", path], check=True,
+        subprocess.run([render, *(arguments or render_arguments(setting)), "--output", path], check=True,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         with open(path, newline="", encoding="utf-8") as handle:
             rows = list(csv.DictReader(handle))

@@ -40,6 +40,17 @@ class OpenedAtAnAddress(unittest.TestCase):
         page.wait_for(lambda: fragment(page) != LESSON + "&time=1.86", 5, "the address did not follow")
         self.assertEqual(fragment(page), "#start=ring&add&colour=two&position=60&time-course&ring=copper&time=1.9")
 
+    def test_sets_the_time_courses_drive_and_suspension(self):
+        page = self.open("#time-course&drive=ac&frequency=63&ring-free")
+        for name in ("RadioButton16", "RadioButton18"):
+            self.assertTrue(page.checked(name), name)
+        # The frequency lands on its slider's nearest step of 10 Hz.
+        self.assertEqual(page.js("return Number(document.getElementById('ScrollBar3').value)"), 6)
+        self.assertEqual(page.element("Label16").text, "60 Hz")
+        self.assertTrue(page.hidden("AddressNote"))
+        page.wait_for(lambda: fragment(page) == "#time-course&drive=ac&frequency=60&ring-free", 5,
+                      f"the address is {fragment(page)}")
+
     def test_language_convention_and_lines_that_follow(self):
         page = self.open("#language=en&current=conventional&lines-follow&switch=off&dbdt=small&black&reverse")
         self.assertEqual(page.js("return document.documentElement.lang"), "en")

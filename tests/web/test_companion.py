@@ -15,13 +15,18 @@ from pagetest import HEIGHT, WIDTH, PageTest
 
 RENDER = os.environ["INDUKTAR_RENDER"]
 
-# The ring's button, the switching's, the slider's step, the renderer's words for both.
-# The slider covers the beginning of the event: 0 ... 30 ms for aluminium and
-# copper at "groß", 0 ... 25 ms for the slotted ring.
+# The buttons of the ring, the switching, the drive and the suspension, the
+# slider's step, the renderer's words for all of them. At direct current with
+# the ring held the slider covers the beginning of the event: 0 ... 30 ms for
+# aluminium and copper at "groß", 0 ... 25 ms for the slotted ring.
+DIRECT, ALTERNATING, HELD, FREE = "RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18"
 INSTANTS = [
-    ("RadioButton10", "RadioButton1", 62, ["--ring", "aluminium", "--switch", "on", "--time", "1.86"]),
-    ("RadioButton11", "RadioButton2", 200, ["--ring", "copper", "--switch", "off", "--time", "6"]),
-    ("RadioButton14", "RadioButton1", 400, ["--ring", "slotted", "--switch", "on", "--time", "10"]),
+    ("RadioButton10", "RadioButton1", DIRECT, HELD, 62, ["--ring", "aluminium", "--switch", "on", "--time", "1.86"]),
+    ("RadioButton11", "RadioButton2", DIRECT, HELD, 200, ["--ring", "copper", "--switch", "off", "--time", "6"]),
+    ("RadioButton14", "RadioButton1", DIRECT, HELD, 400, ["--ring", "slotted", "--switch", "on", "--time", "10"]),
+    ("RadioButton11", "RadioButton2", ALTERNATING, HELD, 237, ["--ring", "copper", "--drive", "ac", "--time", "47.4"]),
+    ("RadioButton12", "RadioButton1", ALTERNATING, FREE, 500,
+     ["--ring", "cold-aluminium", "--drive", "ac", "--ring-free", "--time", "1000"]),
 ]
 
 
@@ -78,10 +83,12 @@ class Companion(PageTest):
         page.click("RadioButton8")
         page.click("RadioButton9")
         page.click("Button8")
-        for ring, switching, step, words in INSTANTS:
+        for ring, switching, drive, suspension, step, words in INSTANTS:
             with self.subTest(words=" ".join(words)):
                 page.click(switching)
                 page.click(ring)
+                page.click(drive)
+                page.click(suspension)
                 self.set_instant(step)
                 self.wait_until_rested()
                 shown = page.area_layer()

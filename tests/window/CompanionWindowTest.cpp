@@ -211,9 +211,9 @@ private slots:
         UserClick(form->Button8);
         form->Form2->ScrollBar2->setValue(1000);
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"));
-        UserClick(Control(*form, "RadioButton16"));
+        UserClick(Control(*form, "RadioButton20"));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 100 ms"));
-        UserClick(Control(*form, "RadioButton15"));
+        UserClick(Control(*form, "RadioButton19"));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("von 0 bis 30 ms"));
     }
 

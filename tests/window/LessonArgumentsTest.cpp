@@ -67,6 +67,11 @@ private slots:
         QTest::newRow("help and version are the start-up's")
             << std::vector<std::string>{"induktar", "--help", "-v", "--black"} << QStringList{"CheckBox3"} << 40 << -1
             << "black&language=de";
+        QTest::newRow("alternating current and the ring free")
+            << std::vector<std::string>{"induktar", "--time-course", "--drive", "ac",  "--frequency",
+                                        "200",      "--ring-free",   "--time",  "1000"}
+            << QStringList{"RadioButton16", "RadioButton18"} << 40 << 500
+            << "language=de&time-course&drive=ac&frequency=200&ring-free&time=1000";
         QTest::newRow("an instant opens the time course")
             << std::vector<std::string>{"induktar", "--time", "100"} << QStringList{"RadioButton10"} << 40 << 1000
             << "language=de&time-course&time=100";
