@@ -106,7 +106,8 @@ class GraphsBuilder {
 public:
     GraphsBuilder(const TimeCourse& course, double cursorTime, const Translation& translation,
                   std::optional<double> shown)
-        : shown_(shown.value_or(course.experiment.Duration())),
+        : alternating_(course.experiment.Settings().Drive == CoilDrive::Alternating),
+          shown_(shown.value_or(course.experiment.Duration())),
           samples_(SamplesOver(course, shown_)),
           cursor_(ReadoutAt(course, std::min(cursorTime, shown_))),
           translation_(translation),
@@ -245,8 +246,7 @@ private:
     void CoilGraph()
     {
         // The alternating coil current swings from -1 to +1 of its amplitude.
-        const bool alternating = course_.experiment.Settings().Drive == CoilDrive::Alternating;
-        const Panel panel = MakePanel(0, alternating ? -1 : 0, 1, "");
+        const Panel panel = MakePanel(0, alternating_ ? -1 : 0, 1, "");
         Plot(panel);
         Draw(
             panel, [](const TimeSample& s) { return s.coilCurrent; }, MagnetBlue);
@@ -335,6 +335,7 @@ private:
         cursorShapes_.insert(cursorShapes_.end(), cursorPoints_.begin(), cursorPoints_.end());
     }
 
+    bool alternating_;
     double shown_;
     std::vector<TimeSample> samples_;
     TimeSample cursor_;

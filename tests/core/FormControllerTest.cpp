@@ -391,18 +391,21 @@ TEST(FormController, TheCompanionsChoicesShowAsChecked)
         }
         return names;
     };
-    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton10", "RadioButton15", "RadioButton17"}));
+    EXPECT_EQ(checked(),
+              (std::vector<std::string>{"RadioButton10", "RadioButton15", "RadioButton17", "RadioButton19"}));
     EXPECT_EQ(form.Controls()[Label16].text, "50 Hz");
     for (const Event& event : {Op(R::TimeCourse), Op(R::RingCopper), Op(R::DriveAlternating), Op(R::DriveFrequency, 12),
                                Op(R::RingHangsFree)}) {
         event(form);
     }
-    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18"}));
+    EXPECT_EQ(checked(),
+              (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18", "RadioButton19"}));
     EXPECT_EQ(form.Controls()[ScrollBar3].value, 12);
     EXPECT_EQ(form.Controls()[Label16].text, "120 Hz");
     Op(R::DriveDirect)(form);
     Op(R::RingHeld)(form);
-    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton11", "RadioButton15", "RadioButton17"}));
+    EXPECT_EQ(checked(),
+              (std::vector<std::string>{"RadioButton11", "RadioButton15", "RadioButton17", "RadioButton19"}));
 }
 
 // A control the user operated is shown again as the behaviour holds it, changed
