@@ -39,8 +39,8 @@ enum class ControlRole {
     RingSlotted,
     TimeSlider,
     Play,
-    RangeBeginning, // "Anfang": the graphs show the beginning of the event
-    RangeWhole,     // "ganzer Verlauf": the ten time constants
+    RangeBeginning,   // "Anfang": the graphs show the beginning of the event
+    RangeWhole,       // "ganzer Verlauf": the ten time constants
     DriveDirect,      // "Gleichstrom"
     DriveAlternating, // "Wechselstrom"
     DriveFrequency,   // the frequency's slider, in steps of 10 Hz
