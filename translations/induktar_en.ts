@@ -361,46 +361,6 @@
         <translation>a file ending in .png, .svg, .pdf or .csv</translation>
     </message>
     <message>
-        <source>Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).</source>
-        <translation>Where the field lines start: magnet or ring (default magnet).</translation>
-    </message>
-    <message>
-        <source>Die Felder von Ring und Elektromagnet addieren.</source>
-        <translation>Add the ring&apos;s and the electromagnet&apos;s fields.</translation>
-    </message>
-    <message>
-        <source>Den Magneten ein- oder ausschalten: on oder off (Vorgabe on).</source>
-        <translation>Switching the magnet on or off (default on).</translation>
-    </message>
-    <message>
-        <source>Wie schnell sich das Feld des Magneten ändert: large oder small (Vorgabe large).</source>
-        <translation>Rate of change of the magnet&apos;s field: large or small (default large).</translation>
-    </message>
-    <message>
-        <source>Färbung der Linien: single, grey oder two (Vorgabe grey).</source>
-        <translation>Line colouring: single, grey or two (default grey).</translation>
-    </message>
-    <message>
-        <source>Auf schwarzem Hintergrund zeichnen.</source>
-        <translation>Draw on the black background.</translation>
-    </message>
-    <message>
-        <source>Den Elektromagneten umpolen.</source>
-        <translation>Reverse the electromagnet&apos;s polarity.</translation>
-    </message>
-    <message>
-        <source>Stellung des Elektromagneten, 0 bis 100 (Vorgabe 40).</source>
-        <translation>Position of the electromagnet, 0 to 100 (default 40).</translation>
-    </message>
-    <message>
-        <source>Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die Sprache des Systems).</source>
-        <translation>Language of the labels, the help and the messages (default: the system&apos;s language).</translation>
-    </message>
-    <message>
-        <source>Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).</source>
-        <translation>The ring of the time course: aluminium, copper, cold-aluminium (in liquid nitrogen), superconducting or slotted (default aluminium).</translation>
-    </message>
-    <message>
         <source>Statt des Feldlinienbilds die Diagramme des zeitlichen Verlaufs mit ihrer Beschriftung (.png, .svg oder .pdf); mit --time steht der Zeiger dort.</source>
         <translation>The graphs of the time course with their caption instead of the field lines (.png, .svg or .pdf); with --time the cursor stands there.</translation>
     </message>
@@ -602,22 +562,6 @@
         <translation>no screen found (DISPLAY is not set)</translation>
     </message>
     <message>
-        <source>Der Zeitpunkt im Fenster „Zeitverlauf“, in Millisekunden von 0 bis 10 τ (τ = 10 ms bei large, 20 ms bei small).</source>
-        <translation>The instant in the window “Time course”, in milliseconds from 0 to 10 τ (τ = 10 ms with large, 20 ms with small).</translation>
-    </message>
-    <message>
-        <source>Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder conventional, die technische Stromrichtung (Vorgabe: die zuletzt gewählte).</source>
-        <translation>What the markers on the ring show: electrons, the electrons&apos; flow, or conventional, the conventional current (default: the last choice).</translation>
-    </message>
-    <message>
-        <source>„Linien mitführen“: Jede Änderung zeigt sogleich das ganze Bild.</source>
-        <translation>“Lines follow”: every change shows the complete picture at once.</translation>
-    </message>
-    <message>
-        <source>Mit geöffnetem Fenster „Zeitverlauf“ starten.</source>
-        <translation>Start with the window “Time course” open.</translation>
-    </message>
-    <message>
         <source>Aufruf: induktar [Optionen]</source>
         <translation>Usage: induktar [options]</translation>
     </message>
@@ -628,6 +572,14 @@
     <message>
         <source>Optionen:</source>
         <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Diese Hilfe zeigen.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Die Version zeigen.</source>
+        <translation>Show the version.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/StartUp.h"
 
+#include "behaviour/SettingsGrammar.h"
 #include "translations/Translations.h"
 
 #include <QApplication>
@@ -148,63 +149,39 @@ private:
     std::vector<HeldMessage> held_;
 };
 
-// One option of the help: its names, the value it takes (none: the languages
-// the program speaks), and what it does. Where the renderer has an option of
-// the same meaning, its wording is used.
+// One option of the help: its names, the value it takes, and what it does
+// (its context and German text, for the translator).
 struct HelpOption {
-    const char* names;
-    const char* value;
+    QString names;
+    QString value;
     const char* context;
     const char* text;
 };
 
-constexpr const char* Shared = "RenderOptions";
 constexpr const char* Own = "StartUp";
 
-// clang-format off
-const HelpOption HelpOptions[] = {
-    {"--start", "magnet|ring", Shared,
-     QT_TRANSLATE_NOOP("RenderOptions", "Wo die Feldlinien beginnen: magnet oder ring (Vorgabe magnet).")},
-    {"--add", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Die Felder von Ring und Elektromagnet addieren.")},
-    {"--colour", "single|grey|two", Shared,
-     QT_TRANSLATE_NOOP("RenderOptions", "Färbung der Linien: single, grey oder two (Vorgabe grey).")},
-    {"--position", "0..100", Shared,
-     QT_TRANSLATE_NOOP("RenderOptions", "Stellung des Elektromagneten, 0 bis 100 (Vorgabe 40).")},
-    {"--ring", "RING", Shared,
-     QT_TRANSLATE_NOOP("RenderOptions",
-                       "Der Ring im zeitlichen Verlauf: aluminium, copper, cold-aluminium (in flüssigem "
-                       "Stickstoff), superconducting oder slotted (geschlitzt) (Vorgabe aluminium).")},
-    {"--time", "MS", Own,
-     QT_TRANSLATE_NOOP("StartUp", "Der Zeitpunkt im Fenster „Zeitverlauf“, in Millisekunden von 0 bis 10 τ "
-                                  "(τ = 10 ms bei large, 20 ms bei small).")},
-    {"--switch", "on|off", Shared,
-     QT_TRANSLATE_NOOP("RenderOptions", "Den Magneten ein- oder ausschalten: on oder off (Vorgabe on).")},
-    {"--dbdt", "large|small", Shared,
-     QT_TRANSLATE_NOOP("RenderOptions",
-                       "Wie schnell sich das Feld des Magneten ändert: large oder small (Vorgabe large).")},
-    {"--black", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Auf schwarzem Hintergrund zeichnen.")},
-    {"--reverse", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Den Elektromagneten umpolen.")},
-    {"--current", "electrons|conventional", Own,
-     QT_TRANSLATE_NOOP("StartUp", "Was die Zeichen am Ring zeigen: electrons, die Elektronenflussrichtung, oder "
-                                  "conventional, die technische Stromrichtung (Vorgabe: die zuletzt gewählte).")},
-    {"--language", nullptr, Shared,
-     QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Beschriftung, der Hilfe und der Meldungen (Vorgabe: die "
-                                        "Sprache des Systems).")},
-    {"--lines-follow", "", Own,
-     QT_TRANSLATE_NOOP("StartUp", "„Linien mitführen“: Jede Änderung zeigt sogleich das ganze Bild.")},
-    {"--time-course", "", Own, QT_TRANSLATE_NOOP("StartUp", "Mit geöffnetem Fenster „Zeitverlauf“ starten.")},
-    {"-h, --help", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Diese Hilfe zeigen.")},
-    {"-v, --version", "", Shared, QT_TRANSLATE_NOOP("RenderOptions", "Die Version zeigen.")},
-};
-// clang-format on
+// The settings as the one grammar lists them, the renderer's words and the
+// page's, then the window's own options.
+std::vector<HelpOption> HelpOptions()
+{
+    std::vector<HelpOption> options;
+    const induktar::SettingsGrammar grammar({{"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}});
+    for (const induktar::SettingOptionHelp& option : grammar.Help()) {
+        options.push_back({"--" + QString::fromUtf8(option.name.data(), static_cast<qsizetype>(option.name.size())),
+                           QString::fromStdString(option.valueName), induktar::SettingsContext.data(),
+                           option.description.data()});
+    }
+    options.push_back({"-h, --help", {}, Own, QT_TRANSLATE_NOOP("StartUp", "Diese Hilfe zeigen.")});
+    options.push_back({"-v, --version", {}, Own, QT_TRANSLATE_NOOP("StartUp", "Die Version zeigen.")});
+    return options;
+}
 
 constexpr int HelpWidth = 79;
 constexpr int HelpIndent = 2;
 
 QString OptionColumn(const HelpOption& option)
 {
-    const QString value = option.value != nullptr ? QString::fromUtf8(option.value) : SpokenLanguages().join(u'|');
-    return QString::fromUtf8(option.names) + (value.isEmpty() ? QString() : " <" + value + ">");
+    return option.names + (option.value.isEmpty() ? QString() : " <" + option.value + ">");
 }
 
 // The words of `text` in lines that fit beside the option column.
@@ -225,8 +202,9 @@ QStringList Wrapped(const QString& text, int width)
 // The help, laid out as Qt's command-line parser lays out the renderer's.
 QString HelpText(const QTranslator* texts)
 {
+    const std::vector<HelpOption> options = HelpOptions();
     int column = 0;
-    for (const HelpOption& option : HelpOptions) {
+    for (const HelpOption& option : options) {
         column = std::max(column, static_cast<int>(OptionColumn(option).size()));
     }
     const int textColumn = HelpIndent + column + 2;
@@ -237,7 +215,7 @@ QString HelpText(const QTranslator* texts)
     QString help = Translated(texts, Own, QT_TRANSLATE_NOOP("StartUp", "Aufruf: induktar [Optionen]")) + "\n" +
                    Wrapped(description, HelpWidth).join(u'\n') + "\n\n" +
                    Translated(texts, Own, QT_TRANSLATE_NOOP("StartUp", "Optionen:")) + "\n";
-    for (const HelpOption& option : HelpOptions) {
+    for (const HelpOption& option : options) {
         const QStringList lines = Wrapped(Translated(texts, option.context, option.text), HelpWidth - textColumn);
         help += QString(HelpIndent, u' ') + OptionColumn(option).leftJustified(column + 2) + lines.first() + "\n";
         for (qsizetype i = 1; i < lines.size(); ++i) {
