@@ -27,10 +27,42 @@ std::string InUnit(double value, double perSi, std::string_view unit, const Tran
     return RoundedText(perSi * value, ReadoutDigits, translation.Separator()) + " " + std::string(unit);
 }
 
+// A force in mN, as the graphs show it.
+std::string Millinewtons(double force, const Translation& translation)
+{
+    return RoundedText(force * 1e3, ReadoutDigits, translation.Separator()) + " mN";
+}
+
+// Under alternating current the impulse grows with the course's length; what
+// the ring feels is the mean force <F> = F_sc sin^2(phi), and the ring
+// current's amplitude and lag behind the coil current (90 deg + phi) say why.
+std::string AlternatingFigure(const AlternatingFigures& ac, const Translation& translation)
+{
+    const char separator = translation.Separator();
+    const std::string_view response = ac.meanForce > 0   ? QT_TRANSLATE_NOOP("TimeCourse", "im Mittel abgestoßen")
+                                      : ac.meanForce < 0 ? QT_TRANSLATE_NOOP("TimeCourse", "im Mittel angezogen")
+                                                         : QT_TRANSLATE_NOOP("TimeCourse", "im Mittel keine Kraft");
+    return Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "⟨F⟩ = %1: %2\nÎ = %3, %4° hinter i")),
+                  {Millinewtons(ac.meanForce, translation), translation(response),
+                   InUnit(ac.amplitude, 1, "A", translation), RoundedText(ac.lag, ReadoutDigits, separator)});
+}
+
+// The free ring's first swing outwards: how far, when and how fast at most.
+std::string SwingFigure(const SwingFigures& swing, const Translation& translation)
+{
+    const bool small = std::abs(swing.farthest) < 0.01;
+    return Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Ausschlag %1 (%2)\nhöchstens %3")),
+                  {InUnit(swing.farthest, small ? 1e3 : 1e2, small ? "mm" : "cm", translation),
+                   InUnit(swing.farthestTime, 1, "s", translation), InUnit(swing.topSpeed, 1e2, "cm/s", translation)});
+}
+
 } // namespace
 
 std::string ImpulseFigure(const TimeCourse& course, const Translation& translation)
 {
+    if (course.alternating) {
+        return AlternatingFigure(*course.alternating, translation);
+    }
     const DisplayUnit unit = UnitsOf(course).impulse;
     const std::string impulse = RoundedText(unit.perSi * course.impulse, ReadoutDigits, translation.Separator()) + " " +
                                 std::string(unit.symbol);
@@ -38,12 +70,28 @@ std::string ImpulseFigure(const TimeCourse& course, const Translation& translati
                   {impulse, translation(ResponseText(course.response))});
 }
 
+// The held ring at direct current: one line each. Under alternating current
+// or for the free ring two lines make room for phi, the Joule power and the
+// swing beneath.
 std::string CircuitFigures(const TimeCourse& course, const Translation& translation)
 {
     const RingCircuit& circuit = course.experiment.Circuit();
-    return "R = " + InUnit(circuit.resistance, 1e3, "mΩ", translation) +
-           "\nL = " + InUnit(circuit.inductance, 1e6, "µH", translation) +
-           "\nL/R = " + InUnit(circuit.TimeConstant(), 1e3, "ms", translation);
+    const std::string resistance = "R = " + InUnit(circuit.resistance, 1e3, "mΩ", translation);
+    const std::string inductance = "L = " + InUnit(circuit.inductance, 1e6, "µH", translation);
+    const std::string timeConstant = "L/R = " + InUnit(circuit.TimeConstant(), 1e3, "ms", translation);
+    if (!course.alternating && !course.swing) {
+        return resistance + "\n" + inductance + "\n" + timeConstant;
+    }
+    std::string figures = resistance + ", " + inductance + "\n" + timeConstant;
+    if (course.alternating) {
+        figures += ", φ = " + RoundedText(course.alternating->phase, ReadoutDigits, translation.Separator()) + "°";
+    }
+    if (course.swing) {
+        return figures + "\n" + SwingFigure(*course.swing, translation);
+    }
+    return figures + "\n" +
+           Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Joulesche Leistung %1")),
+                  {InUnit(course.alternating->joulePower, 1, "W", translation)});
 }
 
 std::string CourseNoteFigure(const TimeCourse& course, const Translation& translation)

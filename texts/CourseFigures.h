@@ -11,10 +11,13 @@ namespace induktar {
 
 // The figures that sum up a time course beside its graphs, in words.
 
-// The impulse and what it does to the ring: "Kraftstoß J = 0,360 mN·s: abgestoßen".
+// The impulse and what it does to the ring: "Kraftstoß J = 0,360 mN·s: abgestoßen";
+// under alternating current the mean force, the ring current's amplitude and
+// its lag behind the coil current instead.
 std::string ImpulseFigure(const TimeCourse& course, const Translation& translation);
 
-// The ring as a circuit, one line each: R, L and L/R.
+// The ring as a circuit: R, L and L/R; under alternating current also phi
+// and the Joule power, and for the free ring its swing.
 std::string CircuitFigures(const TimeCourse& course, const Translation& translation);
 
 // What to say beside the figures of a superconducting ring; empty for the others.

@@ -1059,6 +1059,34 @@
         <source>Lage des Rings x (m)</source>
         <translation>ring_position_m</translation>
     </message>
+    <message>
+        <source>im Mittel abgestoßen</source>
+        <translation>pushed away on average</translation>
+    </message>
+    <message>
+        <source>im Mittel angezogen</source>
+        <translation>pulled in on average</translation>
+    </message>
+    <message>
+        <source>im Mittel keine Kraft</source>
+        <translation>no force on average</translation>
+    </message>
+    <message>
+        <source>⟨F⟩ = %1: %2
+Î = %3, %4° hinter i</source>
+        <translation>⟨F⟩ = %1: %2
+Î = %3, %4° behind i</translation>
+    </message>
+    <message>
+        <source>Ausschlag %1 (%2)
+höchstens %3</source>
+        <translation>Swings out %1 (%2)
+at most %3</translation>
+    </message>
+    <message>
+        <source>Joulesche Leistung %1</source>
+        <translation>Joule power %1</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>
