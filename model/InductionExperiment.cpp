@@ -43,8 +43,7 @@ InductionExperiment::InductionExperiment(const ExperimentSettings& settings)
       circuit_(RingCircuitOf(settings.Ring)),
       coupling_(MagnetCouplingAt(settings.MagnetPosition)),
       coil_{settings.Drive, settings.SwitchOn, tau_, settings.Frequency},
-      poleRate_(Polarity() * (settings.SwitchOn ? 1 : -1) * FullPoleStrength / tau_),
-      peakTime_(0)
+      poleRate_(Polarity() * (settings.SwitchOn ? 1 : -1) * FullPoleStrength / tau_)
 {
     if (settings.Drive == CoilDrive::Direct && !RingMoves()) {
         peakTime_ = ClosedFormPeakTime();

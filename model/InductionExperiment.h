@@ -111,7 +111,7 @@ private:
     CoilCurrentCourse coil_;
     double poleRate_; // dq/dt at t = 0 of direct current, A m/s
     std::shared_ptr<const RingMotion> motion_;
-    double peakTime_;
+    double peakTime_ = 0;
 };
 
 } // namespace induktar
