@@ -99,14 +99,7 @@ const FiguresCase Cases[] = {
      {"Kraftstoß J = "},
      {"Ausschlag"},
      {"Ausschlag 3,89 cm (0,433 s)\nhöchstens 20,5 cm/s"}},
-    {"AluminiumSwingsLittle",
-     RingMaterial::Aluminium,
-     CoilDrive::Direct,
-     true,
-     "de",
-     {},
-     {},
-     {"Ausschlag 4,32 mm"}},
+    {"AluminiumSwingsLittle", RingMaterial::Aluminium, CoilDrive::Direct, true, "de", {}, {}, {"Ausschlag 4,32 mm"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rings, CourseFigures, ::testing::ValuesIn(Cases), test::CaseName{});
