@@ -4,6 +4,7 @@
 
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
+#include "model/CourseSteps.h"
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseFigures.h"
 #include "texts/TimeCourseDescription.h"
@@ -40,14 +41,14 @@ Companion::Companion(const std::string& language)
 {
 }
 
-std::optional<Instant> Companion::InstantShown() const
+std::optional<InstantStep> Companion::InstantShown() const
 {
-    return open_ ? std::optional<Instant>(Instant{ring_, Time()}) : std::nullopt;
+    return open_ ? std::optional<InstantStep>(InstantStep{ring_, step_}) : std::nullopt;
 }
 
 double Companion::Time() const
 {
-    return course_ ? course_->experiment.Duration() * step_ / TimeSteps : 0.0;
+    return course_ ? TimeOfStep(course_->experiment, step_) : 0.0;
 }
 
 void Companion::Open(const SceneSettings& settings, std::vector<Effect>& effects)

@@ -30,7 +30,7 @@ public:
 
     bool IsOpen() const { return open_; }
     // The instant the drawing area follows while the companion is open.
-    std::optional<Instant> InstantShown() const;
+    std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
     bool Playing() const { return playing_; }

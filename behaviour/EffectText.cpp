@@ -18,13 +18,13 @@ std::string Number(int value)
     return std::to_string(value);
 }
 
-// " at 12.5 ms of copper", in whole tenths of a millisecond.
-std::string At(const std::optional<Instant>& instant)
+// " at 12.5 ms of copper", in whole tenths of a millisecond of the settings' experiment.
+std::string At(const SceneSettings& settings, const std::optional<InstantStep>& instant)
 {
     if (!instant) {
         return {};
     }
-    const long tenths = std::lround(instant->time * 1e4);
+    const long tenths = std::lround(InstantOf(settings, *instant).time * 1e4);
     return " at " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " ms of " +
            std::string(RingMaterialName(instant->ring));
 }
@@ -38,12 +38,16 @@ struct Texts {
     }
     std::string operator()(const effect::MoveTo& e) const { return "move " + Name(e.control) + " " + Number(e.left); }
     std::string operator()(const effect::ClearArea&) const { return "clear"; }
-    std::string operator()(const effect::StartRun& e) const { return "start run " + Number(e.run) + At(e.instant); }
+    std::string operator()(const effect::StartRun& e) const
+    {
+        return "start run " + Number(e.run) + At(e.settings, e.instant);
+    }
     std::string operator()(const effect::CancelRun& e) const { return "cancel run " + Number(e.run); }
     std::string operator()(const effect::AbandonRun& e) const { return "abandon run " + Number(e.run); }
     std::string operator()(const effect::DrawPicture& e) const
     {
-        return std::string("draw ") + (e.exact ? "exact" : "preview") + " picture " + Number(e.serial) + At(e.instant);
+        return std::string("draw ") + (e.exact ? "exact" : "preview") + " picture " + Number(e.serial) +
+               At(e.settings, e.instant);
     }
     std::string operator()(const effect::GiveUpPicture& e) const { return "give up picture " + Number(e.serial); }
     std::string operator()(const effect::ShowPicture& e) const { return "show picture " + Number(e.serial); }

@@ -263,7 +263,7 @@ void FormController::Draw()
         ClearDrawingArea();
     }
     UpdateCurrentMarkers();
-    const std::optional<Instant> instant = companion_.InstantShown();
+    const std::optional<InstantStep> instant = companion_.InstantShown();
     NoteLinesDrawn(settings_, instant.has_value());
     currentRun_ = ++lastRun_;
     runCancelled_ = false;

@@ -6,8 +6,6 @@
 
 namespace induktar {
 
-namespace {
-
 LineResult TracePreviewLine(const RunSetup& setup, int pass, int startIndex, DrawingSurface& surface,
                             const std::atomic<bool>* abandon)
 {
@@ -19,8 +17,6 @@ LineResult TracePreviewLine(const RunSetup& setup, int pass, int startIndex, Dra
     }
     return TraceLineOf<BasicFieldLine<double>>(setup, pass, startIndex, surface, abandon);
 }
-
-} // namespace
 
 RunSummary DrawPreview(const SceneSettings& settings, DrawingSurface& surface, unsigned threads,
                        const std::atomic<bool>* abandon)

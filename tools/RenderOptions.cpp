@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderOptions.h"
 
+#include "model/CourseSteps.h"
 #include "model/InductionExperiment.h"
 #include "translations/Translations.h"
 
@@ -77,6 +78,12 @@ struct ParserSetup {
                              "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden von 0 bis 10 τ "
                              "(τ = 10 ms bei large, 20 ms bei small): Ring und Magnet maßstabsgerecht.")),
         "MS"};
+    QCommandLineOption step{
+        "step",
+        Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                             "Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“ (1000: 10 τ): "
+                             "dasselbe Bild wie dort.")),
+        "0..1000"};
     QCommandLineOption output{
         "output",
         Tr(QT_TRANSLATE_NOOP("RenderOptions",
@@ -96,7 +103,7 @@ struct ParserSetup {
             "Zeichnet die Feldlinien des Ringversuchs in eine PNG-, SVG- oder PDF-Datei oder schreibt seinen "
             "zeitlichen Verlauf in eine CSV-Datei.")));
         parser.addOptions({start, add, switching, dbdt, colour, black, reverse, position, current, language, linesOnly,
-                           scale, ring, time, output, help, version});
+                           scale, ring, time, step, output, help, version});
     }
 };
 
@@ -148,7 +155,7 @@ QString ExplainParseError(const ParserSetup& setup)
 // A whole number from `low` to `high`, written plainly.
 bool Whole(const QString& word, int low, int high, int& target)
 {
-    static const QRegularExpression digits("^[0-9]{1,3}$");
+    static const QRegularExpression digits("^[0-9]{1,4}$");
     if (!digits.match(word).hasMatch() || word.toInt() < low || word.toInt() > high) {
         return false;
     }
@@ -204,12 +211,15 @@ QString Inconsistency(const RenderRequest& request, const ParserSetup& setup)
 {
     const RenderOptions& o = request.options;
     if (o.format == PictureFormat::Csv) {
-        for (const QCommandLineOption* option : {&setup.time, &setup.scale, &setup.linesOnly}) {
+        for (const QCommandLineOption* option : {&setup.time, &setup.step, &setup.scale, &setup.linesOnly}) {
             if (setup.parser.isSet(*option)) {
                 return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 gilt nicht für die Tabelle (.csv)"))
                     .arg(option->names().constLast());
             }
         }
+    }
+    if (o.time && o.step) {
+        return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time und --step nennen beide den Zeitpunkt: nur eines"));
     }
     if (o.scale != 1 && o.format != PictureFormat::Png) {
         return Tr(
@@ -301,6 +311,8 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
                               "--ring erlaubt aluminium, copper, cold-aluminium, superconducting oder slotted"))},
         {setup.time, [&](const QString& w) { return Milliseconds(w, request.options.time); },
          Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time erlaubt eine Zahl von Millisekunden, etwa 12 oder 2.5"))},
+        {setup.step,
+         [&](const QString& w) { return Whole(w, 0, induktar::TimeSteps, request.options.step.emplace()); }},
         {setup.output,
          [&](const QString& w) {
              request.options.output = w;

@@ -8,14 +8,15 @@
 #include "web/JsonText.h"
 #include "web/LayoutJson.h"
 #include "web/PageTextsJson.h"
+#include "web/PartWords.h"
 #include "web/PictureShapes.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
 
 #include "behaviour/FormController.h"
 #include "drawing/FieldLineTracer.h"
-#include "drawing/InstantPicture.h"
-#include "drawing/PreviewRun.h"
+#include "drawing/InstantStep.h"
+#include "drawing/RunParts.h"
 #include "drawing/RunSlice.h"
 #include "layout/WindowLayout.h"
 #include "picture/ScaledLines.h"
@@ -133,12 +134,12 @@ std::unique_ptr<induktar::FormController> form;
 std::string input;
 
 // A run's settings with the instant of the experiment, when `ring` is one
-// (RingMaterial's number; -1: the still picture).
-induktar::RunSetup SetupOf(int settings, int ring, int microseconds)
+// (RingMaterial's number; -1: the still picture), at the slider's step.
+induktar::RunSetup SetupOf(int settings, int ring, int step)
 {
-    std::optional<induktar::Instant> instant;
+    std::optional<induktar::InstantStep> instant;
     if (ring >= 0) {
-        instant = induktar::Instant{static_cast<induktar::RingMaterial>(ring), microseconds * 1e-6};
+        instant = induktar::InstantStep{static_cast<induktar::RingMaterial>(ring), step};
     }
     return induktar::SetupOf(SettingsOfCode(settings), instant);
 }
@@ -352,10 +353,10 @@ INDUKTAR_EXPORT int induktar_tick_milliseconds()
     return induktar::TickMilliseconds;
 }
 
-INDUKTAR_EXPORT void induktar_start(int settings, int ring, int microseconds)
+INDUKTAR_EXPORT void induktar_start(int settings, int ring, int step)
 {
     plotted.Clear();
-    tracer.Start(SetupOf(settings, ring, microseconds));
+    tracer.Start(SetupOf(settings, ring, step));
 }
 
 // One slice of the paced run: the steps due `paceMilliseconds` after the run
@@ -393,21 +394,59 @@ INDUKTAR_EXPORT double induktar_steps_taken()
     return static_cast<double>(tracer.StepsTaken());
 }
 
-// The whole picture of these settings at once, the run's own pixels when exact
-// is 1 and the faster preview otherwise; returns the pixel count, the pixels
-// stand at induktar_plotted() like a slice's. Once shown (induktar_keep_picture)
-// it replaces every line before it.
-INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds)
+// ---- A complete picture drawn by several workers: each traces a part of its
+// lines (induktar_trace_part), and one joins them (induktar_join_parts).
+
+// The parts of the picture being joined, by part.
+std::vector<std::vector<induktar::RecordingSurface>> pictureParts;
+// The words of a part traced here, or of a part another worker traced.
+std::vector<std::uint32_t> partWords;
+
+// Part `part` of `parts` of the whole picture of these settings, the run's own
+// lines when exact is 1 and the faster preview's otherwise, as words for the
+// worker that joins them; returns their count, the words stand at
+// induktar_part_words().
+INDUKTAR_EXPORT int induktar_trace_part(int exact, int settings, int ring, int step, int part, int parts)
+{
+    partWords = induktar::web::WordsOfPart(
+        induktar::TracePart(induktar::PictureLine(exact != 0), SetupOf(settings, ring, step), part, parts));
+    return static_cast<int>(partWords.size());
+}
+
+INDUKTAR_EXPORT const std::uint32_t* induktar_part_words()
+{
+    return partWords.data();
+}
+
+// A new picture of `parts` parts, of which this worker traces the first.
+INDUKTAR_EXPORT void induktar_begin_parts(int exact, int settings, int ring, int step, int parts)
+{
+    pictureParts.assign(static_cast<std::size_t>(parts), {});
+    pictureParts[0] = induktar::TracePart(induktar::PictureLine(exact != 0), SetupOf(settings, ring, step), 0, parts);
+}
+
+// Room for `count` words of a part another worker traced; induktar_add_part takes them.
+INDUKTAR_EXPORT std::uint32_t* induktar_part_buffer(int count)
+{
+    partWords.resize(static_cast<std::size_t>(count));
+    return partWords.data();
+}
+
+INDUKTAR_EXPORT void induktar_add_part(int part)
+{
+    pictureParts[static_cast<std::size_t>(part)] = induktar::web::PartOfWords(partWords);
+}
+
+// Every part's lines in the order of one run: returns the pixel count, the
+// pixels stand at induktar_plotted() like a slice's. Once shown
+// (induktar_keep_picture) the picture replaces every line before it.
+INDUKTAR_EXPORT int induktar_join_parts()
 {
     plotted.Clear();
     plotted.BeginPicture();
-    const induktar::RunSetup setup = SetupOf(settings, ring, microseconds);
-    if (exact != 0) {
-        induktar::DrawRun(setup, plotted, 1);
-    } else {
-        induktar::DrawPreview(setup, plotted, 1);
-    }
+    induktar::PaintParts(pictureParts, plotted);
     plotted.EndPicture();
+    pictureParts.clear();
     return plotted.Area().Count();
 }
 

@@ -42,7 +42,16 @@ function pageLanguage(core) {
   return core.chooseLanguage(chosen ? [chosen, ...navigator.languages] : navigator.languages);
 }
 
-function startWorker(module) {
+// The workers that trace: one for each of the device's processors, as many
+// as help, since the page's own thread has little to do while they trace.
+const MaxWorkers = 8;
+
+function workerCount() {
+  return Math.max(1, Math.min(MaxWorkers, navigator.hardwareConcurrency || 1));
+}
+
+// `roles`: { helpers } for the worker the page talks to, { port } for a helper of it.
+function startWorker(module, roles) {
   const source = document.getElementById('induktar-worker').textContent;
   const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
   return new Promise((resolve, reject) => {
@@ -55,8 +64,16 @@ function startWorker(module) {
       }
     };
     worker.onerror = (event) => reject(new Error(event.message));
-    worker.postMessage({ type: 'init', module });
+    worker.postMessage({ type: 'init', module, ...roles }, [...(roles.helpers ?? []), ...(roles.port ? [roles.port] : [])]);
   });
+}
+
+// The worker the page talks to, with its helpers started and connected to it.
+async function startWorkers(module) {
+  const channels = Array.from({ length: workerCount() - 1 }, () => new MessageChannel());
+  const helpers = channels.map((channel) => startWorker(module, { port: channel.port2 }));
+  const [worker] = await Promise.all([startWorker(module, { helpers: channels.map((c) => c.port1) }), ...helpers]);
+  return worker;
 }
 
 // The page's view of the window: elements and their wiring, painting, files,
@@ -335,8 +352,8 @@ class Form1 {
 }
 
 // An instant of the experiment as the worker takes it, or undefined for the still picture.
-function instantOf(ring, microseconds) {
-  return ring === undefined ? undefined : { ring, microseconds };
+function instantOf(ring, step) {
+  return ring === undefined ? undefined : { ring, step };
 }
 
 // What each effect of the behaviour does to the page.
@@ -359,8 +376,8 @@ Form1.prototype.effects = {
     this.worker.postMessage({ type: 'clear' });
     this.area.clear();
   },
-  startRun({ run, settings, ring, microseconds, stepsPerSecond }) {
-    this.run.start(run, settings, instantOf(ring, microseconds), this.core.settingsOf(settings), stepsPerSecond);
+  startRun({ run, settings, ring, step, stepsPerSecond }) {
+    this.run.start(run, settings, instantOf(ring, step), this.core.settingsOf(settings), stepsPerSecond);
     this.PaintBox1.dataset.steps = 0;
   },
   cancelRun({ run }) {
@@ -370,8 +387,8 @@ Form1.prototype.effects = {
     this.run.abandonAll();
     this.run.cancel(run);
   },
-  drawPicture({ serial, settings, ring, microseconds, exact }) {
-    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, microseconds), exact });
+  drawPicture({ serial, settings, ring, step, exact }) {
+    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, step), exact });
   },
   // The worker draws one picture at a time to its end; the behaviour drops it when it comes.
   giveUpPicture() {},
@@ -423,7 +440,7 @@ async function start() {
   const language = pageLanguage(core);
   let worker;
   try {
-    worker = await startWorker(module);
+    worker = await startWorkers(module);
   } catch (error) {
     console.error(error);
     showStartFailure('noWorker', { language, texts: core.pageTexts(language).start });
