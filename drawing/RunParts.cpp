@@ -6,32 +6,50 @@
 
 namespace induktar {
 
-std::vector<RecordingSurface> TracePart(LineTrace& trace, const RunSetup& setup, int part, int parts)
+std::vector<int> PartsOfLines(const RunSetup& setup, bool exact, int parts)
 {
     const int linesPerPass = setup.params.LastStartIndex + 1;
     const int lineCount = linesPerPass * setup.params.PassCount;
+    std::vector<int> partOf(static_cast<std::size_t>(lineCount), 0);
+    if (parts == 1) {
+        return partOf;
+    }
+    if (!exact) {
+        for (int n = 0; n < lineCount; ++n) {
+            partOf[static_cast<std::size_t>(n)] = n % parts;
+        }
+        return partOf;
+    }
+    int offAxis = 0;
+    for (int n = 0; n < lineCount; ++n) {
+        if (!StartsOnTheAxis(setup, n % linesPerPass)) {
+            partOf[static_cast<std::size_t>(n)] = 1 + offAxis++ % (parts - 1);
+        }
+    }
+    return partOf;
+}
+
+std::vector<RecordingSurface> TracePart(const RunSetup& setup, bool exact, int part, int parts)
+{
+    LineTrace& trace = exact ? TraceExactLine : TracePreviewLine;
+    const int linesPerPass = setup.params.LastStartIndex + 1;
+    const std::vector<int> partOf = PartsOfLines(setup, exact, parts);
     std::vector<RecordingSurface> lines;
-    for (int n = part; n < lineCount; n += parts) {
-        trace(setup, 1 + n / linesPerPass, n % linesPerPass, lines.emplace_back(), nullptr);
+    for (int n = 0; n < static_cast<int>(partOf.size()); ++n) {
+        if (partOf[static_cast<std::size_t>(n)] == part) {
+            trace(setup, 1 + n / linesPerPass, n % linesPerPass, lines.emplace_back(), nullptr);
+        }
     }
     return lines;
 }
 
-void PaintParts(const std::vector<std::vector<RecordingSurface>>& parts, DrawingSurface& surface)
+void PaintParts(const RunSetup& setup, bool exact, const std::vector<std::vector<RecordingSurface>>& parts,
+                DrawingSurface& surface)
 {
-    const std::size_t count = parts.size();
-    for (std::size_t n = 0;; ++n) {
-        const std::vector<RecordingSurface>& part = parts[n % count];
-        if (n / count >= part.size()) {
-            return;
-        }
-        part[n / count].PaintOnto(surface);
+    std::vector<std::size_t> next(parts.size(), 0);
+    for (const int part : PartsOfLines(setup, exact, static_cast<int>(parts.size()))) {
+        parts[static_cast<std::size_t>(part)][next[static_cast<std::size_t>(part)]++].PaintOnto(surface);
     }
-}
-
-LineTrace& PictureLine(bool exact)
-{
-    return exact ? TraceExactLine : TracePreviewLine;
 }
 
 } // namespace induktar

@@ -8,17 +8,23 @@
 
 namespace induktar {
 
-// A complete picture split among tracers that share no memory, such as the
-// page's workers: line n of the run (in the order of a sequential run) is
-// traced by part n mod parts, each line onto a recording of its own.
-std::vector<RecordingSurface> TracePart(LineTrace& trace, const RunSetup& setup, int part, int parts);
+// A complete picture, the run's own (exact) or the preview, split among
+// tracers that share no memory, such as the page's workers, each line onto a
+// recording of its own. The lines go round the parts in turn; but in the
+// run's own picture a line that starts on the axis, where that arithmetic is
+// emulated (WebAssembly, arm64), costs about as much as all other lines
+// together, so there part 0 traces the lines on the axis alone.
+
+// The part that traces each line of the run, by its number in a sequential run.
+std::vector<int> PartsOfLines(const RunSetup& setup, bool exact, int parts);
+
+// The lines of part `part`, in the order of a sequential run.
+std::vector<RecordingSurface> TracePart(const RunSetup& setup, bool exact, int part, int parts);
 
 // The parts' lines painted in the order of a sequential run: the same pixels
-// and steps as DrawRunWith(trace, setup, ...) paints. parts[k] is part k's
-// lines, as TracePart traced them.
-void PaintParts(const std::vector<std::vector<RecordingSurface>>& parts, DrawingSurface& surface);
-
-// The line of a complete picture: the run's own when exact, the preview's otherwise.
-LineTrace& PictureLine(bool exact);
+// and steps as DrawRun or DrawPreview paints. parts[k] is part k's lines, as
+// TracePart traced them.
+void PaintParts(const RunSetup& setup, bool exact, const std::vector<std::vector<RecordingSurface>>& parts,
+                DrawingSurface& surface);
 
 } // namespace induktar

@@ -53,6 +53,7 @@ public:
         words_.push_back(static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16));
         words_.push_back(color);
     }
+    void Append(const std::vector<std::uint32_t>& words) { words_.insert(words_.end(), words.begin(), words.end()); }
     void Clear() { words_.clear(); }
     const std::uint32_t* Data() const { return words_.data(); }
     int Count() const { return static_cast<int>(words_.size() / 2); }
@@ -82,6 +83,13 @@ public:
         holding_ = true;
     }
     void EndPicture() { holding_ = false; }
+    // A line of a complete picture whose pixels were drawn elsewhere, after the lines before it.
+    void AddPictureLine(const induktar::web::PictureLine& line)
+    {
+        area_.Append(line.area);
+        devicePixels_.Append(line.device);
+        picture_.insert(picture_.end(), line.steps.begin(), line.steps.end());
+    }
     // The page shows the last complete picture: its lines replace every line before them.
     void KeepPicture() { std::swap(shown_, picture_); }
     // The pixels handed to the page go.
@@ -95,9 +103,11 @@ public:
     void Rescale(double scale)
     {
         devicePixels_.Clear();
+        scale_ = scale;
         device_.emplace(scale, devicePixels_);
         Replay(*device_);
     }
+    double Scale() const { return scale_; }
     int DeviceWidth() const { return device_->Width(); }
     int DeviceHeight() const { return device_->Height(); }
     const PixelWords& Area() const { return area_; }
@@ -120,7 +130,8 @@ private:
 
     PixelWords area_;
     PixelWords devicePixels_;
-    std::optional<induktar::ScaledLines> device_{std::in_place, 1.0, devicePixels_};
+    double scale_ = 1.0;
+    std::optional<induktar::ScaledLines> device_{std::in_place, scale_, devicePixels_};
     std::vector<induktar::TracedStep> shown_;   // since the area was last cleared
     std::vector<induktar::TracedStep> picture_; // the last complete picture, until the page shows it
     bool holding_ = false;
@@ -397,19 +408,22 @@ INDUKTAR_EXPORT double induktar_steps_taken()
 // ---- A complete picture drawn by several workers: each traces a part of its
 // lines (induktar_trace_part), and one joins them (induktar_join_parts).
 
-// The parts of the picture being joined, by part.
-std::vector<std::vector<induktar::RecordingSurface>> pictureParts;
+// The picture being joined, and its parts' lines, by part.
+induktar::RunSetup pictureSetup;
+bool pictureExact = false;
+std::vector<std::vector<induktar::web::PictureLine>> pictureParts;
 // The words of a part traced here, or of a part another worker traced.
 std::vector<std::uint32_t> partWords;
 
 // Part `part` of `parts` of the whole picture of these settings, the run's own
-// lines when exact is 1 and the faster preview's otherwise, as words for the
-// worker that joins them; returns their count, the words stand at
-// induktar_part_words().
-INDUKTAR_EXPORT int induktar_trace_part(int exact, int settings, int ring, int step, int part, int parts)
+// lines when exact is 1 and the faster preview's otherwise, with their pixels
+// at `scale` device pixels a pixel, as words for the worker that joins them;
+// returns their count, the words stand at induktar_part_words().
+INDUKTAR_EXPORT int induktar_trace_part(int exact, int settings, int ring, int step, int part, int parts, double scale)
 {
-    partWords = induktar::web::WordsOfPart(
-        induktar::TracePart(induktar::PictureLine(exact != 0), SetupOf(settings, ring, step), part, parts));
+    const std::vector<induktar::RecordingSurface> lines =
+        induktar::TracePart(SetupOf(settings, ring, step), exact != 0, part, parts);
+    partWords = induktar::web::WordsOfPart(induktar::web::PictureLinesOf(lines, scale));
     return static_cast<int>(partWords.size());
 }
 
@@ -421,8 +435,11 @@ INDUKTAR_EXPORT const std::uint32_t* induktar_part_words()
 // A new picture of `parts` parts, of which this worker traces the first.
 INDUKTAR_EXPORT void induktar_begin_parts(int exact, int settings, int ring, int step, int parts)
 {
+    pictureSetup = SetupOf(settings, ring, step);
+    pictureExact = exact != 0;
     pictureParts.assign(static_cast<std::size_t>(parts), {});
-    pictureParts[0] = induktar::TracePart(induktar::PictureLine(exact != 0), SetupOf(settings, ring, step), 0, parts);
+    pictureParts[0] = induktar::web::PictureLinesOf(
+        induktar::TracePart(pictureSetup, pictureExact, 0, parts), plotted.Scale());
 }
 
 // Room for `count` words of a part another worker traced; induktar_add_part takes them.
@@ -444,7 +461,11 @@ INDUKTAR_EXPORT int induktar_join_parts()
 {
     plotted.Clear();
     plotted.BeginPicture();
-    induktar::PaintParts(pictureParts, plotted);
+    std::vector<std::size_t> next(pictureParts.size(), 0);
+    for (const int part : induktar::PartsOfLines(pictureSetup, pictureExact, static_cast<int>(pictureParts.size()))) {
+        const auto k = static_cast<std::size_t>(part);
+        plotted.AddPictureLine(pictureParts[k][next[k]++]);
+    }
     plotted.EndPicture();
     pictureParts.clear();
     return plotted.Area().Count();

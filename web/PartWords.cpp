@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "web/PartWords.h"
 
+#include "picture/ScaledLines.h"
+
 #include <cstring>
 
 namespace induktar::web {
@@ -10,6 +12,24 @@ namespace {
 
 constexpr std::uint32_t Plotted = 1;
 constexpr std::uint32_t FirstStep = 2;
+
+std::uint32_t At(int px, int py)
+{
+    return static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16);
+}
+
+class Words final : public DrawingSurface {
+public:
+    explicit Words(std::vector<std::uint32_t>& words) : words_(words) {}
+    void SetPixel(int px, int py, Color color) override
+    {
+        words_.push_back(At(px, py));
+        words_.push_back(color);
+    }
+
+private:
+    std::vector<std::uint32_t>& words_;
+};
 
 void PutDouble(std::vector<std::uint32_t>& words, double value)
 {
@@ -36,6 +56,12 @@ public:
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
+    void Take(std::vector<std::uint32_t>& into)
+    {
+        const auto from = words_.begin() + static_cast<std::ptrdiff_t>(next_);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(into.size()), into.begin());
+        next_ += into.size();
+    }
 
 private:
     std::span<const std::uint32_t> words_;
@@ -44,16 +70,33 @@ private:
 
 } // namespace
 
-std::vector<std::uint32_t> WordsOfPart(const std::vector<RecordingSurface>& lines)
+std::vector<PictureLine> PictureLinesOf(const std::vector<RecordingSurface>& lines, double scale)
+{
+    std::vector<PictureLine> out(lines.size());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        for (const PlottedPoint& p : lines[n].points) {
+            out[n].area.push_back(At(p.px, p.py));
+            out[n].area.push_back(p.color);
+        }
+        Words device(out[n].device);
+        ScaledLines scaled(scale, device);
+        for (const TracedStep& step : lines[n].steps) {
+            scaled.StepTraced(step);
+        }
+        out[n].steps = lines[n].steps;
+    }
+    return out;
+}
+
+std::vector<std::uint32_t> WordsOfPart(const std::vector<PictureLine>& lines)
 {
     std::vector<std::uint32_t> words;
-    for (const RecordingSurface& line : lines) {
-        words.push_back(static_cast<std::uint32_t>(line.points.size()));
+    for (const PictureLine& line : lines) {
+        words.push_back(static_cast<std::uint32_t>(line.area.size()));
+        words.push_back(static_cast<std::uint32_t>(line.device.size()));
         words.push_back(static_cast<std::uint32_t>(line.steps.size()));
-        for (const PlottedPoint& p : line.points) {
-            words.push_back(static_cast<std::uint32_t>(p.px) | (static_cast<std::uint32_t>(p.py) << 16));
-            words.push_back(p.color);
-        }
+        words.insert(words.end(), line.area.begin(), line.area.end());
+        words.insert(words.end(), line.device.begin(), line.device.end());
         for (const TracedStep& s : line.steps) {
             PutDouble(words, s.x);
             PutDouble(words, s.y);
@@ -66,18 +109,17 @@ std::vector<std::uint32_t> WordsOfPart(const std::vector<RecordingSurface>& line
     return words;
 }
 
-std::vector<RecordingSurface> PartOfWords(std::span<const std::uint32_t> words)
+std::vector<PictureLine> PartOfWords(std::span<const std::uint32_t> words)
 {
-    std::vector<RecordingSurface> lines;
+    std::vector<PictureLine> lines;
     Reader in(words);
     while (!in.AtEnd()) {
-        RecordingSurface& line = lines.emplace_back();
-        line.points.resize(in.Word());
+        PictureLine& line = lines.emplace_back();
+        line.area.resize(in.Word());
+        line.device.resize(in.Word());
         line.steps.resize(in.Word());
-        for (PlottedPoint& p : line.points) {
-            const std::uint32_t at = in.Word();
-            p = {static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16), in.Word()};
-        }
+        in.Take(line.area);
+        in.Take(line.device);
         for (TracedStep& s : line.steps) {
             s.x = in.Double();
             s.y = in.Double();

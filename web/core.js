@@ -235,9 +235,10 @@ export class Core {
   // otherwise, traced in `parts` parts by as many workers: each traces part k of them, one joins them.
 
   // Part k's lines as words for the worker that joins them.
-  tracePart(settings, exact, instant, part, parts) {
+  // Its pixels are drawn at `scale` device pixels a pixel, the joining worker's.
+  tracePart(settings, exact, instant, part, parts, scale) {
     const count = this.exports.induktar_trace_part(exact ? 1 : 0, settings, instant?.ring ?? -1, instant?.step ?? 0,
-      part, parts);
+      part, parts, scale);
     return new Uint32Array(this.exports.memory.buffer, this.exports.induktar_part_words(), count).slice();
   }
 

@@ -32,8 +32,9 @@
 // The pace, the slice's budget and the tick are the core's.
 //
 // A helper gets { type: 'init', module, port } instead and answers on its port
-// only: for { type: 'part', settings, instant, exact, part, parts } it sends
-// { type: 'part', part, words }, the part's lines as the core's words.
+// only: for { type: 'part', settings, instant, exact, part, parts, scale } it
+// sends { type: 'part', part, words }, the part's lines with their pixels at
+// that scale, as the core's words.
 import { Core } from './core.js';
 
 let core = null;
@@ -41,6 +42,8 @@ let run = null;
 // The ports to the helpers, and what waits for each one's part.
 let helpers = [];
 const partWanted = new Map();
+// The screen's device pixels a pixel of the area, at which the helpers draw too.
+let scale = 1;
 
 function post(message, pixels) {
   self.postMessage(message, pixels ? Object.values(pixels).map((words) => words.buffer) : []);
@@ -94,7 +97,7 @@ async function picture(message) {
     (port, helper) =>
       new Promise((resolve) => {
         partWanted.set(helper + 1, resolve);
-        port.postMessage({ type: 'part', settings, exact, instant, part: helper + 1, parts });
+        port.postMessage({ type: 'part', settings, exact, instant, part: helper + 1, parts, scale });
       }),
   );
   core.beginParts(settings, exact, instant, parts);
@@ -108,7 +111,7 @@ async function picture(message) {
 
 function serveAsHelper(port) {
   port.onmessage = ({ data }) => {
-    const words = core.tracePart(data.settings, data.exact, data.instant, data.part, data.parts);
+    const words = core.tracePart(data.settings, data.exact, data.instant, data.part, data.parts, data.scale);
     port.postMessage({ type: 'part', part: data.part, words }, [words.buffer]);
   };
 }
@@ -143,6 +146,7 @@ const handlers = {
     post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language) });
   },
   scale(message) {
+    scale = message.scale;
     const { device, width, height } = core.rescale(message.scale);
     post({ type: 'rescaled', scale: message.scale, pixels: { device }, width, height }, { device });
   },
