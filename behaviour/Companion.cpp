@@ -43,7 +43,7 @@ Companion::Companion(const std::string& language)
 
 std::optional<InstantStep> Companion::InstantShown() const
 {
-    return open_ ? std::optional<InstantStep>(InstantStep{ring_, step_}) : std::nullopt;
+    return open_ ? std::optional<InstantStep>(InstantStep{ring_, StepShown()}) : std::nullopt;
 }
 
 double Companion::Time() const
@@ -106,26 +106,60 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Effect>& effect
     }
     if (role == ControlRole::Play) {
         if (playing_) {
+            // A picture asked for ahead of the cursor gives way to the cursor's own.
+            const bool ahead = coming_.has_value();
             StopPlaying(effects);
-            return false;
+            return ahead;
         }
         return StartPlaying(effects);
     }
     return false;
 }
 
-bool Companion::Tick(std::vector<Effect>& effects)
+bool Companion::Tick(bool pictureFollows, std::vector<Effect>& effects)
 {
     if (!open_ || !playing_) {
         return false;
     }
-    MoveCursor(std::min(step_ + StepsPerTick, TimeSteps), effects);
+    const int next = std::min(StepShown() + StepsPerTick * (1 + ticksWaited_), TimeSteps);
+    ticksWaited_ = 0;
+    if (pictureFollows) {
+        if (next == StepShown()) {
+            return false;
+        }
+        coming_ = next;
+        effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
+        return true;
+    }
+    coming_.reset();
+    MoveCursor(next, effects);
     if (step_ == TimeSteps) {
         StopPlaying(effects);
     } else {
         effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
     }
     return true;
+}
+
+void Companion::PictureShown(int step, std::vector<Effect>& effects)
+{
+    if (!coming_ || *coming_ != step) {
+        return;
+    }
+    coming_.reset();
+    MoveCursor(step, effects);
+    if (step_ == TimeSteps) {
+        StopPlaying(effects);
+    }
+}
+
+void Companion::Wait(std::vector<Effect>& effects)
+{
+    if (!open_ || !playing_) {
+        return;
+    }
+    ++ticksWaited_;
+    effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
 }
 
 void Companion::ChooseLanguage(const std::string& language, std::vector<Effect>& effects)
@@ -140,7 +174,8 @@ void Companion::ChooseLanguage(const std::string& language, std::vector<Effect>&
 
 MarkerPair Companion::Markers(CurrentConvention convention) const
 {
-    return course_ ? MarkersAt(course_->experiment, Time(), convention) : MarkerPair::None;
+    return course_ ? MarkersAt(course_->experiment, TimeOfStep(course_->experiment, StepShown()), convention)
+                   : MarkerPair::None;
 }
 
 Shapes Companion::Graphs() const
@@ -179,6 +214,7 @@ bool Companion::StartPlaying(std::vector<Effect>& effects)
         MoveCursor(0, effects);
     }
     playing_ = true;
+    ticksWaited_ = 0;
     effects.emplace_back(effect::SetText{"Button9", PlayCaption(true)});
     effects.emplace_back(effect::StartTimer{Timer::Play, PlayTickMilliseconds});
     return rewound;
@@ -190,6 +226,7 @@ void Companion::StopPlaying(std::vector<Effect>& effects)
         return;
     }
     playing_ = false;
+    coming_.reset();
     effects.emplace_back(effect::StopTimer{Timer::Play});
     effects.emplace_back(effect::SetText{"Button9", PlayCaption(false)});
 }

@@ -29,7 +29,8 @@ public:
     explicit Companion(const std::string& language);
 
     bool IsOpen() const { return open_; }
-    // The instant the drawing area follows while the companion is open.
+    // The instant the drawing area follows while the companion is open: the
+    // cursor's, or while playing the next one, whose picture the cursor waits for.
     std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
@@ -43,8 +44,16 @@ public:
     void Follow(const SceneSettings& settings, std::vector<Effect>& effects);
     // One of the companion's own controls; true when the instant shown changed.
     bool Operate(ControlRole role, int value, std::vector<Effect>& effects);
-    // The play timer is due; true when the instant shown changed.
-    bool Tick(std::vector<Effect>& effects);
+    // The play timer is due; true when the instant shown changed. The ticks
+    // waited for since the last move are made up: the event keeps its pace.
+    // Where the drawing area follows, the cursor, its values and the
+    // description wait for the instant's picture (PictureShown).
+    bool Tick(bool pictureFollows, std::vector<Effect>& effects);
+    // The play timer is due while the picture of the instant shown is not yet
+    // on the drawing area.
+    void Wait(std::vector<Effect>& effects);
+    // The drawing area shows the picture of this step.
+    void PictureShown(int step, std::vector<Effect>& effects);
 
     // The graphs, figures and the play button's words in another language.
     void ChooseLanguage(const std::string& language, std::vector<Effect>& effects);
@@ -55,6 +64,7 @@ public:
     Shapes Graphs() const;
 
 private:
+    int StepShown() const { return coming_.value_or(step_); }
     double Time() const;
     void Recompute(std::vector<Effect>& effects);
     void MoveCursor(int step, std::vector<Effect>& effects);
@@ -71,6 +81,8 @@ private:
     RingMaterial ring_ = DefaultRingMaterial;
     int step_ = 0;
     bool playing_ = false;
+    int ticksWaited_ = 0;
+    std::optional<int> coming_; // while playing, the step whose picture the cursor waits for
     std::optional<TimeCourse> course_;
 };
 

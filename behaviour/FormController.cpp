@@ -363,7 +363,14 @@ void FormController::StopFollowing()
 void FormController::TimerDue(Timer timer)
 {
     if (timer == Timer::Play) {
-        if (companion_.Tick(effects_)) {
+        // Cursor, values and picture show one instant: playing moves on once
+        // the drawing area shows the picture of the instant it stands at.
+        const bool pictureFollows = Following() && !RunActive();
+        if (pictureFollows && !live_.Idle()) {
+            companion_.Wait(effects_);
+            return;
+        }
+        if (companion_.Tick(pictureFollows, effects_)) {
             FollowSettings();
             Describe();
         }
@@ -383,6 +390,9 @@ void FormController::PictureDone(int serial, bool drawn)
     const std::optional<LivePictures::Job> job = live_.Done(serial, drawn);
     if (job && Following() && !RunActive()) {
         Emit(effect::ShowPicture{serial});
+        if (job->instant) {
+            companion_.PictureShown(job->instant->step, effects_);
+        }
         drawnLines_.clear();
         NoteLinesDrawn(job->settings, job->instant.has_value());
         restedExact_ = job->exact;

@@ -22,7 +22,7 @@ constexpr int MostSeriesTerms = 60;
 double TSeries(double m)
 {
     double sum = 0;
-    double rising = 1;                   // (3/2)_j / j!
+    double rising = 1;                    // (3/2)_j / j!
     double weight = std::numbers::pi / 2; // (pi/2) C(2j, j) / 4^j
     double power = 1;
     for (int j = 1; j <= MostSeriesTerms; ++j) {

@@ -438,8 +438,8 @@ INDUKTAR_EXPORT void induktar_begin_parts(int exact, int settings, int ring, int
     pictureSetup = SetupOf(settings, ring, step);
     pictureExact = exact != 0;
     pictureParts.assign(static_cast<std::size_t>(parts), {});
-    pictureParts[0] = induktar::web::PictureLinesOf(
-        induktar::TracePart(pictureSetup, pictureExact, 0, parts), plotted.Scale());
+    pictureParts[0] =
+        induktar::web::PictureLinesOf(induktar::TracePart(pictureSetup, pictureExact, 0, parts), plotted.Scale());
 }
 
 // Room for `count` words of a part another worker traced; induktar_add_part takes them.

@@ -95,8 +95,13 @@ class Form1 {
     this.worker = worker;
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (id) => this.dispatch(() => core.runFinished(id)));
-    // The complete pictures of "Linien mitführen" by serial, until shown or dropped.
+    // The complete pictures of "Linien mitführen" by serial, until shown or dropped,
+    // and the companion slider's step each was asked for.
     this.pictures = new Map();
+    this.pictureSteps = new Map();
+    // For whoever watches the page: the complete pictures shown since it opened,
+    // and the step of the one shown while the companion is open.
+    this.PaintBox1.dataset.pictures = 0;
     this.timers = new Map();
     worker.addEventListener('message', (event) => this.Progress(event.data));
     // What to do with each SVG picture asked of the worker, by request.
@@ -192,7 +197,10 @@ class Form1 {
   // Tells the behaviour what happened and carries out what it asks for.
   dispatch(event) {
     event();
-    for (const effect of this.core.takeEffects()) {
+    // A new complete picture is asked of the workers before the page paints the
+    // last one, so that both go on at once; asking changes nothing on the page.
+    const effects = this.core.takeEffects();
+    for (const effect of [...effects.filter(asksForPicture), ...effects.filter((e) => !asksForPicture(e))]) {
       this.effects[effect.kind].call(this, effect);
     }
     this.ShowRunState(this.core.runState());
@@ -227,6 +235,9 @@ class Form1 {
   }
 
   ShowCompanion(visible) {
+    if (!visible) {
+      delete this.PaintBox1.dataset.instant;
+    }
     if (visible !== this.companion.shown()) {
       this.companion.show(visible);
       this.refit();
@@ -351,6 +362,10 @@ class Form1 {
   }
 }
 
+function asksForPicture(effect) {
+  return effect.kind === 'drawPicture';
+}
+
 // An instant of the experiment as the worker takes it, or undefined for the still picture.
 function instantOf(ring, step) {
   return ring === undefined ? undefined : { ring, step };
@@ -388,12 +403,25 @@ Form1.prototype.effects = {
     this.run.cancel(run);
   },
   drawPicture({ serial, settings, ring, step, exact }) {
+    this.pictureSteps.set(serial, step);
     this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, step), exact });
   },
   // The worker draws one picture at a time to its end; the behaviour drops it when it comes.
   giveUpPicture() {},
   showPicture({ serial }) {
     this.area.replace(this.pictures.get(serial));
+    const step = this.pictureSteps.get(serial);
+    for (const asked of this.pictureSteps.keys()) {
+      if (asked <= serial) {
+        this.pictureSteps.delete(asked);
+      }
+    }
+    this.PaintBox1.dataset.pictures = Number(this.PaintBox1.dataset.pictures) + 1;
+    if (step === undefined) {
+      delete this.PaintBox1.dataset.instant;
+    } else {
+      this.PaintBox1.dataset.instant = step;
+    }
     this.worker.postMessage({ type: 'shown', serial });
   },
   startTimer({ timer, milliseconds }) {

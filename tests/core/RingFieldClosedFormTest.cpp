@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(RingFieldClosedForm, RingFieldPoints,
                                          PointCase{"WhereTheSumIsTaken", 0.01, 0.045},
                                          PointCase{"BetweenTheLoops", 0.002, 0.0501},
                                          PointCase{"OutsideTheRing", 0.04, 0.09},
-                                         PointCase{"SmallParameter", 0.25, 0.3},
-                                         PointCase{"FarAway", -0.39, 0.31}),
+                                         PointCase{"SmallParameter", 0.25, 0.3}, PointCase{"FarAway", -0.39, 0.31}),
                          test::CaseName{});
 
 } // namespace
