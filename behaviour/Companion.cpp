@@ -141,16 +141,17 @@ bool Companion::Tick(bool pictureFollows, std::vector<Effect>& effects)
     return true;
 }
 
-void Companion::PictureShown(int step, std::vector<Effect>& effects)
+bool Companion::PictureShown(int step, std::vector<Effect>& effects)
 {
     if (!coming_ || *coming_ != step) {
-        return;
+        return false;
     }
     coming_.reset();
     MoveCursor(step, effects);
     if (step_ == TimeSteps) {
         StopPlaying(effects);
     }
+    return playing_ && ticksWaited_ > 0;
 }
 
 void Companion::Wait(std::vector<Effect>& effects)

@@ -52,8 +52,9 @@ public:
     // The play timer is due while the picture of the instant shown is not yet
     // on the drawing area.
     void Wait(std::vector<Effect>& effects);
-    // The drawing area shows the picture of this step.
-    void PictureShown(int step, std::vector<Effect>& effects);
+    // The drawing area shows the picture of this step. True when playing
+    // waited for it: the next instant is due at once.
+    bool PictureShown(int step, std::vector<Effect>& effects);
 
     // The graphs, figures and the play button's words in another language.
     void ChooseLanguage(const std::string& language, std::vector<Effect>& effects);

@@ -390,14 +390,16 @@ void FormController::PictureDone(int serial, bool drawn)
     const std::optional<LivePictures::Job> job = live_.Done(serial, drawn);
     if (job && Following() && !RunActive()) {
         Emit(effect::ShowPicture{serial});
-        if (job->instant) {
-            companion_.PictureShown(job->instant->step, effects_);
-        }
         drawnLines_.clear();
         NoteLinesDrawn(job->settings, job->instant.has_value());
         restedExact_ = job->exact;
         if (job->exact) {
             Emit(effect::TakeSnapshot{});
+        }
+        // Playing that waited for this picture asks for the next at once.
+        const bool nextDue = job->instant && companion_.PictureShown(job->instant->step, effects_);
+        if (nextDue && companion_.Tick(true, effects_)) {
+            FollowSettings();
         }
         Describe();
     }

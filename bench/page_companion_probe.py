@@ -8,7 +8,7 @@ ring), and while the magnet's slider is dragged with "Linien mitführen" at the
 slowest still setting (the electromagnet's lines with the fields added,
 switching off, large dB/dt); how far the picture shown trails the companion's
 cursor, the longest wait for a new picture, and the longest task on the page's
-thread.
+thread; and the workers' time for one complete picture at the slowest instants.
 
     INDUKTAR_PAGE=build-web/induktar.html python3 bench/page_companion_probe.py [WIDTH HEIGHT [RATIO]]
 
@@ -87,6 +87,31 @@ return result;
 """
 
 
+# The workers' time for one complete picture at the slowest instants, from
+# asking to the answer, the moving picture's and the exact one's; the page's
+# own handling of the answer is kept out.
+WORKER = """
+const [exact, done] = arguments;
+const worker = window.induktar.worker;
+const settings = window.induktar.core.settings();
+const times = [];
+const ask = (n) => {
+  const serial = 1000000 + n;
+  const asked = performance.now();
+  const answer = (event) => {
+    if (event.data.type !== 'picture' || event.data.serial !== serial) return;
+    event.stopImmediatePropagation();
+    worker.removeEventListener('message', answer, true);
+    times.push(performance.now() - asked);
+    if (n + 1 < 10) ask(n + 1); else done(times);
+  };
+  worker.addEventListener('message', answer, true);
+  worker.postMessage({ type: 'picture', serial, settings, instant: { ring: 3, step: 100 * n }, exact });
+};
+ask(0);
+"""
+
+
 def rested(page):
     return page.js("return document.getElementById('PaintBox1').dataset.live") == "rested"
 
@@ -127,6 +152,19 @@ def measure_companion(page):
     page.js("document.getElementById('Form2Close').click()")
 
 
+def measure_worker(page):
+    for control in ("RadioButton3", "RadioButton2", "Button8", "RadioButton13"):
+        page.js("document.getElementById(arguments[0]).click()", control)
+    page.set_slider(100)
+    page.wait_for(lambda: rested(page), 60, "the instant's picture did not come")
+    page.driver.set_script_timeout(120)
+    for exact in (False, True):
+        times = sorted(page.driver.execute_async_script(WORKER, exact))
+        print(f"the workers' {'exact' if exact else 'moving'} picture at the steps 0, 100 .. 900:"
+              f" median {times[len(times) // 2]:.0f} ms, longest {times[-1]:.0f} ms", flush=True)
+    page.js("document.getElementById('Form2Close').click()")
+
+
 def measure_magnet_slider(page):
     for control in ("RadioButton3", "RadioButton2", "RadioButton6"):
         page.js("document.getElementById(arguments[0]).click()", control)
@@ -148,6 +186,7 @@ def main():
         print(f"{int(width)} x {int(height)} at device pixel ratio {ratio:g},"
               f" {page.js('return navigator.hardwareConcurrency')} logical processors", flush=True)
         measure_companion(page)
+        measure_worker(page)
         page.js(WATCH)
         measure_magnet_slider(page)
     finally:

@@ -412,10 +412,11 @@ std::vector<Sequence> CompanionCases()
          {Op(R::TimeSlider, 4)},
          {}},
         // The picture of 0.4 ms is still being drawn: the cursor waits for it,
-        // and the next instant makes up the ticks waited.
+        // and the next instant, asked for as soon as it is there, makes up the
+        // ticks waited.
         {"PlayingWaitsForThePictureOfItsInstant",
          {Op(R::TimeCourse), Done(1), Settled(), Done(2), Op(R::Play), Tick()},
-         {Tick(), Tick(), Done(3), Tick()},
+         {Tick(), Tick(), Done(3)},
          {"start timer 1 20 ms", "start timer 1 20 ms", "show picture 3", "value ScrollBar2 4", "shapes PaintBox2 1",
           "start timer 1 20 ms", "draw preview picture 4 at 1.6 ms of aluminium", "start timer 0 150 ms"}},
         {"TheMainWindowsSwitchingIsTheCourses",
