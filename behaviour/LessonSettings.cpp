@@ -3,10 +3,7 @@
 #include "behaviour/LessonSettings.h"
 
 #include "behaviour/FormController.h"
-#include "layout/WindowLayout.h"
-#include "model/InductionExperiment.h"
-
-#include <cmath>
+#include "model/CourseSteps.h"
 
 namespace induktar {
 
@@ -42,9 +39,9 @@ ControlRole RingRole(RingMaterial ring)
     return ControlRole::RingAluminium;
 }
 
-double Duration(const SceneSettings& scene, RingMaterial ring)
+InductionExperiment ExperimentOf(const LessonSettings& lesson)
 {
-    return InductionExperiment(ExperimentFrom(scene, ring)).Duration();
+    return InductionExperiment(ExperimentFrom(lesson.scene, lesson.ring));
 }
 
 } // namespace
@@ -66,9 +63,8 @@ std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& les
     if (lesson.timeCourse || lesson.time) {
         steps.emplace_back(ControlRole::TimeCourse, 1);
         steps.emplace_back(RingRole(lesson.ring), 1);
-        // The slider's step nearest to the instant: t = duration * step / TimeSteps.
-        const double fraction = lesson.time.value_or(0) / Duration(s, lesson.ring);
-        steps.emplace_back(ControlRole::TimeSlider, static_cast<int>(std::lround(fraction * TimeSteps)));
+        // The slider's step nearest to the instant.
+        steps.emplace_back(ControlRole::TimeSlider, NearestStep(ExperimentOf(lesson), lesson.time.value_or(0)));
     }
     return steps;
 }
@@ -84,7 +80,7 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.ring = companion.Ring();
     lesson.timeCourse = companion.IsOpen();
     if (companion.IsOpen() && companion.Step() != 0) {
-        lesson.time = Duration(lesson.scene, lesson.ring) * companion.Step() / TimeSteps;
+        lesson.time = TimeOfStep(ExperimentOf(lesson), companion.Step());
     }
     return lesson;
 }

@@ -5,6 +5,7 @@
 #include "drawing/Color.h"
 #include "layout/ControlId.h"
 #include "layout/ControlRole.h"
+#include "model/CourseSteps.h"
 #include "picture/SceneShapes.h"
 #include "texts/Translatable.h"
 
@@ -123,8 +124,6 @@ inline constexpr std::string_view CompanionContext = "TForm2";
 inline constexpr std::string_view CompanionCaption = QT_TRANSLATE_NOOP("TForm2", "Zeitverlauf");
 inline constexpr int CompanionWidth = 896;
 inline constexpr int CompanionHeight = 641;
-// The slider's steps across the course, 0 .. 10 tau.
-inline constexpr int TimeSteps = 1000;
 
 std::span<const ControlLayout> CompanionControls();
 std::span<const std::span<const std::string_view>> CompanionRadioGroups();

@@ -3,6 +3,7 @@
 #include "tools/RenderOptions.h"
 
 #include "behaviour/SettingsGrammar.h"
+#include "model/CourseSteps.h"
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
@@ -36,11 +37,18 @@ struct RenderGrammar {
     const induktar::Translation texts =
         induktar::TranslationInto(InstalledLanguage().toStdString(), induktar::SettingsContext);
     // Settings with no meaning for one picture: it has no lines that follow
-    // and no window to open.
-    const induktar::SettingsGrammar grammar{
-        {{"lines-only", ""}, {"scale", "1..8"}, {"output", file}, {"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}},
-        {"lines-follow", "time-course"},
-        texts};
+    // and no window to open. The instant may be given as the companion's
+    // slider step instead of its time.
+    const induktar::SettingsGrammar grammar{{{"step", "0..1000"},
+                                             {"lines-only", ""},
+                                             {"scale", "1..8"},
+                                             {"output", file},
+                                             {"help", ""},
+                                             {"h", ""},
+                                             {"version", ""},
+                                             {"v", ""}},
+                                            {"lines-follow", "time-course"},
+                                            texts};
 };
 
 QString HelpText(const RenderGrammar& g)
@@ -55,7 +63,12 @@ QString HelpText(const RenderGrammar& g)
                           Text(option.valueName)});
     }
     parser.addOptions(
-        {{"lines-only",
+        {{"step",
+          Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                               "Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“ (1000: 10 τ): "
+                               "dasselbe Bild wie dort.")),
+          "0..1000"},
+         {"lines-only",
           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))},
          {"scale", Tr(QT_TRANSLATE_NOOP("RenderOptions", "Ein PNG in N-facher Größe, 1 bis 8 (Vorgabe 1).")), "1..8"},
          {"output",
@@ -92,14 +105,14 @@ bool FormatOf(const QString& path, PictureFormat& format)
     return false;
 }
 
-// A whole number of 1 to MaxScale, written plainly.
-bool ScaleOf(const QString& word, int& scale)
+// A whole number from `low` to `high`, written plainly without a leading zero.
+bool Whole(const QString& word, int low, int high, int& target)
 {
-    static const QRegularExpression digit("^[1-9]$");
-    if (!digit.match(word).hasMatch() || word.toInt() > MaxScale) {
+    static const QRegularExpression plain("^(0|[1-9][0-9]{0,3})$");
+    if (!plain.match(word).hasMatch() || word.toInt() < low || word.toInt() > high) {
         return false;
     }
-    scale = word.toInt();
+    target = word.toInt();
     return true;
 }
 
@@ -114,8 +127,10 @@ QString ReadOwn(const std::vector<SettingPart>& own, const RenderGrammar& g, Ren
         const QString value = Text(part.value.value_or(""));
         if (part.name == "lines-only") {
             o.linesOnly = true;
-        } else if (part.name == "scale" && !ScaleOf(value, o.scale)) {
+        } else if (part.name == "scale" && !Whole(value, 1, MaxScale, o.scale)) {
             return bad(part, "1..8");
+        } else if (part.name == "step" && !Whole(value, 0, induktar::TimeSteps, o.step.emplace())) {
+            return bad(part, "0..1000");
         } else if (part.name == "output") {
             o.output = value;
             if (!FormatOf(value, o.format)) {
@@ -145,11 +160,14 @@ QString Inconsistency(const RenderRequest& request, const std::vector<SettingPar
 {
     const RenderOptions& o = request.options;
     if (o.format == PictureFormat::Csv) {
-        for (const char* option : {"time", "scale", "lines-only"}) {
+        for (const char* option : {"time", "step", "scale", "lines-only"}) {
             if ((option == std::string_view("time") && o.time) || Given(own, {option})) {
                 return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 gilt nicht für die Tabelle (.csv)")).arg(option);
             }
         }
+    }
+    if (o.time && o.step) {
+        return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time und --step nennen beide den Zeitpunkt: nur eines"));
     }
     if (o.scale != 1 && o.format != PictureFormat::Png) {
         return Tr(

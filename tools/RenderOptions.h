@@ -28,6 +28,8 @@ struct RenderOptions {
     // switching) whose picture is drawn instead of the still one.
     induktar::RingMaterial ring = induktar::DefaultRingMaterial;
     std::optional<double> time = std::nullopt;
+    // The instant as the companion's slider step instead, 0 .. TimeSteps.
+    std::optional<int> step = std::nullopt;
     QString output;
 };
 

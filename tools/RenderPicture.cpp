@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderPicture.h"
 
-#include "drawing/InstantPicture.h"
+#include "drawing/InstantStep.h"
 #include "drawing/ParallelRun.h"
 #include "model/TimeCourse.h"
 #include "picture/Raster.h"
@@ -42,10 +42,13 @@ struct Drawing {
 
 Drawing DrawingOf(const RenderOptions& options)
 {
-    if (options.time) {
+    const std::optional<double> time =
+        options.step ? std::optional<double>(InstantOf(options.settings, {options.ring, *options.step}).time)
+                     : options.time;
+    if (time) {
         const SceneSettings& s = options.settings;
-        const InstantPicture instant = PictureAt(ExperimentOf(options), *options.time,
-                                                 {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
+        const InstantPicture instant =
+            PictureAt(ExperimentOf(options), *time, {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
         return {instant.setup, instant.markers};
     }
     return {SetupFor(options.settings), MarkersFor(options.settings, options.convention)};

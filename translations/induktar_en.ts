@@ -341,6 +341,14 @@
         <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
     </message>
     <message>
+        <source>Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“ (1000: 10 τ): dasselbe Bild wie dort.</source>
+        <translation>The picture at this position of the slider in the window “Time course” (1000: 10 τ): the same picture as there.</translation>
+    </message>
+    <message>
+        <source>--time und --step nennen beide den Zeitpunkt: nur eines</source>
+        <translation>--time and --step both name the instant: only one of them</translation>
+    </message>
+    <message>
         <source>Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle (.csv) (Pflicht).</source>
         <translation>What to write: a picture (.png, .svg or .pdf) or the time course as a table (.csv) (required).</translation>
     </message>

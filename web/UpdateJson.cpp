@@ -63,12 +63,12 @@ public:
     void operator()(const e::ConventionChosen& x) const { Field(out_, "convention", static_cast<int>(x.convention)); }
 
 private:
-    // An instant of the experiment: its ring by number and its time in microseconds.
-    void At(const std::optional<Instant>& instant) const
+    // An instant of the experiment: its ring by number and the slider's step.
+    void At(const std::optional<InstantStep>& instant) const
     {
         if (instant) {
             Field(out_, "ring", static_cast<int>(instant->ring));
-            Field(out_, "microseconds", static_cast<int>(std::lround(instant->time * 1e6)));
+            Field(out_, "step", instant->step);
         }
     }
 

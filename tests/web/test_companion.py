@@ -15,11 +15,16 @@ from pagetest import HEIGHT, WIDTH, PageTest
 
 RENDER = os.environ["INDUKTAR_RENDER"]
 
-# The ring's button, the switching's, the slider's step, the renderer's words for both.
+# The ring's button, the switching's, the slider's step, the renderer's words for
+# the ring and the switching. The window's test holds its pictures of the same
+# steps to the renderer's; at 19, 37 and 7 the step's time rounded to whole
+# microseconds is another number.
 INSTANTS = [
-    ("RadioButton10", "RadioButton1", 19, ["--ring", "aluminium", "--switch", "on", "--time", "1.9"]),
-    ("RadioButton11", "RadioButton2", 40, ["--ring", "copper", "--switch", "off", "--time", "4"]),
-    ("RadioButton14", "RadioButton1", 300, ["--ring", "slotted", "--switch", "on", "--time", "30"]),
+    ("RadioButton10", "RadioButton1", 19, ["--ring", "aluminium", "--switch", "on"]),
+    ("RadioButton11", "RadioButton2", 40, ["--ring", "copper", "--switch", "off"]),
+    ("RadioButton14", "RadioButton1", 300, ["--ring", "slotted", "--switch", "on"]),
+    ("RadioButton13", "RadioButton2", 37, ["--ring", "superconducting", "--switch", "off"]),
+    ("RadioButton12", "RadioButton1", 7, ["--ring", "cold-aluminium", "--switch", "on"]),
 ]
 
 
@@ -83,7 +88,7 @@ class Companion(PageTest):
                 self.set_instant(step)
                 self.wait_until_rested()
                 shown = page.area_layer()
-                rendered = self.rendered_lines(words)
+                rendered = self.rendered_lines([*words, "--step", str(step)])
                 self.assertEqual(len(shown), WIDTH * HEIGHT)
                 differing = sum(1 for a, b in zip(shown, rendered) if (a >> 24 != 0) != (b >> 24 != 0) or
                                 (a >> 24 != 0 and (a & 0xFFFFFF) != (b & 0xFFFFFF)))

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Induktar developers
+#pragma once
+
+#include "drawing/InstantPicture.h"
+#include "model/CourseSteps.h"
+
+#include <optional>
+
+namespace induktar {
+
+// An instant as the companion's slider picks it: the ring and the slider's
+// step. Its time follows from the settings' experiment (TimeOfStep), in the
+// same arithmetic wherever the picture is drawn, so that the window, the page
+// and the renderer draw one picture for one step.
+struct InstantStep {
+    RingMaterial ring = DefaultRingMaterial;
+    int step = 0;
+    bool operator==(const InstantStep&) const = default;
+};
+
+// The instant of the experiment of these settings at that step.
+Instant InstantOf(const SceneSettings& settings, const InstantStep& instant);
+
+// The run of a picture: the still picture of the settings, or, with a step,
+// the experiment of the settings at that step.
+RunSetup SetupOf(const SceneSettings& settings, const std::optional<InstantStep>& instant);
+
+} // namespace induktar
