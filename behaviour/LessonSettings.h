@@ -36,7 +36,7 @@ struct LessonSettings {
 // window's defaults: the main window's selections first, then "Linien
 // mitführen", then the time course with its ring and instant. Convention and
 // language are chosen apart from the controls.
-std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& settings);
+std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& lesson);
 
 // What the window shows now, as settings; the language is the controller's.
 LessonSettings LessonOf(const FormController& controller);

@@ -9,3 +9,6 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Compilers without C++20's deduction for aggregates (clang before 17) need it said.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;

@@ -58,8 +58,8 @@ public:
     }
     void Take(std::vector<std::uint32_t>& into)
     {
-        const auto from = words_.begin() + static_cast<std::ptrdiff_t>(next_);
-        std::copy(from, from + static_cast<std::ptrdiff_t>(into.size()), into.begin());
+        const std::span<const std::uint32_t> taken = words_.subspan(next_, into.size());
+        std::copy(taken.begin(), taken.end(), into.begin());
         next_ += into.size();
     }
 

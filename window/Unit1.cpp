@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit1.h"
-#include "window/LessonLink.h"
 
 #include "behaviour/Overloaded.h"
 #include "window/ContentScaling.h"

@@ -48,6 +48,7 @@ TEST_P(PartsOfAPicture, JoinAsOneRunPaintsThem)
     }
 
     std::vector<std::vector<RecordingSurface>> parts;
+    parts.reserve(static_cast<std::size_t>(c.parts));
     for (int part = 0; part < c.parts; ++part) {
         parts.push_back(TracePart(setup, c.exact, part, c.parts));
     }

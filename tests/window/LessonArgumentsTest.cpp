@@ -27,6 +27,7 @@ namespace {
 induktar::LessonSettings FromWords(std::vector<std::string> words)
 {
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
@@ -125,6 +126,7 @@ private slots:
         QFETCH(std::vector<std::string>, words);
         QFETCH(QStringList, kept);
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) {
             argv.push_back(word.data());
         }
