@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/InstantPicture.h"
+#include "drawing/InstantStep.h"
 #include "layout/ControlId.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
@@ -39,7 +39,7 @@ struct ClearArea {};
 struct StartRun {
     int run;
     SceneSettings settings;
-    std::optional<Instant> instant;
+    std::optional<InstantStep> instant;
     int stepsPerSecond;
 };
 // The run's cancel rule: every remaining line takes one more step. The view
@@ -59,7 +59,7 @@ struct AbandonRun {
 struct DrawPicture {
     int serial;
     SceneSettings settings;
-    std::optional<Instant> instant;
+    std::optional<InstantStep> instant;
     bool exact;
 };
 // The picture being drawn is no longer wanted; a view that can stop drawing

@@ -19,14 +19,15 @@ std::string Number(int value)
     return std::to_string(value);
 }
 
-// " at 12.5 ms of copper", in whole tenths of a millisecond, with
-// " ac 50 Hz" and " free" where the drive and the suspension say so.
-std::string At(const std::optional<Instant>& instant)
+// " at 12.5 ms of copper", in whole tenths of a millisecond of the settings'
+// experiment, with " ac 50 Hz" and " free" where the drive and the suspension
+// say so.
+std::string At(const SceneSettings& settings, const std::optional<InstantStep>& instant)
 {
     if (!instant) {
         return {};
     }
-    const long tenths = std::lround(instant->time * 1e4);
+    const long tenths = std::lround(InstantOf(settings, *instant).time * 1e4);
     std::string text = " at " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " ms of " +
                        std::string(RingMaterialName(instant->ring));
     if (instant->drive == CoilDrive::Alternating) {
@@ -45,12 +46,16 @@ std::string Of(Timer timer)
 
 struct Texts {
     std::string operator()(const c::ClearArea&) const { return "clear"; }
-    std::string operator()(const c::StartRun& e) const { return "start run " + Number(e.run) + At(e.instant); }
+    std::string operator()(const c::StartRun& e) const
+    {
+        return "start run " + Number(e.run) + At(e.settings, e.instant);
+    }
     std::string operator()(const c::CancelRun& e) const { return "cancel run " + Number(e.run); }
     std::string operator()(const c::AbandonRun& e) const { return "abandon run " + Number(e.run); }
     std::string operator()(const c::DrawPicture& e) const
     {
-        return std::string("draw ") + (e.exact ? "exact" : "preview") + " picture " + Number(e.serial) + At(e.instant);
+        return std::string("draw ") + (e.exact ? "exact" : "preview") + " picture " + Number(e.serial) +
+               At(e.settings, e.instant);
     }
     std::string operator()(const c::GiveUpPicture& e) const { return "give up picture " + Number(e.serial); }
     std::string operator()(const c::ShowPicture& e) const { return "show picture " + Number(e.serial); }

@@ -4,6 +4,7 @@
 
 #include "drawing/InstantPicture.h"
 #include "layout/WindowLayout.h"
+#include "model/CourseSteps.h"
 #include "picture/CaptionedGraphs.h"
 #include "picture/TimeCourseCsv.h"
 #include "picture/TimeCourseGraphs.h"
@@ -46,9 +47,10 @@ Companion::Companion(const std::string& language, ControlStates& controls)
     ShowChoices();
 }
 
-std::optional<Instant> Companion::InstantShown() const
+std::optional<InstantStep> Companion::InstantShown() const
 {
-    return open_ ? std::optional<Instant>(Instant{ring_, Time(), drive_, frequency_, ringFree_}) : std::nullopt;
+    return open_ ? std::optional<InstantStep>(InstantStep{ring_, StepShown(), drive_, frequency_, ringFree_, range_})
+                 : std::nullopt;
 }
 
 ExperimentSettings Companion::Experiment(const SceneSettings& settings) const
@@ -64,7 +66,7 @@ double Companion::Shown() const
 // The slider's steps cover the part of the course shown.
 double Companion::Time() const
 {
-    return Shown() * step_ / TimeSteps;
+    return TimeOfStep(Shown(), step_);
 }
 
 void Companion::Open(const SceneSettings& settings, std::vector<Command>& commands)
@@ -129,8 +131,10 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
     }
     if (role == ControlRole::Play) {
         if (playing_) {
+            // A picture asked for ahead of the cursor gives way to the cursor's own.
+            const bool ahead = coming_.has_value();
             StopPlaying(commands);
-            return false;
+            return ahead;
         }
         return StartPlaying(commands);
     }
@@ -154,18 +158,51 @@ bool Companion::Choose(ControlRole role, int value)
     return !(Experiment(settings_) == before);
 }
 
-bool Companion::Tick(std::vector<Command>& commands)
+bool Companion::Tick(bool pictureFollows, std::vector<Command>& commands)
 {
     if (!open_ || !playing_) {
         return false;
     }
-    MoveCursor(std::min(step_ + StepsPerTick, TimeSteps), commands);
+    const int next = std::min(StepShown() + StepsPerTick * (1 + ticksWaited_), TimeSteps);
+    ticksWaited_ = 0;
+    if (pictureFollows) {
+        if (next == StepShown()) {
+            return false;
+        }
+        coming_ = next;
+        commands.emplace_back(command::StartTimer{Timer::Play, PlayTickMilliseconds});
+        return true;
+    }
+    coming_.reset();
+    MoveCursor(next, commands);
     if (step_ == TimeSteps) {
         StopPlaying(commands);
     } else {
         commands.emplace_back(command::StartTimer{Timer::Play, PlayTickMilliseconds});
     }
     return true;
+}
+
+bool Companion::PictureShown(int step, std::vector<Command>& commands)
+{
+    if (!coming_ || *coming_ != step) {
+        return false;
+    }
+    coming_.reset();
+    MoveCursor(step, commands);
+    if (step_ == TimeSteps) {
+        StopPlaying(commands);
+    }
+    return playing_ && ticksWaited_ > 0;
+}
+
+void Companion::Wait(std::vector<Command>& commands)
+{
+    if (!open_ || !playing_) {
+        return;
+    }
+    ++ticksWaited_;
+    commands.emplace_back(command::StartTimer{Timer::Play, PlayTickMilliseconds});
 }
 
 void Companion::ChooseLanguage(const std::string& language, std::vector<Command>& commands)
@@ -180,7 +217,7 @@ void Companion::ChooseLanguage(const std::string& language, std::vector<Command>
 
 MarkerPair Companion::Markers(CurrentConvention convention) const
 {
-    return course_ ? MarkersAt(course_->experiment, Time(), convention) : MarkerPair::None;
+    return course_ ? MarkersAt(course_->experiment, TimeOfStep(Shown(), StepShown()), convention) : MarkerPair::None;
 }
 
 Shapes Companion::Graphs() const
@@ -254,6 +291,7 @@ bool Companion::StartPlaying(std::vector<Command>& commands)
         MoveCursor(0, commands);
     }
     playing_ = true;
+    ticksWaited_ = 0;
     controls_.SetText(ControlId::Button9, PlayCaption(true));
     commands.emplace_back(command::StartTimer{Timer::Play, PlayTickMilliseconds});
     return rewound;
@@ -265,6 +303,7 @@ void Companion::StopPlaying(std::vector<Command>& commands)
         return;
     }
     playing_ = false;
+    coming_.reset();
     commands.emplace_back(command::StopTimer{Timer::Play});
     controls_.SetText(ControlId::Button9, PlayCaption(false));
 }

@@ -5,8 +5,8 @@
 #include "behaviour/Command.h"
 #include "behaviour/ControlState.h"
 #include "layout/ControlRole.h"
+#include "model/CourseRange.h"
 #include "model/TimeCourse.h"
-#include "picture/CourseRange.h"
 #include "texts/Translation.h"
 
 #include <optional>
@@ -33,8 +33,9 @@ public:
     Companion(const std::string& language, ControlStates& controls);
 
     bool IsOpen() const { return open_; }
-    // The instant the drawing area follows while the companion is open.
-    std::optional<Instant> InstantShown() const;
+    // The instant the drawing area follows while the companion is open: the
+    // cursor's, or while playing the next one, whose picture the cursor waits for.
+    std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
     // The ring, the drive and the suspension chosen last, kept while the
@@ -53,8 +54,17 @@ public:
     void Follow(const SceneSettings& settings, std::vector<Command>& commands);
     // One of the companion's own controls; true when the instant shown changed.
     bool Operate(ControlRole role, int value, std::vector<Command>& commands);
-    // The play timer is due; true when the instant shown changed.
-    bool Tick(std::vector<Command>& commands);
+    // The play timer is due; true when the instant shown changed. The ticks
+    // waited for since the last move are made up: the event keeps its pace.
+    // Where the drawing area follows, the cursor, its values and the
+    // description wait for the instant's picture (PictureShown).
+    bool Tick(bool pictureFollows, std::vector<Command>& commands);
+    // The play timer is due while the picture of the instant shown is not yet
+    // on the drawing area.
+    void Wait(std::vector<Command>& commands);
+    // The drawing area shows the picture of this step. True when playing
+    // waited for it: the next instant is due at once.
+    bool PictureShown(int step, std::vector<Command>& commands);
 
     // The graphs, figures and the play button's words in another language.
     void ChooseLanguage(const std::string& language, std::vector<Command>& commands);
@@ -82,6 +92,7 @@ public:
 private:
     ExperimentSettings Experiment(const SceneSettings& settings) const;
     bool Choose(ControlRole role, int value);
+    int StepShown() const { return coming_.value_or(step_); }
     double Time() const;
     void Recompute(std::vector<Command>& commands);
     void MoveCursor(int step, std::vector<Command>& commands);
@@ -106,6 +117,8 @@ private:
     bool ringFree_ = false;
     int step_ = 0;
     bool playing_ = false;
+    int ticksWaited_ = 0;
+    std::optional<int> coming_; // while playing, the step whose picture the cursor waits for
     std::optional<TimeCourse> course_;
 };
 

@@ -308,7 +308,7 @@ void FormController::Draw()
         ClearDrawingArea();
     }
     UpdateCurrentMarkers();
-    const std::optional<Instant> instant = companion_.InstantShown();
+    const std::optional<InstantStep> instant = companion_.InstantShown();
     NoteLinesDrawn(settings_, instant.has_value());
     currentRun_ = ++lastRun_;
     runCancelled_ = false;
@@ -408,7 +408,14 @@ void FormController::StopFollowing()
 void FormController::TimerDue(Timer timer)
 {
     if (timer == Timer::Play) {
-        if (companion_.Tick(commands_)) {
+        // Cursor, values and picture show one instant: playing moves on once
+        // the drawing area shows the picture of the instant it stands at.
+        const bool pictureFollows = Following() && !RunActive();
+        if (pictureFollows && !live_.Idle()) {
+            companion_.Wait(commands_);
+            return;
+        }
+        if (companion_.Tick(pictureFollows, commands_)) {
             FollowSettings();
             Describe();
         }
@@ -433,6 +440,11 @@ void FormController::PictureDone(int serial, bool drawn)
         restedExact_ = job->exact;
         if (job->exact) {
             Emit(command::TakeSnapshot{});
+        }
+        // Playing that waited for this picture asks for the next at once.
+        const bool nextDue = job->instant && companion_.PictureShown(job->instant->step, commands_);
+        if (nextDue && companion_.Tick(true, commands_)) {
+            FollowSettings();
         }
         Describe();
     }

@@ -4,7 +4,7 @@
 
 #include "behaviour/FormController.h"
 #include "layout/WindowLayout.h"
-#include "model/InductionExperiment.h"
+#include "model/CourseSteps.h"
 
 #include <cmath>
 
@@ -42,9 +42,9 @@ ControlRole RingRole(RingMaterial ring)
     return ControlRole::RingAluminium;
 }
 
-double Duration(const LessonSettings& lesson)
+InductionExperiment Experiment(const LessonSettings& lesson)
 {
-    return InductionExperiment(ExperimentOf(lesson)).Duration();
+    return InductionExperiment(ExperimentOf(lesson));
 }
 
 } // namespace
@@ -77,9 +77,9 @@ std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& les
         steps.emplace_back(ControlRole::DriveFrequency,
                            static_cast<int>(std::lround(static_cast<double>(lesson.frequency) / FrequencyStep)));
         steps.emplace_back(lesson.ringFree ? ControlRole::RingHangsFree : ControlRole::RingHeld, 1);
-        // The slider's step nearest to the instant: t = duration * step / TimeSteps.
-        const double fraction = lesson.time.value_or(0) / Duration(lesson);
-        steps.emplace_back(ControlRole::TimeSlider, static_cast<int>(std::lround(fraction * TimeSteps)));
+        // The slider's step nearest to the instant, counted over the whole course.
+        steps.emplace_back(ControlRole::TimeSlider,
+                           NearestStep(Experiment(lesson), CourseRange::Whole, lesson.time.value_or(0)));
     }
     return steps;
 }
@@ -98,7 +98,7 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.ringFree = companion.RingFree();
     lesson.timeCourse = companion.IsOpen();
     if (companion.IsOpen() && companion.Step() != 0) {
-        lesson.time = Duration(lesson) * companion.Step() / TimeSteps;
+        lesson.time = TimeOfStep(Experiment(lesson), CourseRange::Whole, companion.Step());
     }
     return lesson;
 }

@@ -4,7 +4,7 @@
 
 namespace induktar {
 
-void LivePictures::Request(const SceneSettings& settings, const std::optional<Instant>& instant, bool exact,
+void LivePictures::Request(const SceneSettings& settings, const std::optional<InstantStep>& instant, bool exact,
                            std::vector<Command>& commands)
 {
     waiting_ = Job{++serial_, settings, instant, exact};

@@ -20,11 +20,11 @@ public:
     struct Job {
         int serial = 0;
         SceneSettings settings;
-        std::optional<Instant> instant;
+        std::optional<InstantStep> instant;
         bool exact = false;
     };
 
-    void Request(const SceneSettings& settings, const std::optional<Instant>& instant, bool exact,
+    void Request(const SceneSettings& settings, const std::optional<InstantStep>& instant, bool exact,
                  std::vector<Command>& commands);
     // Gives up whatever is asked for or in hand.
     void Stop(std::vector<Command>& commands);

@@ -1,62 +1,114 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Induktar developers
-"""How the page's drawing area follows the companion "Zeitverlauf" at the
-slowest setting (the electromagnet's lines, switching off, the magnet at 100,
-the superconducting ring), in headless Chromium: the complete pictures shown a
-second while the event plays and while the time slider is dragged, the longest
-wait for a new picture, and the longest task on the page's thread.
+"""How quickly the page's drawing area follows the hand, in headless Chromium:
+the complete pictures shown a second while the companion "Zeitverlauf" plays
+the event and while its time slider is dragged at the slowest setting (the
+electromagnet's lines, switching off, the magnet at 100, the superconducting
+ring), and while the magnet's slider is dragged with "Linien mitführen" at the
+slowest still setting (the electromagnet's lines with the fields added,
+switching off, large dB/dt); how far the picture shown trails the companion's
+cursor, the longest wait for a new picture, and the longest task on the page's
+thread; and the workers' time for one complete picture at the slowest instants.
 
-    INDUKTAR_PAGE=build-web/induktar.html python3 bench/page_companion_probe.py
+    INDUKTAR_PAGE=build-web/induktar.html python3 bench/page_companion_probe.py [WIDTH HEIGHT [RATIO]]
 
-A measurement, not a test: it prints figures and fails only when the page
-does not do what it is asked.
+Run it under `taskset -c 0,1` to measure the page on two cores. A
+measurement, not a test: it prints figures and fails only when the page does
+not do what it is asked.
 """
 import pathlib
 import sys
-import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
 from pagetest import Page  # noqa: E402
 
-# Every picture the drawing area takes, every task of 50 ms or more, and the
-# longest gap between two animation frames, from now on.
+# Every picture the drawing area takes, every task of 50 ms or more, the
+# longest gap between two animation frames, and at every frame the
+# companion's cursor and the instant of the picture shown, from now on.
 WATCH = """
-const watch = { shown: [], tasks: [], frameGap: 0 };
+const watch = { shown: [], tasks: [], frameGap: 0, frames: [] };
 const area = window.induktar.area;
 const replace = area.replace.bind(area);
-area.replace = (pixels) => { watch.shown.push(performance.now()); replace(pixels); };
+area.replace = (...pixels) => { watch.shown.push(performance.now()); replace(...pixels); };
 new PerformanceObserver((list) => {
   for (const task of list.getEntries()) watch.tasks.push(task.duration);
 }).observe({ type: 'longtask' });
 let last = performance.now();
-const frame = (now) => { watch.frameGap = Math.max(watch.frameGap, now - last); last = now; requestAnimationFrame(frame); };
+const cursor = document.getElementById('ScrollBar2');
+const drawing = document.getElementById('PaintBox1');
+const frame = (now) => {
+  watch.frameGap = Math.max(watch.frameGap, now - last);
+  last = now;
+  watch.frames.push([now, Number(cursor.value), drawing.dataset.instant]);
+  requestAnimationFrame(frame);
+};
 requestAnimationFrame(frame);
 window.companionWatch = watch;
 """
 
-# A hand drags the time slider across in four seconds: five steps every 20 ms.
+# A hand drags a slider from `from` to `to` by `by` every `every` ms.
 DRAG = """
-const [done] = arguments;
-const slider = document.getElementById('ScrollBar2');
-slider.value = 0;
+const [name, from, to, by, every, done] = arguments;
+const slider = document.getElementById(name);
+slider.value = from;
 slider.dispatchEvent(new Event('input'));
 const started = performance.now();
 const hand = setInterval(() => {
-  slider.value = Number(slider.value) + 5;
+  slider.value = Number(slider.value) + by;
   slider.dispatchEvent(new Event('input'));
-  if (Number(slider.value) >= 1000) { clearInterval(hand); done(started); }
-}, 20);
+  if (Number(slider.value) >= to) { clearInterval(hand); done(started); }
+}, every);
 """
 
+# The trail: at each frame, how long ago the cursor left the instant whose
+# picture is shown (0 while it stands there); frames without an instant on
+# the drawing area (a page that does not say it) give no trail.
 FIGURES = """
 const [since] = arguments;
 const w = window.companionWatch;
 const shown = w.shown.filter((t) => t >= since);
 const gaps = shown.slice(1).map((t, i) => t - shown[i]);
-const result = { pictures: shown.length, seconds: (performance.now() - since) / 1000,
+const left = new Map();
+let previous = null;
+let trail = null;
+for (const [t, step, instant] of w.frames.filter(([t]) => t >= since)) {
+  if (previous !== null && step !== previous && !left.has(previous)) left.set(previous, t);
+  previous = step;
+  if (instant !== undefined) {
+    const shownStep = Number(instant);
+    const behind = shownStep === step ? 0 : t - (left.get(shownStep) ?? t);
+    trail = Math.max(trail ?? 0, behind);
+  }
+}
+const result = { pictures: shown.length, seconds: (performance.now() - since) / 1000, trail,
                  longestWait: Math.max(0, ...gaps), longestTask: Math.max(0, ...w.tasks), frameGap: w.frameGap };
-w.tasks.length = 0; w.frameGap = 0;
+w.tasks.length = 0; w.frameGap = 0; w.frames.length = 0;
 return result;
+"""
+
+
+# The workers' time for one complete picture at the slowest instants, from
+# asking to the answer, the moving picture's and the exact one's; the page's
+# own handling of the answer is kept out.
+WORKER = """
+const [exact, done] = arguments;
+const worker = window.induktar.worker;
+const settings = window.induktar.core.settings();
+const times = [];
+const ask = (n) => {
+  const serial = 1000000 + n;
+  const asked = performance.now();
+  const answer = (event) => {
+    if (event.data.type !== 'picture' || event.data.serial !== serial) return;
+    event.stopImmediatePropagation();
+    worker.removeEventListener('message', answer, true);
+    times.push(performance.now() - asked);
+    if (n + 1 < 10) ask(n + 1); else done(times);
+  };
+  worker.addEventListener('message', answer, true);
+  worker.postMessage({ type: 'picture', serial, settings, instant: { ring: 3, step: 100 * n }, exact });
+};
+ask(0);
 """
 
 
@@ -66,31 +118,77 @@ def rested(page):
 
 def report(label, figures):
     rate = figures["pictures"] / figures["seconds"]
+    trail = "not shown" if figures["trail"] is None else f"{figures['trail']:.0f} ms"
     print(f"{label}: {figures['pictures']} pictures in {figures['seconds']:.2f} s, {rate:.1f} /s,"
+          f" longest trail behind the cursor {trail},"
           f" longest wait for a picture {figures['longestWait']:.0f} ms,"
           f" longest task {figures['longestTask']:.0f} ms (tasks under 50 ms are not reported),"
-          f" longest gap between frames {figures['frameGap']:.0f} ms")
+          f" longest gap between frames {figures['frameGap']:.0f} ms", flush=True)
+
+
+def drag(page, name, start, end, by, every):
+    page.driver.set_script_timeout(120)
+    return page.driver.execute_async_script(DRAG, name, start, end, by, every)
+
+
+def measure_companion(page):
+    for control in ("RadioButton3", "RadioButton2", "Button8", "RadioButton13"):
+        page.js("document.getElementById(arguments[0]).click()", control)
+    page.set_slider(100)
+    page.wait_for(lambda: rested(page), 60, "the instant's picture did not come")
+    page.js(WATCH)
+
+    since = page.js("return performance.now()")
+    page.js("document.getElementById('Button9').click()")
+    page.wait_for(lambda: page.js("return Number(document.getElementById('ScrollBar2').value)") >= 1000, 60,
+                  "playing did not reach the end")
+    report("playing the event", page.js(FIGURES, since))
+
+    page.wait_for(lambda: rested(page), 60, "the last instant's picture did not come")
+    # Five steps every 20 ms: across in four seconds.
+    since = drag(page, "ScrollBar2", 0, 1000, 5, 20)
+    report("time slider dragged, a move every 20 ms", page.js(FIGURES, since))
+    page.wait_for(lambda: rested(page), 60, "the last instant's picture did not come")
+    page.js("document.getElementById('Form2Close').click()")
+
+
+def measure_worker(page):
+    for control in ("RadioButton3", "RadioButton2", "Button8", "RadioButton13"):
+        page.js("document.getElementById(arguments[0]).click()", control)
+    page.set_slider(100)
+    page.wait_for(lambda: rested(page), 60, "the instant's picture did not come")
+    page.driver.set_script_timeout(120)
+    for exact in (False, True):
+        times = sorted(page.driver.execute_async_script(WORKER, exact))
+        print(f"the workers' {'exact' if exact else 'moving'} picture at the steps 0, 100 .. 900:"
+              f" median {times[len(times) // 2]:.0f} ms, longest {times[-1]:.0f} ms", flush=True)
+    page.js("document.getElementById('Form2Close').click()")
+
+
+def measure_magnet_slider(page):
+    for control in ("RadioButton3", "RadioButton2", "RadioButton6"):
+        page.js("document.getElementById(arguments[0]).click()", control)
+    for box in ("CheckBox1", "CheckBox4"):
+        if not page.checked(box):
+            page.js("document.querySelector('#' + arguments[0] + ' input').click()", box)
+    page.set_slider(0)
+    page.wait_for(lambda: rested(page), 60, "the still picture did not come")
+    # One position every 8 ms, as the window's probe moves it.
+    since = drag(page, "ScrollBar1", 0, 100, 1, 8)
+    report("magnet's slider dragged with \"Linien mitführen\", a move every 8 ms", page.js(FIGURES, since))
 
 
 def main():
-    page = Page(*[int(v) for v in (sys.argv[1:] or ["1920", "1080"])])
+    numbers = [float(v) for v in sys.argv[1:]]
+    width, height, ratio = (numbers + [1920, 1080, 1][len(numbers):])[:3]
+    page = Page(int(width), int(height), ratio=ratio)
     try:
-        for control in ("RadioButton3", "RadioButton2", "Button8", "RadioButton13"):
-            page.js("document.getElementById(arguments[0]).click()", control)
-        page.set_slider(100)
-        page.wait_for(lambda: rested(page), 60, "the instant's picture did not come")
+        print(f"{int(width)} x {int(height)} at device pixel ratio {ratio:g},"
+              f" {page.js('return navigator.hardwareConcurrency')} logical processors", flush=True)
+        measure_companion(page)
+        measure_worker(page)
         page.js(WATCH)
-
-        since = page.js("return performance.now()")
-        page.js("document.getElementById('Button9').click()")
-        page.wait_for(lambda: page.js("return Number(document.getElementById('ScrollBar2').value)") >= 1000, 60,
-                      "playing did not reach the end")
-        report("playing the event", page.js(FIGURES, since))
-
-        page.wait_for(lambda: rested(page), 60, "the last instant's picture did not come")
-        page.driver.set_script_timeout(60)
-        since = page.driver.execute_async_script(DRAG)
-        report("time slider dragged, a move every 20 ms", page.js(FIGURES, since))
+        measure_magnet_slider(page)
     finally:
         page.close()
 

@@ -10,7 +10,7 @@
 namespace induktar {
 
 // One field line traced in one arithmetic, plotting each point and its mirror about the axis.
-template <ModelReal Real>
+template <ModelReal Real, RingFieldFunction<Real> Ring = &RingField<Real>>
 class BasicFieldLine {
 public:
     BasicFieldLine(const RunSetup& setup, int pass, int startIndex)
@@ -30,7 +30,7 @@ public:
     Color LineColor() const { return progress_.LineColor(); }
 
 private:
-    FieldLineStepper<Real> stepper_;
+    FieldLineStepper<Real, Ring> stepper_;
     LineProgress progress_;
 };
 

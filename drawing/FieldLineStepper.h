@@ -9,10 +9,15 @@
 
 namespace induktar {
 
+// The ring's field as a line takes it: RingField, or a function that gives
+// the same in another way.
+template <ModelReal Real>
+using RingFieldFunction = BasicFieldVector<Real> (*)(Real X, Real Y, const BasicFieldParameters<Real>& params);
+
 // The arithmetic of one field line: fixed steps of 0.05 mm along (pass 1) or
 // against (pass 2) the field, in the number type Real. Each step reports what
 // it found; plotting and ending are LineProgress's.
-template <ModelReal Real>
+template <ModelReal Real, RingFieldFunction<Real> Ring = &RingField<Real>>
 class FieldLineStepper {
 public:
     FieldLineStepper(const SceneSettings& settings, const BasicFieldParameters<Real>& params, int pass, int startIndex)
@@ -28,7 +33,7 @@ public:
 
     StepOutcome Next()
     {
-        const BasicFieldVector<Real> ring = RingField<Real>(x_, y_, params_);
+        const BasicFieldVector<Real> ring = Ring(x_, y_, params_);
         const BasicFieldVector<Real> magnet = MagnetField<Real>(x_, y_, params_);
         const BasicFieldVector<Real> field = ring + magnet;
         const Real strength = Sqrt(field.x * field.x + field.y * field.y);

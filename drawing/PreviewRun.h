@@ -16,5 +16,7 @@ RunSummary DrawPreview(const SceneSettings& settings, DrawingSurface& surface, u
 // The same for a run set up by hand, such as the experiment at an instant.
 RunSummary DrawPreview(const RunSetup& setup, DrawingSurface& surface, unsigned threads,
                        const std::atomic<bool>* abandon = nullptr);
+// The preview's line.
+LineTrace TracePreviewLine;
 
 } // namespace induktar

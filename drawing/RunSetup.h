@@ -45,4 +45,8 @@ BasicStartPoint<Real> StartPointOf(const SceneSettings& settings, const BasicFie
 
 StartPoint StartPointOf(const RunSetup& setup, int startIndex);
 
+// The line starts on the axis (the magnet's last start point, 8.5e-22 off it
+// on x87), where only the run's own arithmetic decides where it leaves.
+bool StartsOnTheAxis(const RunSetup& setup, int startIndex);
+
 } // namespace induktar

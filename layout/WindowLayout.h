@@ -6,6 +6,7 @@
 #include "layout/ControlId.h"
 #include "layout/ControlRole.h"
 #include "model/CoilDrive.h"
+#include "model/CourseSteps.h"
 #include "picture/SceneShapes.h"
 #include "texts/Translatable.h"
 
@@ -131,8 +132,6 @@ inline constexpr std::string_view CompanionContext = "TForm2";
 inline constexpr std::string_view CompanionCaption = QT_TRANSLATE_NOOP("TForm2", "Zeitverlauf");
 inline constexpr int CompanionWidth = 896;
 inline constexpr int CompanionHeight = 641;
-// The slider's steps across the course, from its start to its end.
-inline constexpr int TimeSteps = 1000;
 // The frequency's slider goes in steps of 10 Hz, 10 .. 1000 Hz.
 inline constexpr int FrequencyStep = 10; // Hz
 

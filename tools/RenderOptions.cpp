@@ -3,6 +3,7 @@
 #include "tools/RenderOptions.h"
 
 #include "behaviour/SettingsGrammar.h"
+#include "model/CourseSteps.h"
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
@@ -36,8 +37,10 @@ struct RenderGrammar {
     const induktar::Translation texts =
         induktar::TranslationInto(InstalledLanguage().toStdString(), induktar::SettingsContext);
     // Settings with no meaning for one picture: it has no lines that follow
-    // and no window to open.
-    const induktar::SettingsGrammar grammar{{{"lines-only", ""},
+    // and no window to open. The instant may be given as the companion's
+    // slider step instead of its time.
+    const induktar::SettingsGrammar grammar{{{"step", "0..1000"},
+                                             {"lines-only", ""},
                                              {"graphs", ""},
                                              {"scale", "1..8"},
                                              {"output", file},
@@ -61,7 +64,13 @@ QString HelpText(const RenderGrammar& g)
                           Text(option.valueName)});
     }
     parser.addOptions(
-        {{"lines-only",
+        {{"step",
+          Tr(QT_TRANSLATE_NOOP("RenderOptions",
+                               "Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“, wenn es den "
+                               "Anfang zeigt (1000: sein Ende; mit --drive ac oder --ring-free der ganze Verlauf): "
+                               "dasselbe Bild wie dort.")),
+          "0..1000"},
+         {"lines-only",
           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))},
          {"graphs",
           Tr(QT_TRANSLATE_NOOP("RenderOptions",
@@ -102,14 +111,14 @@ bool FormatOf(const QString& path, PictureFormat& format)
     return false;
 }
 
-// A whole number of 1 to MaxScale, written plainly.
-bool ScaleOf(const QString& word, int& scale)
+// A whole number from `low` to `high`, written plainly without a leading zero.
+bool Whole(const QString& word, int low, int high, int& target)
 {
-    static const QRegularExpression digit("^[1-9]$");
-    if (!digit.match(word).hasMatch() || word.toInt() > MaxScale) {
+    static const QRegularExpression plain("^(0|[1-9][0-9]{0,3})$");
+    if (!plain.match(word).hasMatch() || word.toInt() < low || word.toInt() > high) {
         return false;
     }
-    scale = word.toInt();
+    target = word.toInt();
     return true;
 }
 
@@ -126,8 +135,10 @@ QString ReadOwn(const std::vector<SettingPart>& own, const RenderGrammar& g, Ren
             o.linesOnly = true;
         } else if (part.name == "graphs") {
             o.graphs = true;
-        } else if (part.name == "scale" && !ScaleOf(value, o.scale)) {
+        } else if (part.name == "scale" && !Whole(value, 1, MaxScale, o.scale)) {
             return bad(part, "1..8");
+        } else if (part.name == "step" && !Whole(value, 0, induktar::TimeSteps, o.step.emplace())) {
+            return bad(part, "0..1000");
         } else if (part.name == "output") {
             o.output = value;
             if (!FormatOf(value, o.format)) {
@@ -157,7 +168,7 @@ QString Inconsistency(const RenderRequest& request, const std::vector<SettingPar
 {
     const RenderOptions& o = request.options;
     if (o.format == PictureFormat::Csv) {
-        for (const char* option : {"time", "scale", "lines-only"}) {
+        for (const char* option : {"time", "step", "scale", "lines-only"}) {
             if ((option == std::string_view("time") && o.time) || Given(own, {option})) {
                 return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--%1 gilt nicht für die Tabelle (.csv)")).arg(option);
             }
@@ -171,6 +182,9 @@ QString Inconsistency(const RenderRequest& request, const std::vector<SettingPar
                                             "--lines-only"));
             }
         }
+    }
+    if (o.time && o.step) {
+        return Tr(QT_TRANSLATE_NOOP("RenderOptions", "--time und --step nennen beide den Zeitpunkt: nur eines"));
     }
     if (o.scale != 1 && o.format != PictureFormat::Png) {
         return Tr(

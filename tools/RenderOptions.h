@@ -34,6 +34,8 @@ struct RenderOptions {
     std::optional<double> time = std::nullopt;
     // The companion's graphs with their caption instead of the field picture.
     bool graphs = false;
+    // The instant as the companion's slider step instead, 0 .. TimeSteps.
+    std::optional<int> step = std::nullopt;
     QString output;
 };
 

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "tools/RenderPicture.h"
 
-#include "drawing/InstantPicture.h"
+#include "drawing/InstantStep.h"
 #include "drawing/ParallelRun.h"
+#include "model/CourseRange.h"
 #include "model/TimeCourse.h"
 #include "picture/CaptionedGraphs.h"
-#include "picture/CourseRange.h"
 #include "picture/Raster.h"
 #include "picture/ScaledLines.h"
 #include "picture/SvgPicture.h"
@@ -41,11 +41,23 @@ struct Drawing {
     bool slottedRing = false; // the instant of the slotted ring shows its cut
 };
 
+// The instant asked for, in s since the switching: --time as given, or the
+// time of --step over the part of the course the companion shows first.
+std::optional<double> InstantTime(const RenderOptions& options)
+{
+    if (!options.step) {
+        return options.time;
+    }
+    const InstantStep step{options.ring, *options.step, options.drive, options.frequency, options.ringFree};
+    return InstantOf(options.settings, step).time;
+}
+
 Drawing DrawingOf(const RenderOptions& options)
 {
-    if (options.time) {
+    const std::optional<double> time = InstantTime(options);
+    if (time) {
         const SceneSettings& s = options.settings;
-        const InstantPicture instant = PictureAt(InductionExperiment(ExperimentOf(options)), *options.time,
+        const InstantPicture instant = PictureAt(InductionExperiment(ExperimentOf(options)), *time,
                                                  {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
         return {instant.setup, instant.markers, options.ring == RingMaterial::Slotted};
     }
@@ -96,17 +108,18 @@ QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
 }
 
 // The companion's graphs as the window saves them: the beginning of the event
-// (the whole course where --time lies beyond it), the cursor at the instant
+// (the whole course where the instant lies beyond it), the cursor at the instant
 // asked for, or none, and the caption beneath, in the installed language.
 Shapes GraphsOf(const RenderOptions& options)
 {
     const Translation translation = TranslationInto(InstalledLanguage().toStdString(), TimeCourseContext);
     const TimeCourse course = ComputeTimeCourse(ExperimentFrom(options.settings, options.ring));
     const double beginning = ShownDuration(course, CourseRange::Beginning);
-    const double shown = options.time.value_or(0) > beginning ? course.experiment.Duration() : beginning;
-    const Shapes graphs = options.time ? TimeCourseGraphs(course, *options.time, translation, shown)
-                                       : TimeCourseGraphs(course, translation, shown);
-    return CaptionedGraphs(graphs, ExportCaption(course.experiment.Settings(), options.time, translation));
+    const std::optional<double> time = InstantTime(options);
+    const double shown = time.value_or(0) > beginning ? course.experiment.Duration() : beginning;
+    const Shapes graphs =
+        time ? TimeCourseGraphs(course, *time, translation, shown) : TimeCourseGraphs(course, translation, shown);
+    return CaptionedGraphs(graphs, ExportCaption(course.experiment.Settings(), time, translation));
 }
 
 QByteArray RenderGraphs(const RenderOptions& options)

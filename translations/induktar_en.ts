@@ -345,6 +345,14 @@
         <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
     </message>
     <message>
+        <source>Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“, wenn es den Anfang zeigt (1000: sein Ende; mit --drive ac oder --ring-free der ganze Verlauf): dasselbe Bild wie dort.</source>
+        <translation>The picture at this position of the slider in the window “Time course” showing the beginning (1000: its end; with --drive ac or --ring-free the whole course): the same picture as there.</translation>
+    </message>
+    <message>
+        <source>--time und --step nennen beide den Zeitpunkt: nur eines</source>
+        <translation>--time and --step both name the instant: only one of them</translation>
+    </message>
+    <message>
         <source>Was entsteht: ein Bild (.png, .svg oder .pdf) oder der zeitliche Verlauf als Tabelle (.csv) (Pflicht).</source>
         <translation>What to write: a picture (.png, .svg or .pdf) or the time course as a table (.csv) (required).</translation>
     </message>

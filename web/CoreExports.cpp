@@ -8,6 +8,7 @@
 #include "web/LayoutJson.h"
 #include "web/LessonJson.h"
 #include "web/PageTextsJson.h"
+#include "web/PartWords.h"
 #include "web/PictureShapes.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
@@ -16,8 +17,8 @@
 #include "behaviour/FormController.h"
 #include "behaviour/SettingsGrammar.h"
 #include "drawing/FieldLineTracer.h"
-#include "drawing/InstantPicture.h"
-#include "drawing/PreviewRun.h"
+#include "drawing/InstantStep.h"
+#include "drawing/RunParts.h"
 #include "drawing/RunSlice.h"
 #include "layout/WindowLayout.h"
 #include "picture/CaptionedGraphs.h"
@@ -54,6 +55,7 @@ public:
         words_.push_back(static_cast<std::uint32_t>(px) | (static_cast<std::uint32_t>(py) << 16));
         words_.push_back(color);
     }
+    void Append(const std::vector<std::uint32_t>& words) { words_.insert(words_.end(), words.begin(), words.end()); }
     void Clear() { words_.clear(); }
     const std::uint32_t* Data() const { return words_.data(); }
     int Count() const { return static_cast<int>(words_.size() / 2); }
@@ -83,6 +85,13 @@ public:
         holding_ = true;
     }
     void EndPicture() { holding_ = false; }
+    // A line of a complete picture whose pixels were drawn elsewhere, after the lines before it.
+    void AddPictureLine(const induktar::web::PictureLine& line)
+    {
+        area_.Append(line.area);
+        devicePixels_.Append(line.device);
+        picture_.insert(picture_.end(), line.steps.begin(), line.steps.end());
+    }
     // The page shows the last complete picture: its lines replace every line before them.
     void KeepPicture() { std::swap(shown_, picture_); }
     // The pixels handed to the page go.
@@ -96,9 +105,11 @@ public:
     void Rescale(double scale)
     {
         devicePixels_.Clear();
+        scale_ = scale;
         device_.emplace(scale, devicePixels_);
         Replay(*device_);
     }
+    double Scale() const { return scale_; }
     int DeviceWidth() const { return device_->Width(); }
     int DeviceHeight() const { return device_->Height(); }
     const PixelWords& Area() const { return area_; }
@@ -121,7 +132,8 @@ private:
 
     PixelWords area_;
     PixelWords devicePixels_;
-    std::optional<induktar::ScaledLines> device_{std::in_place, 1.0, devicePixels_};
+    double scale_ = 1.0;
+    std::optional<induktar::ScaledLines> device_{std::in_place, scale_, devicePixels_};
     std::vector<induktar::TracedStep> shown_;   // since the area was last cleared
     std::vector<induktar::TracedStep> picture_; // the last complete picture, until the page shows it
     bool holding_ = false;
@@ -135,12 +147,13 @@ std::unique_ptr<induktar::FormController> form;
 std::string input;
 
 // A run's settings with the instant of the experiment, when `ring` is one
-// (RingMaterial's number; -1: the still picture), and its course by CourseCode.
-induktar::RunSetup SetupOf(int settings, int ring, int microseconds, int course)
+// (RingMaterial's number; -1: the still picture), at the slider's step, and
+// its course by CourseCode.
+induktar::RunSetup SetupOf(int settings, int ring, int step, int course)
 {
-    std::optional<induktar::Instant> instant;
+    std::optional<induktar::InstantStep> instant;
     if (ring >= 0) {
-        instant = induktar::web::InstantOfCodes(static_cast<induktar::RingMaterial>(ring), microseconds * 1e-6, course);
+        instant = induktar::web::InstantOfCodes(static_cast<induktar::RingMaterial>(ring), step, course);
     }
     return induktar::SetupOf(SettingsOfCode(settings), instant);
 }
@@ -406,10 +419,10 @@ INDUKTAR_EXPORT int induktar_tick_milliseconds()
     return induktar::TickMilliseconds;
 }
 
-INDUKTAR_EXPORT void induktar_start(int settings, int ring, int microseconds, int course)
+INDUKTAR_EXPORT void induktar_start(int settings, int ring, int step, int course)
 {
     plotted.Clear();
-    tracer.Start(SetupOf(settings, ring, microseconds, course));
+    tracer.Start(SetupOf(settings, ring, step, course));
 }
 
 // One slice of the paced run: the steps due `paceMilliseconds` after the run
@@ -447,21 +460,70 @@ INDUKTAR_EXPORT double induktar_steps_taken()
     return static_cast<double>(tracer.StepsTaken());
 }
 
-// The whole picture of these settings at once, the run's own pixels when exact
-// is 1 and the faster preview otherwise; returns the pixel count, the pixels
-// stand at induktar_plotted() like a slice's. Once shown (induktar_keep_picture)
-// it replaces every line before it.
-INDUKTAR_EXPORT int induktar_complete_picture(int exact, int settings, int ring, int microseconds, int course)
+// ---- A complete picture drawn by several workers: each traces a part of its
+// lines (induktar_trace_part), and one joins them (induktar_join_parts).
+
+// The picture being joined, and its parts' lines, by part.
+induktar::RunSetup pictureSetup;
+bool pictureExact = false;
+std::vector<std::vector<induktar::web::PictureLine>> pictureParts;
+// The words of a part traced here, or of a part another worker traced.
+std::vector<std::uint32_t> partWords;
+
+// Part `part` of `parts` of the whole picture of these settings, the run's own
+// lines when exact is 1 and the faster preview's otherwise, with their pixels
+// at `scale` device pixels a pixel, as words for the worker that joins them;
+// returns their count, the words stand at induktar_part_words().
+INDUKTAR_EXPORT int induktar_trace_part(int exact, int settings, int ring, int step, int course, int part, int parts,
+                                        double scale)
+{
+    const std::vector<induktar::RecordingSurface> lines =
+        induktar::TracePart(SetupOf(settings, ring, step, course), exact != 0, part, parts);
+    partWords = induktar::web::WordsOfPart(induktar::web::PictureLinesOf(lines, scale));
+    return static_cast<int>(partWords.size());
+}
+
+INDUKTAR_EXPORT const std::uint32_t* induktar_part_words()
+{
+    return partWords.data();
+}
+
+// A new picture of `parts` parts, of which this worker traces the first.
+INDUKTAR_EXPORT void induktar_begin_parts(int exact, int settings, int ring, int step, int course, int parts)
+{
+    pictureSetup = SetupOf(settings, ring, step, course);
+    pictureExact = exact != 0;
+    pictureParts.assign(static_cast<std::size_t>(parts), {});
+    pictureParts[0] =
+        induktar::web::PictureLinesOf(induktar::TracePart(pictureSetup, pictureExact, 0, parts), plotted.Scale());
+}
+
+// Room for `count` words of a part another worker traced; induktar_add_part takes them.
+INDUKTAR_EXPORT std::uint32_t* induktar_part_buffer(int count)
+{
+    partWords.resize(static_cast<std::size_t>(count));
+    return partWords.data();
+}
+
+INDUKTAR_EXPORT void induktar_add_part(int part)
+{
+    pictureParts[static_cast<std::size_t>(part)] = induktar::web::PartOfWords(partWords);
+}
+
+// Every part's lines in the order of one run: returns the pixel count, the
+// pixels stand at induktar_plotted() like a slice's. Once shown
+// (induktar_keep_picture) the picture replaces every line before it.
+INDUKTAR_EXPORT int induktar_join_parts()
 {
     plotted.Clear();
     plotted.BeginPicture();
-    const induktar::RunSetup setup = SetupOf(settings, ring, microseconds, course);
-    if (exact != 0) {
-        induktar::DrawRun(setup, plotted, 1);
-    } else {
-        induktar::DrawPreview(setup, plotted, 1);
+    std::vector<std::size_t> next(pictureParts.size(), 0);
+    for (const int part : induktar::PartsOfLines(pictureSetup, pictureExact, static_cast<int>(pictureParts.size()))) {
+        const auto k = static_cast<std::size_t>(part);
+        plotted.AddPictureLine(pictureParts[k][next[k]++]);
     }
     plotted.EndPicture();
+    pictureParts.clear();
     return plotted.Area().Count();
 }
 

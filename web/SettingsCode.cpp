@@ -46,17 +46,21 @@ SceneSettings SettingsOfCode(int code)
     return s;
 }
 
-int CourseCode(const Instant& instant)
+int CourseCode(const InstantStep& instant)
 {
     const int frequency = instant.drive == CoilDrive::Alternating ? instant.frequency : 0;
-    return (instant.ringFree ? 1 : 0) | frequency << 1;
+    return (instant.ringFree ? 1 : 0) | (instant.range == CourseRange::Whole ? 2 : 0) | frequency << 2;
 }
 
-Instant InstantOfCodes(RingMaterial ring, double time, int course)
+InstantStep InstantOfCodes(RingMaterial ring, int step, int course)
 {
-    const int frequency = course >> 1;
-    return {ring, time, frequency > 0 ? CoilDrive::Alternating : CoilDrive::Direct,
-            frequency > 0 ? frequency : DefaultDriveFrequency, (course & 1) != 0};
+    const int frequency = course >> 2;
+    return {ring,
+            step,
+            frequency > 0 ? CoilDrive::Alternating : CoilDrive::Direct,
+            frequency > 0 ? frequency : DefaultDriveFrequency,
+            (course & 1) != 0,
+            (course & 2) != 0 ? CourseRange::Whole : CourseRange::Beginning};
 }
 
 } // namespace induktar::web

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #pragma once
 
-#include "drawing/InstantPicture.h"
+#include "drawing/InstantStep.h"
 #include "model/SceneSettings.h"
 
 namespace induktar::web {
@@ -14,10 +14,10 @@ namespace induktar::web {
 int SettingsCode(const SceneSettings& settings);
 SceneSettings SettingsOfCode(int code);
 
-// The course of an instant as one integer beside its ring and time: bit 0 the
-// ring hanging free, from bit 1 on the frequency of the alternating current,
-// 0 for direct current.
-int CourseCode(const Instant& instant);
-Instant InstantOfCodes(RingMaterial ring, double time, int course);
+// The course of an instant as one integer beside its ring and step: bit 0 the
+// ring hanging free, bit 1 the slider over the whole course, from bit 2 on the
+// frequency of the alternating current, 0 for direct current.
+int CourseCode(const InstantStep& instant);
+InstantStep InstantOfCodes(RingMaterial ring, int step, int course);
 
 } // namespace induktar::web

@@ -63,13 +63,13 @@ public:
     void operator()(const e::ConventionChosen& x) const { Field(out_, "convention", static_cast<int>(x.convention)); }
 
 private:
-    // An instant of the experiment: its ring by number, its time in
-    // microseconds, and its course as CourseCode says.
-    void At(const std::optional<Instant>& instant) const
+    // An instant of the experiment: its ring by number, the slider's step, and
+    // its course as CourseCode says.
+    void At(const std::optional<InstantStep>& instant) const
     {
         if (instant) {
             Field(out_, "ring", static_cast<int>(instant->ring));
-            Field(out_, "microseconds", static_cast<int>(std::lround(instant->time * 1e6)));
+            Field(out_, "step", instant->step);
             Field(out_, "course", CourseCode(*instant));
         }
     }

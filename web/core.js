@@ -244,9 +244,9 @@ export class Core {
     return { device, width: this.exports.induktar_device_width(), height: this.exports.induktar_device_height() };
   }
 
-  // instant: { ring, microseconds, course } of the experiment, or undefined for the still picture.
+  // instant: { ring, step, course } of the experiment, or undefined for the still picture.
   start(settings, instant) {
-    this.exports.induktar_start(settings, instant?.ring ?? -1, instant?.microseconds ?? 0, instant?.course ?? 0);
+    this.exports.induktar_start(settings, instant?.ring ?? -1, instant?.step ?? 0, instant?.course ?? 0);
   }
 
   // The steps due `paceMilliseconds` after the run began, within a slice's budget.
@@ -259,17 +259,34 @@ export class Core {
     return this.plotted(this.exports.induktar_cancel());
   }
 
-  // The complete picture of these settings: the run's own when exact, the faster preview otherwise.
-  completePicture(settings, exact, instant) {
-    return this.plotted(
-      this.exports.induktar_complete_picture(
-        exact ? 1 : 0,
-        settings,
-        instant?.ring ?? -1,
-        instant?.microseconds ?? 0,
-        instant?.course ?? 0,
-      ),
-    );
+  // ---- A complete picture of these settings, the run's own when exact and the faster preview
+  // otherwise, traced in `parts` parts by as many workers: each traces part k of them, one joins them.
+
+  // Part k's lines as words for the worker that joins them.
+  // Its pixels are drawn at `scale` device pixels a pixel, the joining worker's.
+  tracePart(settings, exact, instant, part, parts, scale) {
+    const count = this.exports.induktar_trace_part(exact ? 1 : 0, settings, instant?.ring ?? -1, instant?.step ?? 0,
+      instant?.course ?? 0, part, parts, scale);
+    return new Uint32Array(this.exports.memory.buffer, this.exports.induktar_part_words(), count).slice();
+  }
+
+  // A new picture: traces its first part here.
+  beginParts(settings, exact, instant, parts) {
+    this.exports.induktar_begin_parts(exact ? 1 : 0, settings, instant?.ring ?? -1, instant?.step ?? 0,
+      instant?.course ?? 0, parts);
+  }
+
+  // Part k as another worker traced it.
+  addPart(part, words) {
+    // The room first: making it may grow the memory, which detaches the buffer seen before.
+    const room = this.exports.induktar_part_buffer(words.length);
+    new Uint32Array(this.exports.memory.buffer, room, words.length).set(words);
+    this.exports.induktar_add_part(part);
+  }
+
+  // The whole picture's pixels, as slice()'s.
+  joinParts() {
+    return this.plotted(this.exports.induktar_join_parts());
   }
 
   // The page shows the last complete picture: its lines are the area's now.

@@ -43,7 +43,16 @@ function pageLanguage(core) {
   return core.chooseLanguage(chosen ? [chosen, ...navigator.languages] : navigator.languages);
 }
 
-function startWorker(module) {
+// The workers that trace: one for each of the device's processors, as many
+// as help, since the page's own thread has little to do while they trace.
+const MaxWorkers = 8;
+
+function workerCount() {
+  return Math.max(1, Math.min(MaxWorkers, navigator.hardwareConcurrency || 1));
+}
+
+// `roles`: { helpers } for the worker the page talks to, { port } for a helper of it.
+function startWorker(module, roles) {
   const source = document.getElementById('induktar-worker').textContent;
   const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
   return new Promise((resolve, reject) => {
@@ -56,8 +65,16 @@ function startWorker(module) {
       }
     };
     worker.onerror = (event) => reject(new Error(event.message));
-    worker.postMessage({ type: 'init', module });
+    worker.postMessage({ type: 'init', module, ...roles }, [...(roles.helpers ?? []), ...(roles.port ? [roles.port] : [])]);
   });
+}
+
+// The worker the page talks to, with its helpers started and connected to it.
+async function startWorkers(module) {
+  const channels = Array.from({ length: workerCount() - 1 }, () => new MessageChannel());
+  const helpers = channels.map((channel) => startWorker(module, { port: channel.port2 }));
+  const [worker] = await Promise.all([startWorker(module, { helpers: channels.map((c) => c.port1) }), ...helpers]);
+  return worker;
 }
 
 // The page's view of the window: elements and their wiring, painting, files,
@@ -85,8 +102,13 @@ class Form1 {
     this.worker = worker;
     this.area = new DrawingArea(this.PaintBox1);
     this.run = new DrawingRun(worker, this.area, (id) => this.dispatch(() => core.runFinished(id)));
-    // The complete pictures of "Linien mitführen" by serial, until shown or dropped.
+    // The complete pictures of "Linien mitführen" by serial, until shown or dropped,
+    // and the companion slider's step each was asked for.
     this.pictures = new Map();
+    this.pictureSteps = new Map();
+    // For whoever watches the page: the complete pictures shown since it opened,
+    // and the step of the one shown while the companion is open.
+    this.PaintBox1.dataset.pictures = 0;
     this.timers = new Map();
     worker.addEventListener('message', (event) => this.Progress(event.data));
     // What to do with each SVG picture asked of the worker, by request.
@@ -201,7 +223,9 @@ class Form1 {
         this.pending.shift()();
         const { commands, controls } = this.core.takeUpdate();
         // The commands first: a snapshot they ask for sees the area as the event found it.
-        for (const command of commands) {
+        // A new complete picture is asked of the workers before the page paints the
+        // last one, so that both go on at once; asking changes nothing on the page.
+        for (const command of [...commands.filter(asksForPicture), ...commands.filter((c) => !asksForPicture(c))]) {
           this.commands[command.kind].call(this, command);
         }
         for (const state of controls) {
@@ -264,6 +288,9 @@ class Form1 {
   }
 
   ShowCompanion(visible) {
+    if (!visible) {
+      delete this.PaintBox1.dataset.instant;
+    }
     if (visible !== this.companion.shown()) {
       this.companion.show(visible);
       this.refit();
@@ -389,9 +416,13 @@ class Form1 {
   }
 }
 
+function asksForPicture(command) {
+  return command.kind === 'drawPicture';
+}
+
 // An instant of the experiment as the worker takes it, or undefined for the still picture.
-function instantOf(ring, microseconds, course) {
-  return ring === undefined ? undefined : { ring, microseconds, course };
+function instantOf(ring, step, course) {
+  return ring === undefined ? undefined : { ring, step, course };
 }
 
 // What each command of the behaviour does to the page: one for each kind the
@@ -408,8 +439,8 @@ Form1.prototype.commands = {
     this.worker.postMessage({ type: 'clear' });
     this.area.clear();
   },
-  startRun({ run, settings, ring, microseconds, course, stepsPerSecond }) {
-    this.run.start(run, settings, instantOf(ring, microseconds, course), this.core.settingsOf(settings), stepsPerSecond);
+  startRun({ run, settings, ring, step, course, stepsPerSecond }) {
+    this.run.start(run, settings, instantOf(ring, step, course), this.core.settingsOf(settings), stepsPerSecond);
     this.PaintBox1.dataset.steps = 0;
   },
   cancelRun({ run }) {
@@ -419,13 +450,26 @@ Form1.prototype.commands = {
     this.run.abandonAll();
     this.run.cancel(run);
   },
-  drawPicture({ serial, settings, ring, microseconds, course, exact }) {
-    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, microseconds, course), exact });
+  drawPicture({ serial, settings, ring, step, course, exact }) {
+    this.pictureSteps.set(serial, step);
+    this.worker.postMessage({ type: 'picture', serial, settings, instant: instantOf(ring, step, course), exact });
   },
   // The worker draws one picture at a time to its end; the behaviour drops it when it comes.
   giveUpPicture() {},
   showPicture({ serial }) {
     this.area.replace(this.pictures.get(serial));
+    const step = this.pictureSteps.get(serial);
+    for (const asked of this.pictureSteps.keys()) {
+      if (asked <= serial) {
+        this.pictureSteps.delete(asked);
+      }
+    }
+    this.PaintBox1.dataset.pictures = Number(this.PaintBox1.dataset.pictures) + 1;
+    if (step === undefined) {
+      delete this.PaintBox1.dataset.instant;
+    } else {
+      this.PaintBox1.dataset.instant = step;
+    }
     this.worker.postMessage({ type: 'shown', serial });
   },
   startTimer({ timer, milliseconds }) {
@@ -466,7 +510,7 @@ async function start() {
   const language = pageLanguage(core);
   let worker;
   try {
-    worker = await startWorker(module);
+    worker = await startWorkers(module);
   } catch (error) {
     console.error(error);
     showStartFailure('noWorker', { language, texts: core.pageTexts(language).start });

@@ -18,7 +18,7 @@ export class DrawingRun {
   }
 
   // settings: the core's code, which the worker reads; instant: the experiment's
-  // { ring, microseconds, course } or undefined; described: the settings in words.
+  // { ring, step, course } or undefined; described: the settings in words.
   start(id, settings, instant, described, stepsPerSecond) {
     const run = { id, settings: described, stepsPerSecond, abandoned: false, steps: 0 };
     this.runs.set(id, run);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // Traces a run away from the page, so that the page never waits for the core.
+// The page starts one such worker that it talks to, and helpers beside it:
+// the lines of a complete picture are independent, so the worker and its
+// helpers trace a part of them each, and the worker joins the parts.
 //
 // The page sends:
-//   { type: 'init', module }                         the compiled core, once
+//   { type: 'init', module, helpers }                the compiled core and a port to each helper, once
 //   { type: 'start', run, settings, instant, stepsPerSecond } a new run; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                          the cancel rule: every remaining line takes one more step
 //   { type: 'picture', serial, settings, instant, exact } the complete picture at once, for lines that follow
@@ -12,7 +15,8 @@
 //   { type: 'svg', request, settings, markers, language } the framed picture as SVG, its words in the language
 //   { type: 'scale', scale }                         the screen's device pixels a pixel of the area
 // Settings cross as the core's settings code; an instant of the experiment as
-// { ring, microseconds, course }, absent for the still picture. The worker answers:
+// { ring, step, course } (the companion slider's step, its course by the core's code), absent for
+// the still picture. The worker answers:
 //   { type: 'ready' }
 //   { type: 'plotted', run, pixels, steps }          pixels: { area, device }, see below
 //   { type: 'finished', run, steps, cancelled }      after the run's last pixels
@@ -23,12 +27,24 @@
 // Pixels come as Uint32Arrays, px | py << 16 and the colour per pixel: `area` the
 // drawing area's own, `device` the same lines one device pixel wide at the scale
 // last set, in a layer of width x height device pixels.
-// Messages are handled in order, so a cancel always ends its run before a later start.
+// Messages are handled in order, each after the last has ended, so a cancel
+// always ends its run before a later start and a new scale waits for the
+// picture being joined.
 // The pace, the slice's budget and the tick are the core's.
+//
+// A helper gets { type: 'init', module, port } instead and answers on its port
+// only: for { type: 'part', settings, instant, exact, part, parts, scale } it
+// sends { type: 'part', part, words }, the part's lines with their pixels at
+// that scale, as the core's words.
 import { Core } from './core.js';
 
 let core = null;
 let run = null;
+// The ports to the helpers, and what waits for each one's part.
+let helpers = [];
+const partWanted = new Map();
+// The screen's device pixels a pixel of the area, at which the helpers draw too.
+let scale = 1;
 
 function post(message, pixels) {
   self.postMessage(message, pixels ? Object.values(pixels).map((words) => words.buffer) : []);
@@ -74,15 +90,46 @@ function cancel(message) {
 // The last complete picture drawn; its lines become the area's once the page shows it.
 let lastPicture = 0;
 
-function picture(message) {
-  const pixels = core.completePicture(message.settings, message.exact, message.instant);
+// A part of the picture from each helper, the first part traced here meanwhile.
+async function picture(message) {
+  const { settings, exact, instant } = message;
+  const parts = helpers.length + 1;
+  const traced = helpers.map(
+    (port, helper) =>
+      new Promise((resolve) => {
+        partWanted.set(helper + 1, resolve);
+        port.postMessage({ type: 'part', settings, exact, instant, part: helper + 1, parts, scale });
+      }),
+  );
+  core.beginParts(settings, exact, instant, parts);
+  for (const { part, words } of await Promise.all(traced)) {
+    core.addPart(part, words);
+  }
+  const pixels = core.joinParts();
   lastPicture = message.serial;
   post({ type: 'picture', serial: message.serial, pixels, exact: message.exact }, pixels);
+}
+
+function serveAsHelper(port) {
+  port.onmessage = ({ data }) => {
+    const words = core.tracePart(data.settings, data.exact, data.instant, data.part, data.parts, data.scale);
+    port.postMessage({ type: 'part', part: data.part, words }, [words.buffer]);
+  };
 }
 
 const handlers = {
   async init(message) {
     core = await Core.load(message.module);
+    if (message.port) {
+      serveAsHelper(message.port);
+    }
+    helpers = message.helpers ?? [];
+    for (const port of helpers) {
+      port.onmessage = ({ data }) => {
+        partWanted.get(data.part)(data);
+        partWanted.delete(data.part);
+      };
+    }
     post({ type: 'ready' });
   },
   start,
@@ -100,15 +147,20 @@ const handlers = {
     post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language, message.slotted) });
   },
   scale(message) {
+    scale = message.scale;
     const { device, width, height } = core.rescale(message.scale);
     post({ type: 'rescaled', scale: message.scale, pixels: { device }, width, height }, { device });
   },
 };
 
-self.onmessage = async (event) => {
-  try {
-    await handlers[event.data.type](event.data);
-  } catch (error) {
-    post({ type: 'failed', message: String(error?.stack ?? error) });
-  }
+let handled = Promise.resolve();
+
+self.onmessage = (event) => {
+  handled = handled.then(async () => {
+    try {
+      await handlers[event.data.type](event.data);
+    } catch (error) {
+      post({ type: 'failed', message: String(error?.stack ?? error) });
+    }
+  });
 };

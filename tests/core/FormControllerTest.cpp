@@ -432,10 +432,13 @@ TEST(FormController, ASliderShownWhilePlayingAndReportedBackChangesNothing)
     FormController form;
     form.Create();
     form.Operate(R::TimeCourse);
+    form.PictureDone(1, true);
     form.Operate(R::Play);
     form.TakeUpdate();
     for (int tick = 1; tick <= 10; ++tick) {
+        // The cursor moves once the picture of its instant is shown.
         form.TimerDue(Timer::Play);
+        form.PictureDone(tick + 1, true);
         const std::vector<ControlId> changed = form.TakeUpdate().controls;
         ASSERT_NE(std::find(changed.begin(), changed.end(), ScrollBar2), changed.end());
         const int shown = form.Controls()[ScrollBar2].value;
@@ -625,15 +628,18 @@ std::vector<Sequence> CompanionCases()
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Op(R::TimeSlider, 500)},
          {"shapes PaintBox2 1", Settle, Value{ScrollBar2, 500}}},
+        // The cursor moves with the picture of its instant.
         {"ThePlayButtonPlaysFromTheStart",
          openAndShown,
-         {Op(R::Play), Tick()},
-         {"start timer play 20 ms", Text{Button9, "Anhalten"}, "shapes PaintBox2 1", "start timer play 20 ms",
-          "draw preview picture 3 at 0.1 ms of aluminium", Settle, Shown(Image4), Shown(Image5), Value{ScrollBar2, 4}}},
+         {Op(R::Play), Tick(), Done(3)},
+         {"start timer play 20 ms", Text{Button9, "Anhalten"}, "start timer play 20 ms",
+          "draw preview picture 3 at 0.1 ms of aluminium", Settle, Shown(Image4), Shown(Image5), "show picture 3",
+          "shapes PaintBox2 1", Value{ScrollBar2, 4}}},
         {"PlayingStopsAtTheEnd",
-         {Op(R::TimeCourse), Op(R::TimeSlider, 998), Op(R::Play)},
-         {Tick()},
-         {"shapes PaintBox2 1", "stop timer play", Settle, Text{Button9, "Abspielen"}, Value{ScrollBar2, 1000}}},
+         {Op(R::TimeCourse), Op(R::TimeSlider, 998), Done(1), Done(2), Op(R::Play)},
+         {Tick(), Done(3)},
+         {"start timer play 20 ms", "draw preview picture 3 at 30.0 ms of aluminium", Settle, "show picture 3",
+          "shapes PaintBox2 1", "stop timer play", Text{Button9, "Abspielen"}, Value{ScrollBar2, 1000}}},
         {"PlayingAtTheEndStartsAgain",
          {Op(R::TimeCourse), Op(R::TimeSlider, 1000)},
          {Op(R::Play)},
@@ -644,7 +650,18 @@ std::vector<Sequence> CompanionCases()
          {Op(R::TimeSlider, 300)},
          {"stop timer play", "shapes PaintBox2 1", Settle, Shown(Image4), Shown(Image5), Text{Button9, "Abspielen"},
           Value{ScrollBar2, 300}}},
-        {"TheSliderSetByPlayingChangesNothing", {Op(R::TimeCourse), Op(R::Play), Tick()}, {Op(R::TimeSlider, 4)}, {}},
+        {"TheSliderSetByPlayingChangesNothing",
+         {Op(R::TimeCourse), Done(1), Op(R::Play), Tick(), Done(2)},
+         {Op(R::TimeSlider, 4)},
+         {}},
+        // The picture of 0.4 ms is still being drawn: the cursor waits for it,
+        // and the next instant, asked for as soon as it is there, makes up the
+        // ticks waited.
+        {"PlayingWaitsForThePictureOfItsInstant",
+         {Op(R::TimeCourse), Done(1), Settled(), Done(2), Op(R::Play), Tick()},
+         {Tick(), Tick(), Done(3)},
+         {"start timer play 20 ms", "start timer play 20 ms", "show picture 3", "shapes PaintBox2 1",
+          "start timer play 20 ms", "draw preview picture 4 at 0.5 ms of aluminium", Settle, Value{ScrollBar2, 4}}},
         {"TheMainWindowsSwitchingIsTheCourses",
          openAndShown,
          {Op(R::SwitchOff)},

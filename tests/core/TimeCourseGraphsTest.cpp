@@ -3,7 +3,7 @@
 // The graphs of a time course as shapes, and their description in words.
 #include "CaseName.h"
 
-#include "picture/CourseRange.h"
+#include "model/CourseRange.h"
 #include "picture/LabelWidth.h"
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseReadout.h"

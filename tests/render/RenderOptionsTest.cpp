@@ -119,6 +119,7 @@ struct ExperimentCase {
     RingMaterial ring;
     std::optional<double> seconds;
     PictureFormat format;
+    std::optional<int> step = std::nullopt;
 };
 
 void PrintTo(const ExperimentCase& c, std::ostream* os)
@@ -138,6 +139,7 @@ TEST_P(ExperimentArguments, GiveThisRingInstantAndFormat)
     if (c.seconds && request.options.time) {
         EXPECT_DOUBLE_EQ(*request.options.time, *c.seconds);
     }
+    EXPECT_EQ(request.options.step, c.step);
     EXPECT_EQ(request.options.format, c.format);
 }
 
@@ -164,7 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--ring", "slotted", "--dbdt", "small", "--time", "150.5", "--output", "o.pdf"},
                        RingMaterial::Slotted,
                        0.1505,
-                       PictureFormat::Pdf}),
+                       PictureFormat::Pdf},
+        ExperimentCase{"copper_at_the_slider_s_first_step",
+                       {"--ring", "copper", "--step", "0", "--output", "o.png"},
+                       RingMaterial::Copper,
+                       std::nullopt,
+                       PictureFormat::Png,
+                       0},
+        ExperimentCase{"slider_at_its_end",
+                       {"--step=1000", "--output", "o.png"},
+                       RingMaterial::Aluminium,
+                       std::nullopt,
+                       PictureFormat::Png,
+                       1000}),
     [](const testing::TestParamInfo<ExperimentCase>& row) { return std::string(row.param.name); });
 
 // The drive and the suspension of the experiment in time, as the experiment sees them.
@@ -308,6 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"time_comma", {"--time", "2,5", "--output", "o.png"}, "--time erlaubt eine Zahl"},
         RejectedCase{"time_twice", {"--time", "1", "--time", "1", "--output", "o.png"}, "--time ist mehrfach"},
         RejectedCase{"time_for_the_table", {"--time", "1", "--output", "o.csv"}, "--time gilt nicht für die Tabelle"},
+        RejectedCase{"step_beyond_the_slider", {"--step", "1001", "--output", "o.png"}, "--step erlaubt 0..1000"},
+        RejectedCase{"step_negative", {"--step", "-1", "--output", "o.png"}, "--step erlaubt"},
+        RejectedCase{"step_and_time", {"--step", "5", "--time", "0.5", "--output", "o.png"}, "--time und --step"},
+        RejectedCase{"step_for_the_table", {"--step", "5", "--output", "o.csv"}, "--step gilt nicht für die Tabelle"},
         RejectedCase{
             "scale_for_the_table", {"--scale", "2", "--output", "o.csv"}, "--scale gilt nicht für die Tabelle"},
         RejectedCase{"lines_only_for_the_table", {"--lines-only", "--output", "o.csv"}, "--lines-only gilt nicht"},

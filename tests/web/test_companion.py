@@ -16,9 +16,11 @@ from pagetest import HEIGHT, WIDTH, PageTest
 RENDER = os.environ["INDUKTAR_RENDER"]
 
 # The buttons of the ring, the switching, the drive and the suspension, the
-# slider's step, the renderer's words for all of them. At direct current with
-# the ring held the slider covers the beginning of the event: 0 ... 30 ms for
-# aluminium and copper at "groß", 0 ... 25 ms for the slotted ring.
+# slider's step, the renderer's words for all of them, the instant as a time or
+# as the same step. At direct current with the ring held the slider covers the
+# beginning of the event: 0 ... 30 ms for aluminium and copper at "groß",
+# 0 ... 25 ms for the slotted ring. The window's test holds its pictures of the
+# steps to the renderer's too.
 DIRECT, ALTERNATING, HELD, FREE = "RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18"
 INSTANTS = [
     ("RadioButton10", "RadioButton1", DIRECT, HELD, 62, ["--ring", "aluminium", "--switch", "on", "--time", "1.86"]),
@@ -27,6 +29,13 @@ INSTANTS = [
     ("RadioButton11", "RadioButton2", ALTERNATING, HELD, 237, ["--ring", "copper", "--drive", "ac", "--time", "47.4"]),
     ("RadioButton12", "RadioButton1", ALTERNATING, FREE, 500,
      ["--ring", "cold-aluminium", "--drive", "ac", "--ring-free", "--time", "1000"]),
+    ("RadioButton10", "RadioButton1", DIRECT, HELD, 19, ["--ring", "aluminium", "--switch", "on", "--step", "19"]),
+    ("RadioButton11", "RadioButton2", DIRECT, HELD, 40, ["--ring", "copper", "--switch", "off", "--step", "40"]),
+    ("RadioButton14", "RadioButton1", DIRECT, HELD, 300, ["--ring", "slotted", "--switch", "on", "--step", "300"]),
+    ("RadioButton13", "RadioButton2", DIRECT, HELD, 37, ["--ring", "superconducting", "--switch", "off", "--step", "37"]),
+    ("RadioButton12", "RadioButton1", DIRECT, HELD, 7, ["--ring", "cold-aluminium", "--switch", "on", "--step", "7"]),
+    ("RadioButton11", "RadioButton2", ALTERNATING, FREE, 333,
+     ["--ring", "copper", "--drive", "ac", "--ring-free", "--step", "333"]),
 ]
 
 

@@ -10,10 +10,10 @@
 #include "window/GraphsWidget.h"
 #include "window/Unit2.h"
 
-#include "drawing/InstantPicture.h"
+#include "drawing/InstantStep.h"
 #include "layout/WindowLayout.h"
+#include "model/CourseRange.h"
 #include "picture/CaptionedGraphs.h"
-#include "picture/CourseRange.h"
 #include "picture/TimeCourseGraphs.h"
 
 #include <QAction>
@@ -37,16 +37,17 @@ bool WaitUntilSettled(TForm1& form)
     return QTest::qWaitFor([&form] { return FormProbe(form).LinesSettled(); }, PatienceMilliseconds);
 }
 
-// The picture of the experiment at the slider's instant, as the renderer draws it.
+// The picture of the experiment at the slider's step, as the renderer draws it.
 QImage InstantPicture(TForm1& form, induktar::RingMaterial ring)
 {
     const induktar::SceneSettings settings = form.CurrentSettings();
+    const induktar::InstantStep step{ring, form.Form2->ScrollBar2->value()};
     const induktar::InductionExperiment experiment(induktar::ExperimentFrom(settings, ring));
     // The slider covers the beginning of the event, which the window shows first.
     const double shown = induktar::ShownDuration(induktar::ComputeTimeCourse(induktar::ExperimentFrom(settings, ring)),
                                                  induktar::CourseRange::Beginning);
     const double time = shown * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
-    return RenderDrawingArea(induktar::SetupOf(settings, induktar::Instant{ring, time}),
+    return RenderDrawingArea(induktar::SetupOf(settings, step),
                              induktar::MarkersAt(experiment, time, form.Convention()),
                              ring == induktar::RingMaterial::Slotted);
 }
@@ -86,6 +87,8 @@ private slots:
     }
 
     // Each instant's picture comes at once; the one the slider rests at is the exact one.
+    // The steps are those of the page's test against the renderer's --step,
+    // over the beginning of the event that the slider covers first.
     void drawingAreaFollowsTheInstant_data()
     {
         QTest::addColumn<QString>("ring");
@@ -95,6 +98,8 @@ private slots:
         QTest::newRow("copper switching off") << "RadioButton11" << 40 << true;
         QTest::newRow("superconducting at the end") << "RadioButton13" << 1000 << false;
         QTest::newRow("slotted") << "RadioButton14" << 300 << false;
+        QTest::newRow("superconducting switching off") << "RadioButton13" << 37 << true;
+        QTest::newRow("cold aluminium early") << "RadioButton12" << 7 << false;
     }
 
     void drawingAreaFollowsTheInstant()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
-#include "picture/CourseRange.h"
+#include "model/CourseRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +36,21 @@ double RoundedUp(double length)
     return std::ceil(length / step - 1e-9) * step;
 }
 
+// Whether the part shown is the whole course whatever the samples say: the
+// sine of alternating current never settles, and the ring set free swings
+// long after its current has gone.
+bool WholeShown(const InductionExperiment& experiment, CourseRange range)
+{
+    const ExperimentSettings& settings = experiment.Settings();
+    return range == CourseRange::Whole || settings.RingFree || settings.Drive == CoilDrive::Alternating;
+}
+
 } // namespace
 
 double ShownDuration(const TimeCourse& course, CourseRange range)
 {
     const double whole = course.experiment.Duration();
-    // The ring set free swings for the whole course, long after its current has gone.
-    if (range == CourseRange::Whole || course.samples.size() < 2 || course.experiment.Settings().RingFree) {
+    if (WholeShown(course.experiment, range) || course.samples.size() < 2) {
         return whole;
     }
     const bool current = course.peakCurrent != 0;
@@ -50,6 +58,12 @@ double ShownDuration(const TimeCourse& course, CourseRange range)
         current ? SettledAfter(course, std::abs(course.peakCurrent), [](const TimeSample& s) { return s.ringCurrent; })
                 : SettledAfter(course, 1.0, [](const TimeSample& s) { return s.coilCurrent; });
     return settled > 0 ? std::min(whole, RoundedUp(settled)) : whole;
+}
+
+double ShownDuration(const InductionExperiment& experiment, CourseRange range)
+{
+    return WholeShown(experiment, range) ? experiment.Duration()
+                                         : ShownDuration(ComputeTimeCourse(experiment.Settings()), range);
 }
 
 } // namespace induktar

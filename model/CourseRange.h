@@ -18,6 +18,11 @@ enum class CourseRange { Beginning, Whole };
 // tenth of its own), rounded up to a round step of the time axis: for
 // aluminium at "groß" the current is within a tenth after 25.6 ms, and the
 // graphs show 0 … 30 ms.
+// Under alternating current and for the ring set free, the whole course.
 double ShownDuration(const TimeCourse& course, CourseRange range);
+
+// The same from the experiment alone: with no course to sample where the
+// whole course is shown, else from the held ring's course in closed form.
+double ShownDuration(const InductionExperiment& experiment, CourseRange range);
 
 } // namespace induktar
