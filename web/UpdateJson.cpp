@@ -10,7 +10,6 @@
 
 #include "behaviour/FormController.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace induktar::web {
