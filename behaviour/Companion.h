@@ -38,6 +38,8 @@ public:
     std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
+    // The part of the course the graphs and the slider cover.
+    CourseRange Range() const { return range_; }
     // The ring, the drive and the suspension chosen last, kept while the
     // window is closed.
     RingMaterial Ring() const { return ring_; }

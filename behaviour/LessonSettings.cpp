@@ -77,9 +77,14 @@ std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& les
         steps.emplace_back(ControlRole::DriveFrequency,
                            static_cast<int>(std::lround(static_cast<double>(lesson.frequency) / FrequencyStep)));
         steps.emplace_back(lesson.ringFree ? ControlRole::RingHangsFree : ControlRole::RingHeld, 1);
-        // The slider's step nearest to the instant, counted over the whole course.
-        steps.emplace_back(ControlRole::TimeSlider,
-                           NearestStep(Experiment(lesson), CourseRange::Whole, lesson.time.value_or(0)));
+        // The slider covers the beginning of the course unless the instant
+        // lies beyond it; its step nearest to the instant over the part shown.
+        const InductionExperiment experiment = Experiment(lesson);
+        const double time = lesson.time.value_or(0);
+        const CourseRange range =
+            time <= ShownDuration(experiment, CourseRange::Beginning) ? CourseRange::Beginning : CourseRange::Whole;
+        steps.emplace_back(range == CourseRange::Whole ? ControlRole::RangeWhole : ControlRole::RangeBeginning, 1);
+        steps.emplace_back(ControlRole::TimeSlider, NearestStep(experiment, range, time));
     }
     return steps;
 }
@@ -98,7 +103,7 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.ringFree = companion.RingFree();
     lesson.timeCourse = companion.IsOpen();
     if (companion.IsOpen() && companion.Step() != 0) {
-        lesson.time = TimeOfStep(Experiment(lesson), CourseRange::Whole, companion.Step());
+        lesson.time = TimeOfStep(Experiment(lesson), companion.Range(), companion.Step());
     }
     return lesson;
 }

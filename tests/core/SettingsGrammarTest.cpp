@@ -355,19 +355,20 @@ TEST(LessonSettings, ReachTheControllerAndComeBack)
         controller.Operate(role, value);
     }
     EXPECT_TRUE(controller.TimeCourse().IsOpen());
-    EXPECT_EQ(controller.TimeCourse().Step(), 9); // 1.86 ms of 200 ms in steps of 0.2 ms
+    // The slider covers the beginning, 60 ms here, in steps of 0.06 ms: the
+    // instant lands on its step exactly.
+    EXPECT_EQ(controller.TimeCourse().Step(), 31);
     LessonSettings expected = lesson;
-    expected.time = 0.0018;
     const LessonSettings shown = LessonOf(controller);
     EXPECT_EQ(shown.scene, expected.scene);
     EXPECT_EQ(shown.ring, expected.ring);
     EXPECT_TRUE(shown.followLines);
     EXPECT_TRUE(shown.timeCourse);
     ASSERT_TRUE(shown.time.has_value());
-    EXPECT_DOUBLE_EQ(*shown.time, 0.0018);
+    EXPECT_NEAR(*shown.time, 0.00186, 1e-12);
     EXPECT_EQ(SettingsGrammar().AddressOf(shown),
               "start=ring&add&switch=off&dbdt=small&colour=two&position=60&language=de&lines-follow&time-course&"
-              "ring=copper&time=1.8");
+              "ring=copper&time=1.86");
 }
 
 // The drive, the frequency (on its slider's nearest step of 10 Hz) and the

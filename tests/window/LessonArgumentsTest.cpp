@@ -50,11 +50,12 @@ private slots:
         QTest::newRow("defaults") << std::vector<std::string>{"induktar"}
                                   << QStringList{"RadioButton3", "RadioButton1", "RadioButton6", "RadioButton5"} << 40
                                   << -1 << "language=de";
-        QTest::newRow("lesson") << std::vector<std::string>{"induktar",      "--start",    "ring", "--add",  "--colour",
-                                                            "two",           "--position", "60",   "--ring", "copper",
-                                                            "--time-course", "--time",     "1.86"}
-                                << QStringList{"RadioButton8", "CheckBox1", "RadioButton9", "RadioButton11"} << 60 << 19
-                                << "start=ring&add&colour=two&position=60&language=de&time-course&ring=copper&time=1.9";
+        QTest::newRow("lesson")
+            << std::vector<std::string>{"induktar",      "--start",    "ring", "--add",  "--colour",
+                                        "two",           "--position", "60",   "--ring", "copper",
+                                        "--time-course", "--time",     "1.86"}
+            << QStringList{"RadioButton8", "CheckBox1", "RadioButton9", "RadioButton11"} << 60 << 62
+            << "start=ring&add&colour=two&position=60&language=de&time-course&ring=copper&time=1.86";
         QTest::newRow("off small black reversed following")
             << std::vector<std::string>{"induktar",  "--switch=off",   "--dbdt",    "small",        "--black",
                                         "--reverse", "--lines-follow", "--current", "conventional", "--position",
