@@ -30,15 +30,16 @@ class OpenedAtAnAddress(unittest.TestCase):
             self.assertTrue(page.checked(name), name)
         self.assertEqual(page.js("return Number(document.getElementById('ScrollBar1').value)"), 60)
         self.assertFalse(page.hidden("Form2Frame"))
-        # The instant lands on the slider's step nearest to it: 0.1 ms a step.
-        self.assertEqual(page.js("return Number(document.getElementById('ScrollBar2').value)"), 19)
+        # The instant lands on the slider's step nearest to it; the slider covers
+        # the beginning, 0 ... 30 ms, at 0.03 ms a step.
+        self.assertEqual(page.js("return Number(document.getElementById('ScrollBar2').value)"), 62)
         self.assertTrue(page.hidden("AddressNote"))
         page.set_pace(0)
         page.draw()
         self.assertGreater(page.plotted(), 1000)
         # The address says what is shown, in the core's order and words.
         page.wait_for(lambda: fragment(page) != LESSON + "&time=1.86", 5, "the address did not follow")
-        self.assertEqual(fragment(page), "#start=ring&add&colour=two&position=60&time-course&ring=copper&time=1.9")
+        self.assertEqual(fragment(page), "#start=ring&add&colour=two&position=60&time-course&ring=copper&time=1.86")
 
     def test_sets_the_time_courses_drive_and_suspension(self):
         page = self.open("#time-course&drive=ac&frequency=63&ring-free")
