@@ -16,6 +16,7 @@
 
 #include "behaviour/FormController.h"
 #include "behaviour/SettingsGrammar.h"
+#include "behaviour/ShownScene.h"
 #include "drawing/FieldLineTracer.h"
 #include "drawing/InstantStep.h"
 #include "drawing/RunParts.h"
@@ -580,15 +581,8 @@ INDUKTAR_EXPORT void induktar_clear_lines()
 // was last cleared, its words in the language written to induktar_input.
 INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers, int slottedRing)
 {
-    induktar::SceneTexts texts;
-    texts.electromagnet = induktar::Translated(induktar::TranslationContext, texts.electromagnet, input);
-    const SceneSettings s = SettingsOfCode(settings);
-    induktar::SceneView view;
-    view.blackBackground = s.BlackBackground;
-    view.magnetPosition = s.MagnetPosition;
-    view.reversed = s.Reversed;
-    view.markers = static_cast<induktar::MarkerPair>(markers);
-    view.slottedRing = slottedRing != 0;
+    const induktar::Shapes scene = induktar::SceneOf(
+        SettingsOfCode(settings), static_cast<induktar::MarkerPair>(markers), slottedRing != 0, input);
     const induktar::TracedLines lines = plotted.Lines();
-    return Text(induktar::SvgPicture(induktar::Scene(view, texts), lines.Lines(), induktar::Frame(induktar::Black)));
+    return Text(induktar::SvgPicture(scene, lines.Lines(), induktar::Frame(induktar::Black)));
 }
