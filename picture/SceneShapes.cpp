@@ -175,11 +175,11 @@ Shapes RingSlot()
     return OutlinedShape(RingSlotBox, RingSlotFill, Black, false);
 }
 
-Shapes Frame(Color color)
+Shapes Frame()
 {
     Shapes shapes;
     for (const Box& edge : FrameEdges) {
-        shapes.push_back(FilledBox{edge, color});
+        shapes.push_back(FilledBox{edge, FrameColor});
     }
     return shapes;
 }

@@ -143,7 +143,8 @@ inline constexpr std::array<Box, 4> FrameEdges{{{0, 0, AreaWidth, 1},
                                                 {0, AreaHeight - 1, AreaWidth, 1},
                                                 {0, 0, 1, AreaHeight},
                                                 {AreaWidth - 1, 0, 1, AreaHeight}}};
-Shapes Frame(Color color);
+inline constexpr Color FrameColor = Black;
+Shapes Frame();
 
 // Everything beneath the lines, in the order the window stacks it, with the
 // electromagnet's caption given translated.

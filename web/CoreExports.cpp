@@ -584,5 +584,5 @@ INDUKTAR_EXPORT const char* induktar_svg(int settings, int markers, int slottedR
     const induktar::Shapes scene = induktar::SceneOf(
         SettingsOfCode(settings), static_cast<induktar::MarkerPair>(markers), slottedRing != 0, input);
     const induktar::TracedLines lines = plotted.Lines();
-    return Text(induktar::SvgPicture(scene, lines.Lines(), induktar::Frame(induktar::Black)));
+    return Text(induktar::SvgPicture(scene, lines.Lines(), induktar::Frame()));
 }

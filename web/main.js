@@ -20,7 +20,6 @@ import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
 import { packedStartTexts, showStartFailure } from './start-failure.js';
 
-const BlackColor = 0x000000;
 // The check marks that decide a run; the slider follows.
 const ControlsOfARun = ['RadioButton8', 'CheckBox1', 'RadioButton1', 'CheckBox2', 'RadioButton6',
   'RadioButton4', 'RadioButton9', 'CheckBox3'];
@@ -100,7 +99,7 @@ class Form1 {
       this[name] = element;
     }
     this.worker = worker;
-    this.area = new DrawingArea(this.PaintBox1);
+    this.area = new DrawingArea(this.PaintBox1, layout.drawingArea);
     this.run = new DrawingRun(worker, this.area, (id) => this.dispatch(() => core.runFinished(id)));
     // The complete pictures of "Linien mitführen" by serial, until shown or dropped,
     // and the companion slider's step each was asked for.
@@ -487,7 +486,7 @@ Form1.prototype.commands = {
     this.PictureBuffer = snapshot(this.form, this.area);
   },
   drawFrame() {
-    this.area.drawFrame(BlackColor);
+    this.area.drawFrame();
   },
   copyToClipboard() {
     copyToClipboard(this.PictureBuffer, this.texts, document.title);

@@ -131,7 +131,7 @@ void DrawingArea::ShowPicture(const QImage& layer, const std::vector<induktar::T
     layer_ = layer;
 }
 
-void DrawingArea::DrawFrame(induktar::Color color)
+void DrawingArea::DrawFrame()
 {
     FineLayer* fine = Fine();
     for (const induktar::Box& edge : induktar::FrameEdges) {
@@ -139,11 +139,11 @@ void DrawingArea::DrawFrame(induktar::Color color)
                            static_cast<int>(edge.height));
         for (int py = pixels.top(); py <= pixels.bottom(); ++py) {
             for (int px = pixels.left(); px <= pixels.right(); ++px) {
-                SetPixel(px, py, color);
+                SetPixel(px, py, induktar::FrameColor);
             }
         }
         if (fine != nullptr) {
-            fine->Fill(pixels, ToQRgb(color));
+            fine->Fill(pixels, ToQRgb(induktar::FrameColor));
         }
     }
     FlushUpdates();

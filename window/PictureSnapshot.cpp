@@ -80,6 +80,6 @@ QImage TForm1::FramedSnapshot()
     QPainter painter(&picture);
     const double scale = ContentScaling::Of(this);
     painter.setClipRegion(QTransform::fromScale(1 / scale, 1 / scale).map(UncoveredPart(PaintBox1)));
-    PaintShapes(painter, induktar::Frame(induktar::Black));
+    PaintShapes(painter, induktar::Frame());
     return picture;
 }

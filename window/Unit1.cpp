@@ -175,7 +175,7 @@ void TForm1::Carry(const induktar::Command& command)
                    [this](const c::StartTimer& what) { TimerFor(what.timer)->start(what.milliseconds); },
                    [this](const c::StopTimer& what) { TimerFor(what.timer)->stop(); },
                    [this](const c::TakeSnapshot&) { SnapshotInto(PictureBuffer); },
-                   [this](const c::DrawFrame&) { PaintBox1->DrawFrame(induktar::Black); },
+                   [this](const c::DrawFrame&) { PaintBox1->DrawFrame(); },
                    [this](const c::CopyToClipboard&) {
                        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
                            clipboard->setImage(PictureBuffer);
