@@ -7,7 +7,6 @@
 #include "window/CopiedNote.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
-#include "window/FormProbe.h"
 #include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
 #include "window/LessonLink.h"
@@ -295,9 +294,4 @@ void TForm1::closeEvent(QCloseEvent* event)
     formerPlace_.reset();
     Dispatch([this] { controller_.WindowClosed(); });
     event->accept();
-}
-
-bool FormProbe::LinesSettled() const
-{
-    return form_.controller_.LinesAtRest();
 }

@@ -144,8 +144,6 @@ public:
 
     // The selections a drawing run reads, as the controls have set them.
     induktar::SceneSettings CurrentSettings() const { return controller_.Settings(); }
-    // Sets the controls as a user would, so that their handlers run.
-    void ApplySettings(const induktar::SceneSettings& settings);
     // What the window shows, as the settings of a link or a command line.
     induktar::LessonSettings Lesson() const { return induktar::LessonOf(controller_); }
 

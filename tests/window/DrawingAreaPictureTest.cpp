@@ -29,7 +29,7 @@ QImage Beneath(const SceneSettings& settings)
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
-    form.ApplySettings(settings);
+    FormProbe(form).ApplySettings(settings);
     form.UpdateCurrentMarkers();
     return form.SnapshotDrawingArea();
 }
@@ -132,7 +132,7 @@ private slots:
         TForm1 form;
         form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
-        form.ApplySettings(settings);
+        FormProbe(form).ApplySettings(settings);
         form.SetConvention(convention);
         form.SetStepsPerSecond(0);
         form.Button1->click();
@@ -192,7 +192,7 @@ private slots:
         TForm1 form;
         form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
-        form.ApplySettings(settings);
+        FormProbe(form).ApplySettings(settings);
         form.UpdateCurrentMarkers();
         const QImage shapes = ShapesPicture(780, 640, form.CurrentScene(), 1);
         QCOMPARE(shapes.convertToFormat(QImage::Format_RGB32),
