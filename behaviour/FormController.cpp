@@ -4,6 +4,7 @@
 
 #include "drawing/RunPace.h"
 #include "layout/WindowLayout.h"
+#include "picture/SceneShapes.h"
 
 #include <algorithm>
 #include <utility>
@@ -484,8 +485,9 @@ LiveState FormController::Live() const
 
 void FormController::ShowPoleLabels()
 {
-    controls_.SetText(ControlId::Label1, settings_.Reversed ? "S" : "N");
-    controls_.SetText(ControlId::Label2, settings_.Reversed ? "N" : "S");
+    const PoleWords poles = PolesOf(settings_.Reversed);
+    controls_.SetText(ControlId::Label1, std::string(poles.left));
+    controls_.SetText(ControlId::Label2, std::string(poles.right));
 }
 
 void FormController::ShowBackground()

@@ -44,7 +44,7 @@ void ChooseSlowestSetting(TForm1& form)
     slowest.AddFields = true;
     slowest.SwitchOn = false;
     slowest.MagnetPosition = 100;
-    form.ApplySettings(slowest);
+    FormProbe(form).ApplySettings(slowest);
     form.Button8->click();
     form.Form2->RadioButton13->click();
 }

@@ -231,7 +231,7 @@ bool MeasureDrag(EventTimingApplication& app, TForm1& form)
     induktar::SceneSettings slowest;
     slowest.AddFields = true;
     slowest.SwitchOn = false;
-    form.ApplySettings(slowest);
+    FormProbe(form).ApplySettings(slowest);
     form.ScrollBar1->setValue(0);
     form.CheckBox4->setChecked(true);
     ShownPictures shown(form);

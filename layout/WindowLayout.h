@@ -34,6 +34,8 @@ inline constexpr Color CoilColor = 0xC0C0C0; // silver
 inline constexpr Color BevelLight = White;
 inline constexpr Color BevelShadow = 0xA0A0A0;
 inline constexpr Color CaptionColor = White;
+// A button's face, as the window's style paints it and the page's pictures of the window repeat it.
+inline constexpr Color ButtonFace = 0xEFEFEF;
 
 // The original face was "MS Sans Serif"; Liberation Sans is the free face with
 // the closest metrics.
@@ -132,6 +134,9 @@ inline constexpr std::string_view CompanionContext = "TForm2";
 inline constexpr std::string_view CompanionCaption = QT_TRANSLATE_NOOP("TForm2", "Zeitverlauf");
 inline constexpr int CompanionWidth = 896;
 inline constexpr int CompanionHeight = 641;
+// The title bar the page draws above the companion's content, where no window
+// manager draws one: its height in the window's pixels.
+inline constexpr int PageTitleBarHeight = 24;
 // The frequency's slider goes in steps of 10 Hz, 10 .. 1000 Hz.
 inline constexpr int FrequencyStep = 10; // Hz
 

@@ -67,10 +67,10 @@ double PartLeft(int base, int magnetPosition)
     return MagnetLeft(base, magnetPosition) - AreaInWindow;
 }
 
-void Caption(Shapes& shapes, Box box, Color background, const std::string& text, int pixelSize, bool bold)
+void Caption(Shapes& shapes, Box box, Color background, std::string_view text, int pixelSize, bool bold)
 {
     shapes.push_back(FilledBox{box, background});
-    shapes.push_back(Label{box, text, pixelSize, bold, White});
+    shapes.push_back(Label{box, std::string(text), pixelSize, bold, White});
 }
 
 // One circle of a marker in a 12-pixel cell. The radii and the cross's width are
@@ -143,17 +143,16 @@ Shapes Backdrop(bool blackBackground)
     });
 }
 
-Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts)
+Shapes Electromagnet(int magnetPosition, bool reversed, std::string_view caption)
 {
     constexpr int PartsTop = 268; // the core's top edge in the area
     constexpr int PoleSize = 32;
     constexpr int CaptionSize = 13;
     Shapes shapes = OutlinedShape({PartLeft(386, magnetPosition), PartsTop, 383, 104}, CoreGrey, Black, false);
-    const std::string& left = reversed ? texts.south : texts.north;
-    const std::string& right = reversed ? texts.north : texts.south;
-    Caption(shapes, {PartLeft(416, magnetPosition), 304, 26, 37}, FormGrey, left, PoleSize, true);
-    Caption(shapes, {PartLeft(720, magnetPosition), 304, 23, 37}, FormGrey, right, PoleSize, true);
-    Caption(shapes, {PartLeft(416, magnetPosition), 352, 87, 16}, CoreGrey, texts.electromagnet, CaptionSize, false);
+    const PoleWords poles = PolesOf(reversed);
+    Caption(shapes, {PartLeft(416, magnetPosition), 304, 26, 37}, FormGrey, poles.left, PoleSize, true);
+    Caption(shapes, {PartLeft(720, magnetPosition), 304, 23, 37}, FormGrey, poles.right, PoleSize, true);
+    Caption(shapes, {PartLeft(416, magnetPosition), 352, 87, 16}, CoreGrey, caption, CaptionSize, false);
     const Box coil{PartLeft(520, magnetPosition), 248, 129, 144};
     // The windings lie over the coil within the same outline.
     Append(shapes, OutlinedShape(coil, CoilSilver, Black, true));
@@ -176,15 +175,16 @@ Shapes RingSlot()
     return OutlinedShape(RingSlotBox, RingSlotFill, Black, false);
 }
 
-Shapes Frame(Color color)
+Shapes Frame()
 {
-    constexpr int Right = AreaWidth - 1;
-    constexpr int Bottom = AreaHeight - 1;
-    return Boxes({Pixels(0, Right, 0, 0, color), Pixels(0, Right, Bottom, Bottom, color),
-                  Pixels(0, 0, 0, Bottom, color), Pixels(Right, Right, 0, Bottom, color)});
+    Shapes shapes;
+    for (const Box& edge : FrameEdges) {
+        shapes.push_back(FilledBox{edge, FrameColor});
+    }
+    return shapes;
 }
 
-Shapes Scene(const SceneView& view, const SceneTexts& texts)
+Shapes Scene(const SceneView& view, std::string_view caption)
 {
     // The markers lie exactly on the fill of the caps.
     constexpr double MarkerLeft = 236;
@@ -194,7 +194,7 @@ Shapes Scene(const SceneView& view, const SceneTexts& texts)
     if (view.slottedRing) {
         Append(shapes, RingSlot());
     }
-    Append(shapes, Electromagnet(view.magnetPosition, view.reversed, texts));
+    Append(shapes, Electromagnet(view.magnetPosition, view.reversed, caption));
     if (view.markers != MarkerPair::None) {
         const bool topCross = view.markers == MarkerPair::CrossOnTop;
         Append(shapes, Marker(topCross ? MarkerSymbol::Cross : MarkerSymbol::Dot, MarkerLeft, TopMarker));

@@ -4,9 +4,12 @@
 
 #include "drawing/Color.h"
 #include "model/CurrentMarkers.h"
+#include "model/SceneGeometry.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -92,12 +95,18 @@ struct SceneView {
     bool slottedRing = false; // the experiment in time shows the ring that is cut through
 };
 
-// The words on the electromagnet, given by the caller so that they can be translated.
-struct SceneTexts {
-    std::string north = "N";
-    std::string south = "S";
-    std::string electromagnet = "Elektromagnet";
+// The big letters on the electromagnet's ends, left and right: reversed
+// polarity swaps them. The drawn scene and the window's labels both show these.
+struct PoleWords {
+    std::string_view left;
+    std::string_view right;
 };
+constexpr PoleWords PolesOf(bool reversed)
+{
+    constexpr std::string_view North = "N";
+    constexpr std::string_view South = "S";
+    return reversed ? PoleWords{South, North} : PoleWords{North, South};
+}
 
 // A rectangle with a one-pixel outline, filled or not, with or without the
 // coil's windings: one-pixel lines every 8 pixels, the first 4 pixels in from
@@ -109,8 +118,8 @@ Shapes OutlinedShape(const Box& box, std::optional<Color> fill, Color outline, b
 Shapes Backdrop(bool blackBackground);
 
 // Core, pole labels, caption and coil with its windings, placed by the slider
-// position; reversed polarity swaps the pole labels.
-Shapes Electromagnet(int magnetPosition, bool reversed, const SceneTexts& texts);
+// position; the caption is given translated by the caller.
+Shapes Electromagnet(int magnetPosition, bool reversed, std::string_view caption);
 
 enum class MarkerSymbol { Dot, Cross };
 inline constexpr int MarkerWidth = 29;
@@ -128,10 +137,17 @@ inline constexpr Box RingSlotBox{235, 315, 31, 10};
 inline constexpr Color RingSlotFill = 0x404040;
 Shapes RingSlot();
 
-// The one-pixel frame round the edge of the drawing area.
-Shapes Frame(Color color);
+// The one-pixel frame round the edge of the drawing area, "Zwischenablage"'s
+// on the screen and every framed picture's: top, bottom, left and right edge.
+inline constexpr std::array<Box, 4> FrameEdges{{{0, 0, AreaWidth, 1},
+                                                {0, AreaHeight - 1, AreaWidth, 1},
+                                                {0, 0, 1, AreaHeight},
+                                                {AreaWidth - 1, 0, 1, AreaHeight}}};
+inline constexpr Color FrameColor = Black;
+Shapes Frame();
 
-// Everything beneath the lines, in the order the window stacks it.
-Shapes Scene(const SceneView& view, const SceneTexts& texts);
+// Everything beneath the lines, in the order the window stacks it, with the
+// electromagnet's caption given translated.
+Shapes Scene(const SceneView& view, std::string_view caption);
 
 } // namespace induktar

@@ -3,6 +3,7 @@
 #include "translations/Translations.h"
 
 #include "texts/LanguageChoice.h"
+#include "translations/CoreText.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -19,11 +20,6 @@ namespace {
 
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString TextsPrefix = QStringLiteral("induktar_");
-
-QString FromCore(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<std::string> ToCore(const QStringList& texts)
 {
@@ -44,7 +40,7 @@ std::vector<QPointer<QTranslator>>& Installed()
 
 QString& InstalledCode()
 {
-    static QString language = FromCore(induktar::SourceLanguage);
+    static QString language = CoreText(induktar::SourceLanguage);
     return language;
 }
 
@@ -60,7 +56,7 @@ void Install(std::unique_ptr<QTranslator> translator)
 
 QStringList SpokenLanguages()
 {
-    QStringList languages{FromCore(induktar::SourceLanguage)};
+    QStringList languages{CoreText(induktar::SourceLanguage)};
     const QStringList files = QDir(TranslationFolder).entryList({TextsPrefix + "*.qm"}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         languages << file.mid(TextsPrefix.size()).chopped(3);

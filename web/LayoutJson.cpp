@@ -5,7 +5,9 @@
 #include "web/JsonText.h"
 
 #include "layout/WindowLayout.h"
+#include "model/SceneGeometry.h"
 #include "model/SceneSettings.h"
+#include "picture/SceneShapes.h"
 #include "texts/Translation.h"
 
 #include <cstdio>
@@ -123,6 +125,23 @@ void Control(std::string& out, const ControlLayout& c, std::string_view context,
     out += '}';
 }
 
+// The drawing area's size and the one-pixel frame "Zwischenablage" draws round its edge.
+void DrawingAreaFacts(std::string& out)
+{
+    Key(out, "drawingArea");
+    out += "{\"width\":" + std::to_string(AreaWidth) + ",\"height\":" + std::to_string(AreaHeight) + ",";
+    Key(out, "frameColor");
+    Colour(out, FrameColor);
+    out += ",\"frame\":[";
+    for (std::size_t i = 0; i < FrameEdges.size(); ++i) {
+        const Box& edge = FrameEdges[i];
+        out += (i > 0 ? ",[" : "[") + std::to_string(static_cast<int>(edge.left)) + "," +
+               std::to_string(static_cast<int>(edge.top)) + "," + std::to_string(static_cast<int>(edge.width)) + "," +
+               std::to_string(static_cast<int>(edge.height)) + "]";
+    }
+    out += "]}";
+}
+
 } // namespace
 
 std::string LayoutJson(const WindowTable& window, std::string_view language)
@@ -149,6 +168,11 @@ std::string LayoutJson(const WindowTable& window, std::string_view language)
     Key(out, "fontFamily");
     Quoted(out, FontFamily);
     out += ",\"fontPixels\":" + std::to_string(FormFontPixels) + ",\"polePixels\":" + std::to_string(PoleFontPixels);
+    out += ',';
+    Key(out, "buttonFace");
+    Colour(out, ButtonFace);
+    out += ",\"titleBar\":" + std::to_string(PageTitleBarHeight) + ",";
+    DrawingAreaFacts(out);
     out += ",\"controls\":[";
     bool first = true;
     for (const ControlLayout& c : window.controls) {

@@ -11,8 +11,6 @@ import { buildWindow, setCaptions } from './layout.js';
 import { copyToClipboard, download, downloadSvg, downloadText } from './picture-actions.js';
 import { paintShapes } from './shapes.js';
 
-// The title bar's height, in the window's pixels.
-const TitleBarHeight = 24;
 
 export class CompanionWindow {
   // onClose(): the user closed the window; onPrint(svgText): print the graphs.
@@ -24,6 +22,7 @@ export class CompanionWindow {
     this.frame.id = `${layout.name}Frame`;
     this.frame.className = 'companion';
     this.frame.hidden = true;
+    this.frame.style.setProperty('--title-bar', `${layout.titleBar}px`);
     this.frame.setAttribute('aria-labelledby', `${layout.name}Title`);
     const bar = document.createElement('div');
     bar.className = 'titlebar';
@@ -51,7 +50,7 @@ export class CompanionWindow {
   }
 
   get height() {
-    return this.layout.height + TitleBarHeight;
+    return this.layout.height + this.layout.titleBar;
   }
 
   shown() {

@@ -44,67 +44,74 @@ export class Core {
     this.exports = instance.exports;
     this.exports._initialize?.();
     // The core's names of its values, in their order: { commandKinds, conventions, runStates, liveStates }.
-    this.names = JSON.parse(this.text(this.exports.induktar_names()));
+    this.names = JSON.parse(this.take(this.exports.induktar_names()));
   }
 
   static async load(module) {
     return new Core(await WebAssembly.instantiate(module, importsFor(module)));
   }
 
-  text(pointer) {
+  // A text the module handed over, its own allocation: read, then freed.
+  take(pointer) {
     const bytes = new Uint8Array(this.exports.memory.buffer, pointer);
-    return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+    const text = new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+    this.exports.induktar_free(pointer);
+    return text;
   }
 
-  // Hands the module a text; the next call that takes text reads it.
-  input(text) {
+  // Calls `use` with a text in the module's memory, as pointer and length, and frees it after.
+  withText(text, use) {
     const bytes = new TextEncoder().encode(text);
-    const at = this.exports.induktar_input(bytes.length);
+    const at = this.exports.induktar_alloc(bytes.length);
     new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
+    try {
+      return use(at, bytes.length);
+    } finally {
+      this.exports.induktar_free(at);
+    }
+  }
+
+  // What the export `name` returns for a text and the further arguments, as a text.
+  textOf(name, text, ...args) {
+    return this.withText(text, (at, length) => this.take(this.exports[name](at, length, ...args)));
   }
 
   // The window's layout with its captions in the language.
   layout(language) {
-    this.input(language);
-    return JSON.parse(this.text(this.exports.induktar_layout_json()));
+    return JSON.parse(this.textOf('induktar_layout_json', language));
   }
 
   // The companion window "Zeitverlauf", as layout() gives the main window.
   companionLayout(language) {
-    this.input(language);
-    return JSON.parse(this.text(this.exports.induktar_companion_layout_json()));
+    return JSON.parse(this.textOf('induktar_companion_layout_json', language));
   }
 
   // Every text of the page besides the captions, in the language:
   // { texts: { key: text }, start: { key: text }, info, languages: [{ code, name }] }.
   pageTexts(language) {
-    this.input(language);
-    return JSON.parse(this.text(this.exports.induktar_page_texts()));
+    return JSON.parse(this.textOf('induktar_page_texts', language));
   }
 
   // The language the program speaks for the reader's languages, most preferred first: the desktop's rule.
   chooseLanguage(preferred) {
-    this.input(preferred.join('\0'));
-    return this.text(this.exports.induktar_choose_language());
+    return this.textOf('induktar_choose_language', preferred.join('\0'));
   }
 
   // The file of a picture with words in a language.
   pictureIn(picture, language) {
-    this.input(`${picture}\0${language}`);
-    return this.text(this.exports.induktar_picture_in());
+    return this.textOf('induktar_picture_in', `${picture}\0${language}`);
   }
 
   // What a shape control or a picture of the scene shows, in its own coordinates: [{ kind, color, ... }], see shapes.js.
   controlShapes(name) {
-    this.input(name);
-    return JSON.parse(this.text(this.exports.induktar_control_shapes()));
+    return JSON.parse(this.textOf('induktar_control_shapes', name));
   }
 
   // ---- The window's behaviour (the page's main thread).
 
   createForm(language, convention) {
-    this.input(language);
-    this.exports.induktar_form_create(this.names.conventions.indexOf(convention));
+    const index = this.names.conventions.indexOf(convention);
+    this.withText(language, (at, length) => this.exports.induktar_form_create(at, length, index));
   }
 
   operate(role, value) {
@@ -122,18 +129,17 @@ export class Core {
   // The companion's graphs with the cursor and their caption as SVG, and its
   // time course as a table with the caption.
   companionSvg() {
-    return this.text(this.exports.induktar_companion_svg());
+    return this.take(this.exports.induktar_companion_svg());
   }
 
   // The same graphs to paint: { width, height, shapes }.
   companionPicture() {
-    return JSON.parse(this.text(this.exports.induktar_companion_picture()));
+    return JSON.parse(this.take(this.exports.induktar_companion_picture()));
   }
 
   // The name to offer for a file of the course: what it holds, ring and switching.
   companionFileName(extension) {
-    this.input(extension);
-    return this.text(this.exports.induktar_companion_file_name());
+    return this.textOf('induktar_companion_file_name', extension);
   }
 
   // Pixels a unit of the graphs saved or copied as a picture.
@@ -142,7 +148,7 @@ export class Core {
   }
 
   companionCsv() {
-    return this.text(this.exports.induktar_companion_csv());
+    return this.take(this.exports.induktar_companion_csv());
   }
 
   runFinished(run) {
@@ -158,8 +164,7 @@ export class Core {
   }
 
   chooseLanguageOfForm(language) {
-    this.input(language);
-    this.exports.induktar_choose_language_of_form();
+    this.withText(language, (at, length) => this.exports.induktar_choose_language_of_form(at, length));
   }
 
   setStepsPerSecond(stepsPerSecond) {
@@ -173,7 +178,7 @@ export class Core {
   // What the behaviour asks the page to do, oldest first, and the controls whose state changed:
   // { commands: [{ kind, ... }], controls: [{ control, visible, checked, value, left, description, text? }] }.
   takeUpdate() {
-    return JSON.parse(this.text(this.exports.induktar_take_update()));
+    return JSON.parse(this.take(this.exports.induktar_take_update()));
   }
 
   runState() {
@@ -201,14 +206,12 @@ export class Core {
   // { operations: [[role, value]], convention: index of names.conventions or -1, language, note }, the
   // note saying in `language` (or the address's) what was left out.
   addressLesson(fragment, language) {
-    this.input(`${fragment}\0${language}`);
-    return JSON.parse(this.text(this.exports.induktar_address_lesson()));
+    return JSON.parse(this.textOf('induktar_address_lesson', `${fragment}\0${language}`));
   }
 
   // What the window shows as an address's fragment, with the language where `withLanguage`.
   formAddress(withLanguage) {
-    this.input(withLanguage ? '1' : '0');
-    return this.text(this.exports.induktar_form_address());
+    return this.take(this.exports.induktar_form_address(withLanguage ? 1 : 0));
   }
 
   // Whether the scene shows the cut of the slotted ring.
@@ -218,7 +221,7 @@ export class Core {
 
   // A settings code in words: { ring, addFields, switchOn, reversed, largeDbDt, colorMode, black, position }.
   settingsOf(code) {
-    return JSON.parse(this.text(this.exports.induktar_settings_json(code)));
+    return JSON.parse(this.take(this.exports.induktar_settings_json(code)));
   }
 
   // ---- Tracing (the worker).
@@ -300,8 +303,7 @@ export class Core {
 
   // The framed picture as SVG: the scene as shown, its words in the language, and the lines since the last clear.
   svg(settings, markers, language, slotted) {
-    this.input(language);
-    return this.text(this.exports.induktar_svg(settings, markers, slotted ? 1 : 0));
+    return this.textOf('induktar_svg', language, settings, markers, slotted ? 1 : 0);
   }
 
   running() {

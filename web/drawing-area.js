@@ -4,14 +4,18 @@
 // lines stay in the layer until the area is cleared; clearing lets the scene,
 // the electromagnet and the markers beneath show again.
 //
-// The layer is kept twice: as the area's own 780 x 640 pixels, from which the
+// The layer is kept twice: as the area's own pixels, from which the
 // pictures for the clipboard and the files are taken, and on the screen at
 // its resolution, `scale` device pixels a pixel, where the core draws the
 // same lines one device pixel wide.
 
 const Opaque = 0xff000000;
-const AreaWidth = 780;
-const AreaHeight = 640;
+
+// The core's colour "#rrggbb" as a layer's word 0x00BBGGRR.
+function colourWord(hex) {
+  const rgb = parseInt(hex.slice(1), 16);
+  return ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >>> 16);
+}
 
 // Pixels as the worker sends them into a layer of words 0xAABBGGRR (little-endian RGBA):
 // px | py << 16 and the colour 0x00BBGGRR, two words a pixel.
@@ -86,9 +90,11 @@ class PixelLayer {
 }
 
 export class DrawingArea {
-  constructor(canvas) {
+  // geometry: the layout's drawingArea, { width, height, frame: edges [left, top, width, height], frameColor }.
+  constructor(canvas, geometry) {
     this.canvas = canvas;
-    this.area = new Uint32Array(AreaWidth * AreaHeight);
+    this.geometry = geometry;
+    this.area = new Uint32Array(geometry.width * geometry.height);
     this.screen = new PixelLayer(canvas);
     this.scale = 1;
     // "Zwischenablage" framed the lines; the frame stays until the area is cleared.
@@ -97,23 +103,23 @@ export class DrawingArea {
   }
 
   get width() {
-    return AreaWidth;
+    return this.geometry.width;
   }
 
   get height() {
-    return AreaHeight;
+    return this.geometry.height;
   }
 
   // pixels: { area, device } as the worker sends them. The screen catches up at the next frame.
   plot({ area, device }) {
-    plotInto(this.area, AreaWidth, area);
+    plotInto(this.area, this.width, area);
     this.screen.plot(device);
     this.frameRequest ||= requestAnimationFrame(() => this.flush());
   }
 
   // One pixel of the area, on the screen as the block of device pixels it covers.
   set(px, py, color) {
-    this.area[py * AreaWidth + px] = (Opaque | color) >>> 0;
+    this.area[py * this.width + px] = (Opaque | color) >>> 0;
     const left = Math.floor(px * this.scale);
     const top = Math.floor(py * this.scale);
     const right = Math.max(left + 1, Math.floor((px + 1) * this.scale));
@@ -153,24 +159,21 @@ export class DrawingArea {
     this.screen = new PixelLayer(this.canvas);
     this.screen.plot(device);
     if (this.framed) {
-      this.drawFrame(this.frameColor);
+      this.drawFrame();
     }
     this.flush();
   }
 
   // The one-pixel frame round the edge of the area.
-  drawFrame(color) {
+  drawFrame() {
     this.framed = true;
-    this.frameColor = color;
-    const right = AreaWidth - 1;
-    const bottom = AreaHeight - 1;
-    for (let px = 0; px <= right; ++px) {
-      this.set(px, 0, color);
-      this.set(px, bottom, color);
-    }
-    for (let py = 0; py <= bottom; ++py) {
-      this.set(0, py, color);
-      this.set(right, py, color);
+    const color = colourWord(this.geometry.frameColor);
+    for (const [left, top, width, height] of this.geometry.frame) {
+      for (let py = top; py < top + height; ++py) {
+        for (let px = left; px < left + width; ++px) {
+          this.set(px, py, color);
+        }
+      }
     }
     this.flush();
   }
@@ -178,9 +181,9 @@ export class DrawingArea {
   // The area's own pixels as a canvas of its size, for the pictures taken from it.
   areaCanvas() {
     const canvas = document.createElement('canvas');
-    canvas.width = AreaWidth;
-    canvas.height = AreaHeight;
-    const image = new ImageData(new Uint8ClampedArray(this.area.buffer.slice(0)), AreaWidth, AreaHeight);
+    canvas.width = this.width;
+    canvas.height = this.height;
+    const image = new ImageData(new Uint8ClampedArray(this.area.buffer.slice(0)), this.width, this.height);
     canvas.getContext('2d').putImageData(image, 0, 0);
     return canvas;
   }

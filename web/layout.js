@@ -119,6 +119,7 @@ export function buildWindow(layout, form, assets) {
   form.style.color = layout.captionColor;
   form.style.setProperty('--bevel-light', layout.bevelLight);
   form.style.setProperty('--bevel-shadow', layout.bevelShadow);
+  form.style.setProperty('--button-face', layout.buttonFace);
   form.style.setProperty('--font-pixels', `${layout.fontPixels}px`);
   form.style.setProperty('--pole-pixels', `${layout.polePixels}px`);
   form.style.fontFamily = `"${layout.fontFamily}", sans-serif`;

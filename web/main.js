@@ -15,15 +15,11 @@ import { showMessage } from './messages.js';
 import { copyToClipboard, download, downloadSvg } from './picture-actions.js';
 import { storedPreference, storePreference } from './preferences.js';
 import { PicturePrinting } from './printing.js';
+import { PageProbe } from './probe.js';
 import { DrawingRun } from './run.js';
 import { fitToViewport } from './scale.js';
 import { snapshot } from './snapshot.js';
 import { packedStartTexts, showStartFailure } from './start-failure.js';
-
-const BlackColor = 0x000000;
-// The check marks that decide a run; the slider follows.
-const ControlsOfARun = ['RadioButton8', 'CheckBox1', 'RadioButton1', 'CheckBox2', 'RadioButton6',
-  'RadioButton4', 'RadioButton9', 'CheckBox3'];
 
 // The picture with words in a language, where the page has it, else the original.
 function assetsIn(core, language) {
@@ -100,7 +96,7 @@ class Form1 {
       this[name] = element;
     }
     this.worker = worker;
-    this.area = new DrawingArea(this.PaintBox1);
+    this.area = new DrawingArea(this.PaintBox1, layout.drawingArea);
     this.run = new DrawingRun(worker, this.area, (id) => this.dispatch(() => core.runFinished(id)));
     // The complete pictures of "Linien mitführen" by serial, until shown or dropped,
     // and the companion slider's step each was asked for.
@@ -197,16 +193,6 @@ class Form1 {
 
   checked(name) {
     return this[name].querySelector('input').checked;
-  }
-
-  // The check marks and the slider as they stand, for whoever watches the page.
-  CurrentControls() {
-    const controls = {};
-    for (const name of ControlsOfARun) {
-      controls[name] = this.checked(name);
-    }
-    controls.ScrollBar1 = Number(this.ScrollBar1.value);
-    return controls;
   }
 
   // Tells the behaviour what happened, carries out its commands and shows the
@@ -324,16 +310,6 @@ class Form1 {
         shortcuts[key]();
       }
     });
-    // Tests set data-steps-per-second on the drawing area; 0 draws at full speed.
-    new MutationObserver(() => this.core.setStepsPerSecond(this.StepsPerSecond())).observe(this.PaintBox1, {
-      attributes: true,
-      attributeFilter: ['data-steps-per-second'],
-    });
-  }
-
-  StepsPerSecond() {
-    const chosen = this.PaintBox1.dataset.stepsPerSecond;
-    return chosen === undefined ? this.core.stepsPerSecond() : Number(chosen);
   }
 
   // The screen shows `scale` device pixels a pixel of the window: the scene at
@@ -346,7 +322,7 @@ class Form1 {
     }
   }
 
-  // What the worker sends besides a run's pixels; the steps the current run has taken, for whoever watches the page.
+  // What the worker sends besides a run's pixels.
   Progress(message) {
     if (message.type === 'failed') {
       this.Failed(message.message);
@@ -359,8 +335,6 @@ class Form1 {
       this.pictures.set(message.serial, message.pixels);
       this.dispatch(() => this.core.pictureDone(message.serial, true));
       this.pictures.delete(message.serial);
-    } else if (message.run !== undefined && message.run === this.run.current?.id) {
-      this.PaintBox1.dataset.steps = message.steps;
     }
   }
 
@@ -440,8 +414,7 @@ Form1.prototype.commands = {
     this.area.clear();
   },
   startRun({ run, settings, ring, step, course, stepsPerSecond }) {
-    this.run.start(run, settings, instantOf(ring, step, course), this.core.settingsOf(settings), stepsPerSecond);
-    this.PaintBox1.dataset.steps = 0;
+    this.run.start(run, settings, instantOf(ring, step, course), stepsPerSecond);
   },
   cancelRun({ run }) {
     this.run.cancel(run);
@@ -487,7 +460,7 @@ Form1.prototype.commands = {
     this.PictureBuffer = snapshot(this.form, this.area);
   },
   drawFrame() {
-    this.area.drawFrame(BlackColor);
+    this.area.drawFrame();
   },
   copyToClipboard() {
     copyToClipboard(this.PictureBuffer, this.texts, document.title);
@@ -525,6 +498,7 @@ async function start() {
   form.address = new PageAddress(form);
   form.address.open();
   window.induktar = form;
+  window.induktarProbe = new PageProbe(form);
 }
 
 start().catch((error) => {

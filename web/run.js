@@ -18,9 +18,9 @@ export class DrawingRun {
   }
 
   // settings: the core's code, which the worker reads; instant: the experiment's
-  // { ring, step, course } or undefined; described: the settings in words.
-  start(id, settings, instant, described, stepsPerSecond) {
-    const run = { id, settings: described, stepsPerSecond, abandoned: false, steps: 0 };
+  // { ring, step, course } or undefined.
+  start(id, settings, instant, stepsPerSecond) {
+    const run = { id, settings, stepsPerSecond, abandoned: false, steps: 0 };
     this.runs.set(id, run);
     this.current = run;
     this.worker.postMessage({ type: 'start', run: id, settings, instant, stepsPerSecond });

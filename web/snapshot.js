@@ -6,8 +6,6 @@
 // the area's own pixels, whatever the screen's resolution.
 import { paintShapes } from './shapes.js';
 
-const Black = '#000000';
-
 function box(element) {
   return { left: element.offsetLeft, top: element.offsetTop, width: element.offsetWidth, height: element.offsetHeight };
 }
@@ -85,7 +83,7 @@ const painters = {
   },
   button(context, element, b) {
     const style = getComputedStyle(element);
-    context.fillStyle = '#efefef';
+    context.fillStyle = style.getPropertyValue('--button-face');
     context.fillRect(b.left, b.top, b.width, b.height);
     context.strokeStyle = style.borderTopColor;
     context.strokeRect(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1);
@@ -128,9 +126,10 @@ export function snapshot(form, drawingArea, { framed = false } = {}) {
     }
     painters[kind](context, element, b, drawingArea);
     if (element === paintBox && framed) {
-      context.strokeStyle = Black;
-      context.lineWidth = 1;
-      context.strokeRect(area.left + 0.5, area.top + 0.5, area.width - 1, area.height - 1);
+      context.fillStyle = drawingArea.geometry.frameColor;
+      for (const [left, top, width, height] of drawingArea.geometry.frame) {
+        context.fillRect(area.left + left, area.top + top, width, height);
+      }
     }
   }
   return canvas;

@@ -6,6 +6,7 @@
 #include "window/CopiedNote.h"
 #include "window/GraphsWidget.h"
 #include "window/PictureSaving.h"
+#include "window/SaveDialog.h"
 #include "window/ScenePainting.h"
 #include "window/Unit1.h"
 #include "window/Unit2.h"
@@ -16,10 +17,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -78,28 +77,14 @@ void TForm1::CreateCompanionActions()
     Form2->PaintBox2->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-// Opened rather than executed, so that playing and the drawing area go on.
 void TForm1::SaveCompanion(const QString& title, const QStringList& filters, const QString& name)
 {
-    auto* dialog = new QFileDialog(Form2, title, PictureFolder());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(SuffixOfFilter(dialog->selectedNameFilter()));
-    dialog->selectFile(name);
-    connect(dialog, &QFileDialog::filterSelected, dialog,
-            [dialog](const QString& filter) { dialog->setDefaultSuffix(SuffixOfFilter(filter)); });
-    connect(dialog, &QFileDialog::fileSelected, this, [this, title](const QString& path) {
-        QString error;
-        if (!SaveCompanionTo(path, &error)) {
-            auto* box =
-                new QMessageBox(QMessageBox::Warning, title,
-                                tr("Die Datei konnte nicht gespeichert werden: %1").arg(error), QMessageBox::Ok, Form2);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        }
-    });
-    dialog->open();
+    OpenSaveDialog(Form2,
+                   {.title = title,
+                    .filters = filters,
+                    .name = name,
+                    .failure = tr("Die Datei konnte nicht gespeichert werden: %1"),
+                    .write = [this](const QString& path, QString* error) { return SaveCompanionTo(path, error); }});
 }
 
 bool TForm1::SaveCompanionTo(const QString& path, QString* error) const

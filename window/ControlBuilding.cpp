@@ -5,6 +5,7 @@
 // pixels.
 #include "window/ControlBuilding.h"
 
+#include "translations/CoreText.h"
 #include "window/DrawingArea.h"
 #include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
@@ -32,11 +33,6 @@ using induktar::ControlKind;
 using induktar::ControlLayout;
 
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The captions of a window, translated in the window's context.
 struct WindowTexts {
@@ -150,7 +146,7 @@ PictureWidget* Picture(QWidget* parent, const ControlLayout& layout)
         return new PictureWidget(parent, LoadInfoPicture);
     }
     // A missing resource gives a null picture, which shows nothing.
-    const QString resource = ":/assets/" + Text(layout.picture);
+    const QString resource = ":/assets/" + CoreText(layout.picture);
     return new PictureWidget(parent, [resource] { return QImage(resource); });
 }
 
@@ -232,7 +228,7 @@ void NameForScreenReaders(QWidget* control, const ControlLayout& layout, const Q
 {
     if (!layout.caption.empty()) {
         control->setAccessibleName(texts.Caption(layout).simplified());
-    } else if (QWidget* label = created.value(Text(layout.labelledBy)); label != nullptr) {
+    } else if (QWidget* label = created.value(CoreText(layout.labelledBy)); label != nullptr) {
         control->setAccessibleName(label->accessibleName());
         if (auto* buddy = qobject_cast<QLabel*>(label)) {
             buddy->setBuddy(control);
@@ -246,10 +242,10 @@ ControlWidgets BuildControls(QWidget* window, const induktar::WindowTable& table
 {
     const WindowTexts texts{table.context};
     ControlWidgets widgets;
-    QHash<QString, QWidget*> parents{{Text(table.name), window}};
+    QHash<QString, QWidget*> parents{{CoreText(table.name), window}};
     for (const ControlLayout& layout : table.controls) {
-        QWidget* control = Control(parents.value(Text(layout.parent)), layout, texts);
-        control->setObjectName(Text(layout.name));
+        QWidget* control = Control(parents.value(CoreText(layout.parent)), layout, texts);
+        control->setObjectName(CoreText(layout.name));
         control->setGeometry(layout.bounds.left, layout.bounds.top, layout.bounds.width, layout.bounds.height);
         SetFace(control, layout.face);
         GrowToCaption(control, layout, texts);
@@ -265,11 +261,12 @@ ControlWidgets BuildControls(QWidget* window, const induktar::WindowTable& table
     for (const auto& members : table.radioGroups) {
         auto* group = new QButtonGroup(window);
         for (const std::string_view name : members) {
-            group->addButton(qobject_cast<QRadioButton*>(parents.value(Text(name))));
+            group->addButton(qobject_cast<QRadioButton*>(parents.value(CoreText(name))));
         }
     }
     for (std::size_t i = 1; i < table.tabOrder.size(); ++i) {
-        QWidget::setTabOrder(parents.value(Text(table.tabOrder[i - 1])), parents.value(Text(table.tabOrder[i])));
+        QWidget::setTabOrder(parents.value(CoreText(table.tabOrder[i - 1])),
+                             parents.value(CoreText(table.tabOrder[i])));
     }
     return widgets;
 }

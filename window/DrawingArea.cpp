@@ -3,6 +3,7 @@
 #include "window/DrawingArea.h"
 
 #include "model/SceneGeometry.h"
+#include "picture/SceneShapes.h"
 #include "window/ContentScaling.h"
 #include "window/FineLayer.h"
 #include "window/QtColor.h"
@@ -130,22 +131,19 @@ void DrawingArea::ShowPicture(const QImage& layer, const std::vector<induktar::T
     layer_ = layer;
 }
 
-void DrawingArea::DrawFrame(induktar::Color color)
+void DrawingArea::DrawFrame()
 {
-    constexpr int right = AreaWidth - 1;
-    constexpr int bottom = AreaHeight - 1;
-    for (int px = 0; px <= right; ++px) {
-        SetPixel(px, 0, color);
-        SetPixel(px, bottom, color);
-    }
-    for (int py = 0; py <= bottom; ++py) {
-        SetPixel(0, py, color);
-        SetPixel(right, py, color);
-    }
-    if (FineLayer* fine = Fine()) {
-        for (const QRect& edge : {QRect(0, 0, AreaWidth, 1), QRect(0, bottom, AreaWidth, 1), QRect(0, 0, 1, AreaHeight),
-                                  QRect(right, 0, 1, AreaHeight)}) {
-            fine->Fill(edge, ToQRgb(color));
+    FineLayer* fine = Fine();
+    for (const induktar::Box& edge : induktar::FrameEdges) {
+        const QRect pixels(static_cast<int>(edge.left), static_cast<int>(edge.top), static_cast<int>(edge.width),
+                           static_cast<int>(edge.height));
+        for (int py = pixels.top(); py <= pixels.bottom(); ++py) {
+            for (int px = pixels.left(); px <= pixels.right(); ++px) {
+                SetPixel(px, py, induktar::FrameColor);
+            }
+        }
+        if (fine != nullptr) {
+            fine->Fill(pixels, ToQRgb(induktar::FrameColor));
         }
     }
     FlushUpdates();

@@ -41,7 +41,7 @@ public:
     // steps that traced it.
     void ShowPicture(const QImage& layer, const std::vector<induktar::TracedStep>& steps);
     // The one-pixel frame round the edge of the area.
-    void DrawFrame(induktar::Color color);
+    void DrawFrame();
 
     const QImage& Layer() const { return layer_; }
     // Every line traced since the area was last cleared, for pictures that

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/DrawingAreaPicture.h"
 
+#include "behaviour/ShownScene.h"
 #include "drawing/ParallelRun.h"
-#include "layout/WindowLayout.h"
 #include "model/SceneGeometry.h"
 #include "translations/Translations.h"
 #include "window/ImageSurface.h"
@@ -23,16 +23,7 @@ unsigned Threads()
 induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::MarkerPair markers,
                                   bool slottedRing)
 {
-    induktar::SceneView view;
-    view.blackBackground = settings.BlackBackground;
-    view.magnetPosition = settings.MagnetPosition;
-    view.reversed = settings.Reversed;
-    view.markers = markers;
-    view.slottedRing = slottedRing;
-    induktar::SceneTexts texts;
-    texts.electromagnet =
-        TranslatedText(induktar::TranslationContext, induktar::FindControl("Label3")->caption).toStdString();
-    return induktar::Scene(view, texts);
+    return induktar::SceneOf(settings, markers, slottedRing, InstalledLanguage().toStdString());
 }
 
 induktar::Shapes DrawingAreaScene(const induktar::SceneSettings& settings, induktar::CurrentConvention convention)

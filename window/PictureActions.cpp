@@ -4,32 +4,11 @@
 // menu, the save dialog and the message about a failed save.
 #include "window/DrawingArea.h"
 #include "window/PictureSaving.h"
+#include "window/SaveDialog.h"
 #include "window/Unit1.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-
-namespace {
-
-QString SaveTitle()
-{
-    return TForm1::tr("Bild speichern");
-}
-
-// Opened rather than executed, so the window's run goes on drawing and
-// nothing waits for the user.
-void ShowSaveFailure(QWidget* parent, const QString& reason)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, SaveTitle(),
-                                TForm1::tr("Das Bild konnte nicht gespeichert werden: %1").arg(reason), QMessageBox::Ok,
-                                parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-} // namespace
 
 void TForm1::CreatePictureActions()
 {
@@ -67,31 +46,10 @@ bool TForm1::SavePictureTo(const QString& path, QString* error)
 
 void TForm1::SavePicture()
 {
-    auto* dialog = new QFileDialog(this, SaveTitle(), PictureFolder());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters(PictureFileFilters());
-    dialog->setDefaultSuffix(SuffixOfFilter(dialog->selectedNameFilter()));
-    //: The name the save dialog proposes for the picture.
-    dialog->selectFile(tr("Feldlinien.png"));
-    // The dialog appends the suffix of the chosen type to a bare name before
-    // it asks whether to replace an existing file.
-    connect(dialog, &QFileDialog::filterSelected, dialog,
-            [dialog](const QString& filter) { dialog->setDefaultSuffix(SuffixOfFilter(filter)); });
-    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& path) {
-        // A dialog of the desktop may hand back a bare name all the same.
-        const QString file = WithPictureSuffix(path, SuffixOfFilter(dialog->selectedNameFilter()));
-        // Saved once the dialog has gone, so that a failure's message does not
-        // open beneath it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, file] {
-                QString error;
-                if (!SavePictureTo(file, &error)) {
-                    ShowSaveFailure(this, error);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-    dialog->open();
+    OpenSaveDialog(this, {.title = tr("Bild speichern"),
+                          .filters = PictureFileFilters(),
+                          //: The name the save dialog proposes for the picture.
+                          .name = tr("Feldlinien.png"),
+                          .failure = tr("Das Bild konnte nicht gespeichert werden: %1"),
+                          .write = [this](const QString& path, QString* error) { return SavePictureTo(path, error); }});
 }

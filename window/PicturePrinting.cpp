@@ -25,13 +25,13 @@ void TForm1::PaintFramedPicture(QPainter& painter) const
     painter.setClipRect(QRect(0, 0, induktar::AreaWidth, induktar::AreaHeight));
     PaintShapes(painter, CurrentScene());
     PaintLines(painter, PaintBox1->Lines());
-    PaintShapes(painter, induktar::Frame(induktar::Black));
+    PaintShapes(painter, induktar::Frame());
     painter.restore();
 }
 
 QByteArray TForm1::VectorPicture(const QString& suffix) const
 {
-    const induktar::Shapes frame = induktar::Frame(induktar::Black);
+    const induktar::Shapes frame = induktar::Frame();
     if (suffix.toLower() == QStringLiteral("svg")) {
         return QByteArray::fromStdString(induktar::SvgPicture(CurrentScene(), PaintBox1->Lines(), frame));
     }

@@ -24,10 +24,10 @@ const QRegularExpression& SuffixPattern()
 }
 
 // Every suffix the filters offer, lower case.
-QStringList PictureSuffixes()
+QStringList OfferedSuffixes(const QStringList& filters)
 {
     QStringList suffixes;
-    for (const QString& filter : PictureFileFilters()) {
+    for (const QString& filter : filters) {
         for (const QRegularExpressionMatch& match : SuffixPattern().globalMatch(filter)) {
             suffixes << match.captured(1);
         }
@@ -37,7 +37,7 @@ QStringList PictureSuffixes()
 
 bool IsPictureSuffix(const QString& suffix)
 {
-    return PictureSuffixes().contains(suffix.toLower());
+    return OfferedSuffixes(PictureFileFilters()).contains(suffix.toLower());
 }
 
 QString Tr(const char* text)
@@ -83,9 +83,9 @@ QString PictureFolder()
     return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-QString WithPictureSuffix(const QString& path, const QString& suffix)
+QString WithOfferedSuffix(const QString& path, const QStringList& filters, const QString& suffix)
 {
-    if (IsPictureSuffix(QFileInfo(path).suffix())) {
+    if (OfferedSuffixes(filters).contains(QFileInfo(path).suffix().toLower())) {
         return path;
     }
     return path.endsWith(u'.') ? path + suffix : path + u'.' + suffix;

@@ -19,9 +19,9 @@ QString SuffixOfFilter(const QString& filter);
 // when there is none. Creates nothing.
 QString PictureFolder();
 
-// The path as given when it already ends in a suffix of an offered file type,
+// The path as given when it already ends in a suffix the filters offer,
 // otherwise with `suffix` appended ("Versuch 1.2" becomes "Versuch 1.2.png").
-QString WithPictureSuffix(const QString& path, const QString& suffix);
+QString WithOfferedSuffix(const QString& path, const QStringList& filters, const QString& suffix);
 
 // True for the suffixes of the pictures that stay sharp at any size: svg and pdf.
 bool IsVectorSuffix(const QString& suffix);

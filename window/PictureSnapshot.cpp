@@ -4,7 +4,6 @@
 // the copy to the clipboard.
 #include "window/ContentScaling.h"
 #include "window/DrawingArea.h"
-#include "window/QtColor.h"
 #include "window/ScenePainting.h"
 #include "window/Unit1.h"
 
@@ -75,18 +74,12 @@ void TForm1::SnapshotScaled(QPainter& painter, double scale)
 
 QImage TForm1::FramedSnapshot()
 {
-    using induktar::AreaHeight;
-    using induktar::AreaWidth;
     QImage picture = SnapshotDrawingArea();
     // The frame as "Zwischenablage" leaves it on the screen: drawn into the
     // drawing area, so the info page lying over the area hides it.
     QPainter painter(&picture);
     const double scale = ContentScaling::Of(this);
     painter.setClipRegion(QTransform::fromScale(1 / scale, 1 / scale).map(UncoveredPart(PaintBox1)));
-    const QColor black = QColor::fromRgb(ToQRgb(induktar::Black));
-    painter.fillRect(0, 0, AreaWidth, 1, black);
-    painter.fillRect(0, AreaHeight - 1, AreaWidth, 1, black);
-    painter.fillRect(0, 0, 1, AreaHeight, black);
-    painter.fillRect(AreaWidth - 1, 0, 1, AreaHeight, black);
+    PaintShapes(painter, induktar::Frame());
     return picture;
 }

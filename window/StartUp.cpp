@@ -3,6 +3,7 @@
 #include "window/StartUp.h"
 
 #include "behaviour/SettingsGrammar.h"
+#include "translations/CoreText.h"
 #include "translations/Translations.h"
 
 #include <QApplication>
@@ -167,9 +168,8 @@ std::vector<HelpOption> HelpOptions()
     std::vector<HelpOption> options;
     const induktar::SettingsGrammar grammar({{"help", ""}, {"h", ""}, {"version", ""}, {"v", ""}});
     for (const induktar::SettingOptionHelp& option : grammar.Help()) {
-        options.push_back({"--" + QString::fromUtf8(option.name.data(), static_cast<qsizetype>(option.name.size())),
-                           QString::fromStdString(option.valueName), induktar::SettingsContext.data(),
-                           option.description.data()});
+        options.push_back({"--" + CoreText(option.name), QString::fromStdString(option.valueName),
+                           induktar::SettingsContext.data(), option.description.data()});
     }
     options.push_back({"-h, --help", {}, Own, QT_TRANSLATE_NOOP("StartUp", "Diese Hilfe zeigen.")});
     options.push_back({"-v, --version", {}, Own, QT_TRANSLATE_NOOP("StartUp", "Die Version zeigen.")});

@@ -7,7 +7,6 @@
 #include "window/CopiedNote.h"
 #include "window/DrawingArea.h"
 #include "window/DrawingRun.h"
-#include "window/FormProbe.h"
 #include "window/GraphsWidget.h"
 #include "window/InfoPage.h"
 #include "window/LessonLink.h"
@@ -175,7 +174,7 @@ void TForm1::Carry(const induktar::Command& command)
                    [this](const c::StartTimer& what) { TimerFor(what.timer)->start(what.milliseconds); },
                    [this](const c::StopTimer& what) { TimerFor(what.timer)->stop(); },
                    [this](const c::TakeSnapshot&) { SnapshotInto(PictureBuffer); },
-                   [this](const c::DrawFrame&) { PaintBox1->DrawFrame(induktar::Black); },
+                   [this](const c::DrawFrame&) { PaintBox1->DrawFrame(); },
                    [this](const c::CopyToClipboard&) {
                        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
                            clipboard->setImage(PictureBuffer);
@@ -295,9 +294,4 @@ void TForm1::closeEvent(QCloseEvent* event)
     formerPlace_.reset();
     Dispatch([this] { controller_.WindowClosed(); });
     event->accept();
-}
-
-bool FormProbe::LinesSettled() const
-{
-    return form_.controller_.LinesAtRest();
 }

@@ -4,6 +4,7 @@
 
 #include "behaviour/FormController.h"
 #include "behaviour/LessonSettings.h"
+#include "behaviour/ShownScene.h"
 #include "layout/WindowPlacement.h"
 #include "model/CurrentMarkers.h"
 #include "model/SceneSettings.h"
@@ -143,16 +144,11 @@ public:
 
     // The selections a drawing run reads, as the controls have set them.
     induktar::SceneSettings CurrentSettings() const { return controller_.Settings(); }
-    // Sets the controls as a user would, so that their handlers run.
-    void ApplySettings(const induktar::SceneSettings& settings);
     // What the window shows, as the settings of a link or a command line.
     induktar::LessonSettings Lesson() const { return induktar::LessonOf(controller_); }
 
-    // The scene beneath the drawing area's lines as shapes: background,
-    // electromagnet with its labels, and the markers that show.
-    induktar::SceneView CurrentSceneView() const;
-    induktar::SceneTexts CurrentSceneTexts() const;
-    induktar::Shapes CurrentScene() const;
+    // The scene beneath the drawing area's lines as shapes, as the controller's state says.
+    induktar::Shapes CurrentScene() const { return induktar::ShownScene(controller_); }
 
     // The drawing area as shown, with whatever lies over it, 780 x 640 pixels.
     QImage SnapshotDrawingArea();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/Unit2.h"
 
+#include "translations/CoreText.h"
 #include "window/ContentScaling.h"
 #include "window/ControlBuilding.h"
 #include "window/GraphsWidget.h"
@@ -24,7 +25,7 @@
 // click there never hides it.
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
-    setObjectName(QString::fromUtf8(induktar::CompanionName.data(), induktar::CompanionName.size()));
+    setObjectName(CoreText(induktar::CompanionName));
     setWindowTitle(TranslatedText(induktar::CompanionContext, induktar::CompanionCaption));
     resize(induktar::CompanionWidth, induktar::CompanionHeight);
     ApplyWindowLook(this);

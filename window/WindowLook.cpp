@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/WindowLook.h"
 
+#include "translations/CoreText.h"
+
 namespace {
 
 QFont FaceAt(int pixels, bool bold)
 {
-    QFont font(QString::fromUtf8(induktar::FontFamily.data(), static_cast<qsizetype>(induktar::FontFamily.size())));
+    QFont font(CoreText(induktar::FontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

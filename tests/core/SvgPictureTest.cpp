@@ -16,7 +16,7 @@ std::string Svg()
     scene.push_back(FilledBox{{235, 112.5, 31, 16}, GreyLevel(16)});
     scene.push_back(Label{{10, 20, 30, 40}, "S&<N>\"", 32, true, White});
     const std::vector<Polyline> lines{{Red, {{250, 320}, {250.126, 319.75}, {-0.001, 3}}}};
-    return SvgPicture(scene, lines, Frame(Black));
+    return SvgPicture(scene, lines, Frame());
 }
 
 // Two decimals at most, no trailing zeros, no "-0".

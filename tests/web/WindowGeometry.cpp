@@ -3,7 +3,7 @@
 // Prints where the desktop window puts each control, as JSON, so that the
 // page's test can hold the page against the window itself: for every named
 // control its rectangle in the window's client area, its caption and whether
-// it shows at start.
+// it shows at start; and the face of its buttons.
 #include "window/Unit1.h"
 
 #include <QAbstractButton>
@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -40,8 +42,10 @@ int main(int argc, char* argv[])
                                     {"caption", caption},
                                     {"visible", control->isVisibleTo(&form)}});
     }
-    const QByteArray json = QJsonDocument(QJsonObject{{"caption", form.windowTitle()}, {"controls", controls}})
-                                .toJson(QJsonDocument::Compact);
+    const QString buttonFace = form.Button1->palette().color(QPalette::Button).name();
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{"caption", form.windowTitle()}, {"controls", controls}, {"buttonFace", buttonFace}})
+            .toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return 0;
 }

@@ -98,10 +98,10 @@ class Page:
         return self.js("return document.getElementById('PaintBox1')?.dataset.run")
 
     def steps(self):
-        return int(self.js("return document.getElementById('PaintBox1').dataset.steps ?? 0"))
+        return int(self.js("return induktarProbe.steps()"))
 
     def set_pace(self, steps_per_second):
-        self.js("document.getElementById('PaintBox1').dataset.stepsPerSecond = arguments[0]", steps_per_second)
+        self.js("induktarProbe.setPace(arguments[0])", steps_per_second)
 
     def set_slider(self, position):
         self.js(

@@ -140,7 +140,7 @@ class Controls(PageTest):
         page.click("RadioButton8")
         page.click("Button1")
         self.assertTrue(page.hidden("Image5"), "the ring's markers would come with a new run")
-        self.assertEqual(page.js("return induktar.run.current.settings.ring"), False)
+        self.assertEqual(page.js("return induktarProbe.lastRun().ring"), False)
         page.click("Button4")
         page.wait_for(lambda: page.run_state() == "done", 5, "the run did not end")
 
@@ -153,7 +153,7 @@ class Controls(PageTest):
         page.click("Button3")
         self.assertEqual(page.run_state(), "idle")
         time.sleep(0.5)
-        self.assertFalse(page.js("return induktar.run.running()"))
+        self.assertFalse(page.js("return induktarProbe.runInFlight()"))
         self.assertEqual(page.plotted(), 0, "the cancelled run's last steps stay out of the cleared picture")
 
     def test_info_and_back_to_the_programme(self):

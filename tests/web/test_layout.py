@@ -50,6 +50,45 @@ class Layout(PageTest):
                     self.assertEqual(shown["controls"][name]["caption"], control["caption"])
         self.assertNoConsoleError()
 
+    def test_painted_in_the_windows_colours_and_sizes(self):
+        window = window_geometry()
+        facts = self.page.js("""
+const style = (id) => getComputedStyle(document.getElementById(id));
+const bar = document.querySelector('#Form2Frame .titlebar');
+document.getElementById('Form2Frame').hidden = false;
+const barHeight = bar.getBoundingClientRect().height;
+document.getElementById('Form2Frame').hidden = true;
+const area = document.getElementById('PaintBox1').getBoundingClientRect();
+return {buttonFace: style('Form1').getPropertyValue('--button-face'), barHeight,
+        area: [area.width, area.height]};
+""")
+        # The face the page's pictures paint a button with is the window's own.
+        self.assertEqual(facts["buttonFace"], window["buttonFace"])
+        self.assertEqual(facts["barHeight"], 24, "the companion's title bar")
+        self.assertEqual(facts["area"], [780, 640])
+
+    def test_texts_from_the_module_outlive_the_next_call(self):
+        # Two texts asked for in a row, read only afterwards: each is an
+        # allocation of its own, not a buffer the second call writes over.
+        texts = self.page.js("""
+const core = induktar.core;
+const exports = core.exports;
+const read = (at) => {
+  const bytes = new Uint8Array(exports.memory.buffer, at);
+  return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+};
+const layouts = ['de', 'en'].map((language) => core.withText(language,
+  (at, length) => exports.induktar_companion_layout_json(at, length)));
+const names = exports.induktar_names();
+const result = {layouts: layouts.map(read), names: read(names)};
+[...layouts, names].forEach((at) => exports.induktar_free(at));
+return result;
+""")
+        german, english = (json.loads(text) for text in texts["layouts"])
+        self.assertEqual(german["caption"], "Zeitverlauf")
+        self.assertEqual(english["caption"], "Time course")
+        self.assertIn("commandKinds", json.loads(texts["names"]))
+
     def test_slider_is_a_range_of_0_to_100_at_40(self):
         slider = self.page.element("ScrollBar1")
         self.assertEqual(slider.tag_name, "input")

@@ -64,7 +64,7 @@ class LiveLines(PageTest):
         page.click("CheckBox4")
         page.element("ScrollBar1").send_keys(Keys.ARROW_RIGHT)
         self.assertEqual(page.plotted(), 0)
-        page.wait_for(lambda: page.js("return induktar.core.linesAtRest()"), 60, "a picture stayed on its way")
+        page.wait_for(lambda: page.js("return induktarProbe.linesAtRest()"), 60, "a picture stayed on its way")
         self.assertEqual(page.plotted(), 0)
 
     def svg(self):

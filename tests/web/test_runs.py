@@ -48,7 +48,9 @@ class Agreement(PageTest):
         # Without added fields the hidden buttons keep their start state.
         if not s["addFields"]:
             s.update(switchOn=True, reversed=False, largeDbDt=True)
-        self.assertEqual(page.js("return induktar.CurrentControls()"), control_states(s))
+        expected = control_states(s)
+        shown = page.js("return induktarProbe.controls()")
+        self.assertEqual({name: shown[name] for name in expected}, expected)
 
     def check_against_reference(self, settings):
         print(f"settings: {settings}", flush=True)
@@ -146,7 +148,7 @@ window.cancelLatency = null;
 window.stepsAtCancel = null;
 document.getElementById('Button4').addEventListener('click', () => {
   const clicked = performance.now();
-  window.stepsAtCancel = Number(box.dataset.steps ?? 0);
+  window.stepsAtCancel = induktarProbe.steps();
   new MutationObserver((changes, observer) => {
     if (box.dataset.run === 'done') { window.cancelLatency = performance.now() - clicked; observer.disconnect(); }
   }).observe(box, {attributes: true});

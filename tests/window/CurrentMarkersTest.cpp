@@ -4,6 +4,7 @@
 #include "FormTesting.h"
 
 #include "window/DrawingArea.h"
+#include "window/FormProbe.h"
 #include "window/PictureWidget.h"
 #include "window/StoredConvention.h"
 
@@ -112,7 +113,7 @@ private slots:
         settings.AddFields = true;
         settings.Reversed = reversed;
         settings.SwitchOn = switchOn;
-        form->ApplySettings(settings);
+        FormProbe(*form).ApplySettings(settings);
         form->CheckBox1->setChecked(added);
         (ring ? form->RadioButton8 : form->RadioButton3)->setChecked(true);
         form->SetConvention(conventional ? CurrentConvention::Conventional : CurrentConvention::ElectronFlow);

@@ -29,7 +29,7 @@ QImage Beneath(const SceneSettings& settings)
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
-    form.ApplySettings(settings);
+    FormProbe(form).ApplySettings(settings);
     form.UpdateCurrentMarkers();
     return form.SnapshotDrawingArea();
 }
@@ -132,7 +132,7 @@ private slots:
         TForm1 form;
         form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
-        form.ApplySettings(settings);
+        FormProbe(form).ApplySettings(settings);
         form.SetConvention(convention);
         form.SetStepsPerSecond(0);
         form.Button1->click();
@@ -179,6 +179,24 @@ private slots:
         QFETCH(SceneSettings, settings);
         const QImage shapes = ShapesPicture(780, 640, DrawingAreaScene(settings), 1);
         QCOMPARE(shapes.convertToFormat(QImage::Format_RGB32), Beneath(settings).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The scene the window prints and saves comes from the controller's
+    // state, not from its widgets: after the settings have been chosen
+    // through the controls, both must still show the same picture.
+    void windowsSceneIsWhatItsWidgetsShow_data() { pictureIsTheSceneWithTheCoreLines_data(); }
+
+    void windowsSceneIsWhatItsWidgetsShow()
+    {
+        QFETCH(SceneSettings, settings);
+        TForm1 form;
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+        form.show();
+        FormProbe(form).ApplySettings(settings);
+        form.UpdateCurrentMarkers();
+        const QImage shapes = ShapesPicture(780, 640, form.CurrentScene(), 1);
+        QCOMPARE(shapes.convertToFormat(QImage::Format_RGB32),
+                 form.SnapshotDrawingArea().convertToFormat(QImage::Format_RGB32));
     }
 
     // The marker on the ring's top cross-section, in the area's coordinates.

@@ -85,7 +85,7 @@ private slots:
         QFETCH(SceneSettings, settings);
         auto form = ShownForm();
         QVERIFY(form);
-        form->ApplySettings(settings);
+        FormProbe(*form).ApplySettings(settings);
         QCOMPARE(form->CurrentSettings(), settings);
 
         UserClick(form->Button1);

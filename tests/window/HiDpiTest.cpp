@@ -54,7 +54,7 @@ private slots:
             induktar::StartPoints::Electromagnet, true, true, 30, induktar::ColorScheme::TwoColors);
         auto form = ShownForm();
         QVERIFY(form);
-        form->ApplySettings(settings);
+        FormProbe(*form).ApplySettings(settings);
         const QImage sceneOnScreen = OnScreen(*form);
         const QImage sceneInSnapshot = Rgb(form->SnapshotDrawingArea());
         QVERIFY(DrawThroughEventLoop(*form));

@@ -596,7 +596,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, suffix);
         QFETCH(QString, expected);
-        QCOMPARE(WithPictureSuffix(path, suffix), expected);
+        QCOMPARE(WithOfferedSuffix(path, PictureFileFilters(), suffix), expected);
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
         QFETCH(bool, drawnAtFullSize);
         auto form = ShownForm();
         QVERIFY(form);
-        form->ApplySettings(TwoColours);
+        FormProbe(*form).ApplySettings(TwoColours);
         ResizeToScale(*form, 0.5);
         const QImage scene = Rgb(form->grab(form->PaintBox1->geometry()).toImage());
         if (drawnAtFullSize) {
@@ -158,7 +158,7 @@ private slots:
     {
         auto form = ShownForm();
         QVERIFY(form);
-        form->ApplySettings(TwoColours);
+        FormProbe(*form).ApplySettings(TwoColours);
         ResizeToScale(*form, 0.6);
         QVERIFY(DrawThroughEventLoop(*form));
         QCOMPARE(FormProbe(*form).PictureBuffer(), RenderDrawingArea(TwoColours, form->Convention()));
