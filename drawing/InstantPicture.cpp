@@ -22,6 +22,8 @@ constexpr double VisibleShareOfPeak = 0.01;
 // its part of the grey shading, 0.6 Q/r^2 < 0.01 a pixel from a pole, rounds
 // away as it does in the limit, and far stronger than the cut ring's floor.
 constexpr double VanishingPoleStrength = 1e-9;
+// The faintest a plain line becomes, where the coil carries no current.
+constexpr double LeastLineIntensity = 0.2;
 
 // Both sources start from nothing: switching on, and the alternating current at t = 0.
 bool StartsFromNothing(const InductionExperiment& experiment, double t)
@@ -64,15 +66,28 @@ struct Strengths {
     long double poles;
 };
 
-Strengths StrengthsAt(const InductionExperiment& experiment, double t)
+// The factor B by which the still pictures' ring field exceeds the one to
+// scale: their K F, against the to-scale K of the ring's peak current; 1 to
+// scale and for a ring that carries no current.
+long double RingFieldBoost(const InductionExperiment& experiment, const FieldParameters& still,
+                           RingFieldStrength ringField)
+{
+    const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
+    if (ringField == RingFieldStrength::ToScale || peak == 0) {
+        return 1;
+    }
+    return still.RingCurrentFactor * still.DbDtFactor * LoopsInRing / (PictureScale * RingLoopRadius * peak);
+}
+
+Strengths StrengthsAt(const InductionExperiment& experiment, double t, long double boost)
 {
     const bool slotted = experiment.Settings().Ring == RingMaterial::Slotted;
     if (StartsFromNothing(experiment, t)) {
         const double ratio =
             RingLoopRadius * std::abs(experiment.Coupling().flux) / (LoopsInRing * experiment.Circuit().inductance);
-        return {slotted ? LeastRingCurrentFactor : ratio * VanishingPoleStrength, VanishingPoleStrength};
+        return {slotted ? LeastRingCurrentFactor : boost * ratio * VanishingPoleStrength, VanishingPoleStrength};
     }
-    const long double ring = PictureScale * RingLoopRadius * std::abs(experiment.RingCurrent(t)) / LoopsInRing;
+    const long double ring = boost * PictureScale * RingLoopRadius * std::abs(experiment.RingCurrent(t)) / LoopsInRing;
     const long double poles = PictureScale * std::abs(experiment.PoleStrength(t));
     return {std::max(ring, LeastRingCurrentFactor), std::max(poles, LeastPoleStrength)};
 }
@@ -93,10 +108,20 @@ int CurrentSignAt(const InductionExperiment& experiment, double t)
     return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
 }
 
-FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start)
+double LineIntensityAt(const InductionExperiment& experiment, double t, ColorScheme colouring)
+{
+    if (colouring == ColorScheme::GreyLevels) {
+        return 1;
+    }
+    const double share = std::min(std::abs(experiment.PoleStrength(t)) / FullPoleStrength, 1.0);
+    return LeastLineIntensity + (1 - LeastLineIntensity) * share;
+}
+
+FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start,
+                                  RingFieldStrength ringField)
 {
     FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment, t, start));
-    const Strengths strengths = StrengthsAt(experiment, t);
+    const Strengths strengths = StrengthsAt(experiment, t, RingFieldBoost(experiment, params, ringField));
     params.RingCurrentFactor = strengths.ring;
     params.PoleStrength = strengths.poles;
     params.CurrentSign = CurrentSignAt(experiment, t);
@@ -122,7 +147,9 @@ InstantPicture PictureAt(const InductionExperiment& experiment, double t, const 
     SceneSettings settings = AddedFieldsSettings(experiment, t, look.StartSet);
     settings.ColorMode = look.ColorMode;
     settings.BlackBackground = look.BlackBackground;
-    return {{settings, FieldParametersAt(experiment, t, look.StartSet)}, MarkersAt(experiment, t, look.Convention)};
+    FieldParameters params = FieldParametersAt(experiment, t, look.StartSet, look.RingField);
+    params.LineIntensity = LineIntensityAt(experiment, t, look.ColorMode);
+    return {{settings, params}, MarkersAt(experiment, t, look.Convention)};
 }
 
 namespace {
@@ -150,8 +177,9 @@ RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& in
     }
     const std::shared_ptr<const InductionExperiment> experiment =
         ExperimentOf(ExperimentFrom(settings, instant->ring, instant->drive, instant->frequency, instant->ringFree));
-    return PictureAt(*experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
-        .setup;
+    const PictureLook look{settings.StartSet, settings.ColorMode, settings.BlackBackground,
+                           CurrentConvention::ElectronFlow, instant->ringField};
+    return PictureAt(*experiment, instant->time, look).setup;
 }
 
 } // namespace induktar
