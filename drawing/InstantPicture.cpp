@@ -66,30 +66,32 @@ struct Strengths {
     long double poles;
 };
 
-// The factor B by which the still pictures' ring field exceeds the one to
-// scale: their K F, against the to-scale K of the ring's peak current; 1 to
-// scale and for a ring that carries no current.
-long double RingFieldBoost(const InductionExperiment& experiment, const FieldParameters& still,
-                           RingFieldStrength ringField)
-{
-    const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
-    if (ringField == RingFieldStrength::ToScale || peak == 0) {
-        return 1;
-    }
-    return still.RingCurrentFactor * still.DbDtFactor * LoopsInRing / (PictureScale * RingLoopRadius * peak);
-}
-
-Strengths StrengthsAt(const InductionExperiment& experiment, double t, long double boost)
+Strengths StrengthsAt(const InductionExperiment& experiment, double t)
 {
     const bool slotted = experiment.Settings().Ring == RingMaterial::Slotted;
     if (StartsFromNothing(experiment, t)) {
         const double ratio =
             RingLoopRadius * std::abs(experiment.Coupling().flux) / (LoopsInRing * experiment.Circuit().inductance);
-        return {slotted ? LeastRingCurrentFactor : boost * ratio * VanishingPoleStrength, VanishingPoleStrength};
+        return {slotted ? LeastRingCurrentFactor : ratio * VanishingPoleStrength, VanishingPoleStrength};
     }
-    const long double ring = boost * PictureScale * RingLoopRadius * std::abs(experiment.RingCurrent(t)) / LoopsInRing;
+    const long double ring = PictureScale * RingLoopRadius * std::abs(experiment.RingCurrent(t)) / LoopsInRing;
     const long double poles = PictureScale * std::abs(experiment.PoleStrength(t));
     return {std::max(ring, LeastRingCurrentFactor), std::max(poles, LeastPoleStrength)};
+}
+
+// The ring's strength as in the still pictures: their ratio K F / Q times
+// the ring current's course |I(t)| / |I_peak|, against the poles of the
+// instant; the floor for a ring that carries no current.
+long double StillPicturesRingFactor(const InductionExperiment& experiment, double t, const FieldParameters& still,
+                                    long double poles)
+{
+    const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
+    if (experiment.Settings().Ring == RingMaterial::Slotted || peak == 0) {
+        return LeastRingCurrentFactor;
+    }
+    const long double ratio = still.RingCurrentFactor * still.DbDtFactor / still.PoleStrength;
+    const long double course = std::abs(experiment.RingCurrent(t)) / peak;
+    return std::max(poles * ratio * course, LeastRingCurrentFactor);
 }
 
 } // namespace
@@ -121,8 +123,10 @@ FieldParameters FieldParametersAt(const InductionExperiment& experiment, double 
                                   RingFieldStrength ringField)
 {
     FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment, t, start));
-    const Strengths strengths = StrengthsAt(experiment, t, RingFieldBoost(experiment, params, ringField));
-    params.RingCurrentFactor = strengths.ring;
+    const Strengths strengths = StrengthsAt(experiment, t);
+    params.RingCurrentFactor = ringField == RingFieldStrength::ToScale
+                                   ? strengths.ring
+                                   : StillPicturesRingFactor(experiment, t, params, strengths.poles);
     params.PoleStrength = strengths.poles;
     params.CurrentSign = CurrentSignAt(experiment, t);
     params.DbDtFactor = 1.0;

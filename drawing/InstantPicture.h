@@ -60,13 +60,13 @@ RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& in
 // Switching on, and under alternating current, at t = 0 both vanish; the
 // picture is their limit for t -> 0+, K/Q = a |G| / (3 L). The poles' labels
 // follow the sign of q(t).
-// As in the still pictures, K is instead the still picture's K F at the
-// picture's position times the ring current's course |I(t)| / |I_peak|: the
-// to-scale K times
-//   B = 3 K_still F_still q_inf / (0.05 a |I_peak|),
-// so that the ring at its peak stands against the magnet at full current as
-// in the still pictures, and K/Q keeps the course of the ring current over
-// that of the coil current. The slotted ring keeps its floor.
+// As in the still pictures, the ring's strength follows the still
+// picture's ratio of ring to magnet at the picture's position instead, times
+// the ring current's course:
+//   K = Q (K_still F_still / Q_still) |I(t)| / |I_peak|, never below 1e-15,
+// so that at the ring current's peak the picture bends its lines as the
+// still picture does, and its ring fades with its current; the slotted ring
+// keeps its floor.
 // The plain colours' intensity is that of the field at the instant (see
 // LineIntensityAt).
 FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start,

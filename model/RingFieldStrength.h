@@ -7,8 +7,8 @@ namespace induktar {
 // How strong the picture of an instant draws the ring's field against the
 // magnet's. To scale, the ring's field bends the lines visibly only in the
 // first milliseconds of switching on; as in the still pictures, the ring at
-// its peak current is drawn as strong against the magnet at full current as
-// the still pictures draw it, and follows its current's course from there.
+// its peak current bends the lines as the still pictures do, and its part
+// follows its current's course from there.
 enum class RingFieldStrength { ToScale, AsInStillPictures };
 
 // The lesson is Lenz's rule: the ring's opposing field must be seen at every

@@ -363,9 +363,9 @@ struct RingFieldCase {
 
 class RingFieldChoice : public testing::TestWithParam<RingFieldCase> {};
 
-// As in the still pictures, the ring's K is the still picture's K F at the
-// picture's position times |I(t)| / |I_peak|: the to-scale K times one factor
-// per course. Poles, sign and geometry stay those to scale.
+// As in the still pictures, K/Q is the still picture's K F / Q at the
+// picture's position times the ring current's course |I(t)| / |I_peak|.
+// Poles, sign and geometry stay those to scale.
 TEST_P(RingFieldChoice, AsInTheStillPicturesFollowsTheRingCurrent)
 {
     const RingFieldCase& c = GetParam();
@@ -375,22 +375,16 @@ TEST_P(RingFieldChoice, AsInTheStillPicturesFollowsTheRingCurrent)
     EXPECT_EQ(still.PoleStrength, scale.PoleStrength);
     EXPECT_EQ(still.CurrentSign, scale.CurrentSign);
     EXPECT_EQ(still.MagnetShift, scale.MagnetShift);
-    if (c.settings.Ring == RingMaterial::Slotted) {
-        EXPECT_EQ(still.RingCurrentFactor, scale.RingCurrentFactor);
+    const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
+    if (peak == 0 || experiment.RingCurrent(c.t) == 0) {
+        EXPECT_EQ(still.RingCurrentFactor, 1e-15L);
         return;
     }
     const int position = PictureAt(experiment, c.t, {}).setup.settings.MagnetPosition;
-    const double stillK = 0.03 * (1 - position / 125.0) * (c.settings.LargeDbDt ? 1.0 : 0.5);
-    const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
-    const double boost = stillK * 3 * FullPoleStrength / (0.05 * 0.05 * peak);
-    const auto ratio = [](const FieldParameters& p) {
-        return static_cast<double>(p.RingCurrentFactor / p.PoleStrength);
-    };
-    EXPECT_NEAR(ratio(still), boost * ratio(scale), 1e-12 * boost * ratio(scale));
-    if (c.t > 0) {
-        const double expected = stillK * std::abs(experiment.RingCurrent(c.t)) / peak;
-        EXPECT_NEAR(static_cast<double>(still.RingCurrentFactor), expected, 1e-12 * expected);
-    }
+    const double stillRatio = 0.03 * (1 - position / 125.0) * (c.settings.LargeDbDt ? 1.0 : 0.5) / 0.05;
+    const double expected = stillRatio * std::abs(experiment.RingCurrent(c.t)) / peak;
+    const double ratio = static_cast<double>(still.RingCurrentFactor / still.PoleStrength);
+    EXPECT_NEAR(ratio, expected, 1e-12 * expected);
 }
 
 ExperimentSettings Course(bool on, RingMaterial ring, CoilDrive drive = CoilDrive::Direct, bool free = false,
@@ -422,14 +416,17 @@ INSTANTIATE_TEST_SUITE_P(
         RingFieldCase{"ColdSwingingAway", Course(true, RingMaterial::ColdAluminium, CoilDrive::Direct, true), 0.43}),
     test::CaseName{});
 
-// At its peak the ring's K is the still picture's K F (copper switching off,
-// "groß", at 40 mm), whatever the ring's current to scale.
-TEST(InstantPicture, TheRingsPeakIsTheStillPicturesStrength)
+// At the ring current's peak the ratio is the still picture's, K/Q = 0.0204 /
+// 0.05 at 40 mm and "groß", whatever the ring's current to scale; to scale it
+// is 30 times smaller for copper switching off.
+TEST(InstantPicture, TheRingsPeakIsTheStillPicturesRatio)
 {
     const InductionExperiment experiment(Course(false, RingMaterial::Copper));
     const double peak = experiment.PeakTime();
     const FieldParameters still = FieldParametersAt(experiment, peak, Ring, RingFieldStrength::AsInStillPictures);
-    EXPECT_NEAR(static_cast<double>(still.RingCurrentFactor), 0.03 * (1 - 40 / 125.0), 1e-15);
+    const FieldParameters scale = FieldParametersAt(experiment, peak, Ring, RingFieldStrength::ToScale);
+    EXPECT_NEAR(static_cast<double>(still.RingCurrentFactor / still.PoleStrength), 0.0204 / 0.05, 1e-12);
+    EXPECT_GT(still.RingCurrentFactor / scale.RingCurrentFactor, 30);
 }
 
 // The free ring is drawn where it is: the picture in its frame has the
