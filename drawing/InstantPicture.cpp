@@ -48,13 +48,30 @@ bool PolesReversedAt(const InductionExperiment& experiment, double t)
     return q == 0 ? experiment.Settings().Reversed : q < 0;
 }
 
+// The picture's poles are those of the normal polarity; the ring's loops
+// oppose them (-1) where I q > 0, as switching on does, and support them (+1)
+// where I q < 0; with either zero, the still picture's sign of the switching,
+// and under alternating current that of its start.
+int CurrentSignAt(const InductionExperiment& experiment, double t)
+{
+    const double product = experiment.RingCurrent(t) * experiment.PoleStrength(t);
+    if (product != 0) {
+        return product > 0 ? -1 : +1;
+    }
+    const ExperimentSettings& s = experiment.Settings();
+    return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
+}
+
 SceneSettings AddedFieldsSettings(const InductionExperiment& experiment, double t, StartPoints start)
 {
     const ExperimentSettings& e = experiment.Settings();
     SceneSettings settings;
     settings.StartSet = start;
     settings.AddFields = true;
-    settings.SwitchOn = e.SwitchOn;
+    // The still picture of the loops' sign: its rule of the ring's plane
+    // follows the direction of the ring's current, under alternating current
+    // too, where the main window's switching means nothing.
+    settings.SwitchOn = CurrentSignAt(experiment, t) < 0;
     settings.Reversed = PolesReversedAt(experiment, t);
     settings.LargeDbDt = e.LargeDbDt;
     settings.MagnetPosition = PicturePosition(experiment, t);
@@ -89,26 +106,16 @@ long double StillPicturesRingFactor(const InductionExperiment& experiment, doubl
     if (experiment.Settings().Ring == RingMaterial::Slotted || peak == 0) {
         return LeastRingCurrentFactor;
     }
-    const long double ratio = still.RingCurrentFactor * still.DbDtFactor / still.PoleStrength;
-    const long double course = std::abs(experiment.RingCurrent(t)) / peak;
-    return std::max(poles * ratio * course, LeastRingCurrentFactor);
+    // In double, which every platform rounds alike: long double is a wider
+    // type on some of them, and the lines near a null of the field follow
+    // every bit of the ring's strength.
+    const double ratio =
+        static_cast<double>(still.RingCurrentFactor) * still.DbDtFactor / static_cast<double>(still.PoleStrength);
+    const double course = std::abs(experiment.RingCurrent(t)) / peak;
+    return std::max<long double>(static_cast<double>(poles) * ratio * course, LeastRingCurrentFactor);
 }
 
 } // namespace
-
-// The picture's poles are those of the normal polarity; the ring's loops
-// oppose them (-1) where I q > 0, as switching on does, and support them (+1)
-// where I q < 0; with either zero, the still picture's sign of the switching,
-// and under alternating current that of its start.
-int CurrentSignAt(const InductionExperiment& experiment, double t)
-{
-    const double product = experiment.RingCurrent(t) * experiment.PoleStrength(t);
-    if (product != 0) {
-        return product > 0 ? -1 : +1;
-    }
-    const ExperimentSettings& s = experiment.Settings();
-    return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
-}
 
 double LineIntensityAt(const InductionExperiment& experiment, double t, ColorScheme colouring)
 {

@@ -246,6 +246,24 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodCase{"ReversedFallingNegative", true, 315, +1, false, MarkerPair::DotOnTop}),
     test::CaseName{});
 
+// Under alternating current the main window's switching means nothing: the
+// picture, the rule of the ring's plane included, follows the loops' sign.
+TEST(InstantPicture, AlternatingCurrentIgnoresTheSwitching)
+{
+    for (const double degrees : {45.0, 135.0, 225.0, 315.0}) {
+        const double t = 0.18 + degrees / 360 / 50;
+        ExperimentSettings on;
+        on.Drive = CoilDrive::Alternating;
+        ExperimentSettings off = on;
+        off.SwitchOn = false;
+        const RunSetup a = PictureAt(InductionExperiment(on), t, {Ring}).setup;
+        const RunSetup b = PictureAt(InductionExperiment(off), t, {Ring}).setup;
+        EXPECT_EQ(a.settings, b.settings) << degrees;
+        EXPECT_EQ(a.params, b.params) << degrees;
+        EXPECT_EQ(a.settings.SwitchOn, a.params.CurrentSign < 0) << degrees;
+    }
+}
+
 // ---- How faint the plain colours are, and how strong the ring's field is drawn.
 
 struct Moment {

@@ -111,9 +111,9 @@ class Companion(PageTest):
         page = self.page
         page.click("RadioButton8")
         page.click("RadioButton9")
-        page.click("RadioButton2")
         self.assertTrue(page.hidden("Label19"))
         page.click("Button8")
+        page.click("RadioButton2")
         self.assertEqual(page.element("Label19").text, "Ringfeld verstärkt, wie in den Standbildern")
         for check, step, words, choice in [(True, 33, "Ringfeld maßstäblich", "scale"),
                                            (False, 800, "Ringfeld verstärkt, wie in den Standbildern", "still")]:
