@@ -515,6 +515,15 @@ INSTANTIATE_TEST_SUITE_P(
                           "Ring und Elektromagnet im Abstand von 40 mm, Nordpol links. Feldlinien beim Einschalten: "
                           "Feld des Ringstroms, in Graustufen nach der Feldstärke. Zeichen am Ring (technische "
                           "Stromrichtung): oben Punkt, unten Kreuz."},
+        DescribedSequence{"TheInstantSaysItsRingField",
+                          "de",
+                          {Op(R::TimeCourse), Op(R::RingFieldToScale, 1)},
+                          "Ring und Elektromagnet im Abstand von 40 mm, Nordpol links. Keine Feldlinien gezeichnet. "
+                          "Ringfeld maßstäblich."},
+        DescribedSequence{"TheStillPictureAgainAfterClosing",
+                          "en",
+                          {Op(R::TimeCourse), Closed()},
+                          "Ring and electromagnet 40 mm apart, north pole on the left. No field lines drawn."},
         DescribedSequence{"FollowingLinesDescribeThePictureShown",
                           "de",
                           {Op(R::FollowLines, 1), Op(R::AddFields, 1), Done(1), Done(2)},

@@ -395,7 +395,7 @@ TEST_P(RingFieldChoice, AsInTheStillPicturesFollowsTheRingCurrent)
     EXPECT_EQ(still.MagnetShift, scale.MagnetShift);
     const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
     if (peak == 0 || experiment.RingCurrent(c.t) == 0) {
-        EXPECT_EQ(still.RingCurrentFactor, 1e-15L);
+        EXPECT_EQ(still.RingCurrentFactor, Constant<long double>(x87::Literal1e_15)); // the still pictures' floor
         return;
     }
     const int position = PictureAt(experiment, c.t, {}).setup.settings.MagnetPosition;
