@@ -20,8 +20,8 @@ std::string Number(int value)
 }
 
 // " at 12.5 ms of copper", in whole tenths of a millisecond of the settings'
-// experiment, with " ac 50 Hz" and " free" where the drive and the suspension
-// say so.
+// experiment, with " ac 50 Hz", " free" and " to scale" where the drive, the
+// suspension and the ring's field say so.
 std::string At(const SceneSettings& settings, const std::optional<InstantStep>& instant)
 {
     if (!instant) {
@@ -35,6 +35,9 @@ std::string At(const SceneSettings& settings, const std::optional<InstantStep>& 
     }
     if (instant->ringFree) {
         text += " free";
+    }
+    if (instant->ringField == RingFieldStrength::ToScale) {
+        text += " to scale";
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseFigures.h"
 #include "texts/ExportCaption.h"
+#include "texts/RingFieldText.h"
 #include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
 
@@ -49,7 +50,8 @@ Companion::Companion(const std::string& language, ControlStates& controls)
 
 std::optional<InstantStep> Companion::InstantShown() const
 {
-    return open_ ? std::optional<InstantStep>(InstantStep{ring_, StepShown(), drive_, frequency_, ringFree_, range_})
+    return open_ ? std::optional<InstantStep>(
+                       InstantStep{ring_, StepShown(), drive_, frequency_, ringFree_, range_, ringField_})
                  : std::nullopt;
 }
 
@@ -88,6 +90,7 @@ void Companion::Closed(std::vector<Command>& commands)
     StopPlaying(commands);
     open_ = false;
     ShowSlot();
+    ShowRingField();
 }
 
 void Companion::Follow(const SceneSettings& settings, std::vector<Command>& commands)
@@ -107,6 +110,17 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
     if (Choose(role, value)) {
         ShowChoices();
         Recompute(commands);
+        return true;
+    }
+    if (role == ControlRole::RingFieldToScale) {
+        const RingFieldStrength strength =
+            value != 0 ? RingFieldStrength::ToScale : RingFieldStrength::AsInStillPictures;
+        if (strength == ringField_) {
+            return false;
+        }
+        ringField_ = strength;
+        ShowChoices();
+        ShowRingField();
         return true;
     }
     if (role == ControlRole::RangeBeginning || role == ControlRole::RangeWhole) {
@@ -254,6 +268,7 @@ void Companion::Recompute(std::vector<Command>& commands)
     controls_.SetText(ControlId::Label11, CircuitFigures(*course_, translation_));
     controls_.SetText(ControlId::Label12, CourseNoteFigure(*course_, translation_));
     ShowSlot();
+    ShowRingField();
     ShowCursor(commands);
 }
 
@@ -261,6 +276,14 @@ void Companion::Recompute(std::vector<Command>& commands)
 void Companion::ShowSlot()
 {
     controls_.SetVisible(ControlId::Shape4, SlotShown());
+}
+
+// Beside the drawing area, while it shows the companion's instant, the words
+// for the ring's field it draws.
+void Companion::ShowRingField()
+{
+    controls_.SetVisible(ControlId::Label19, open_);
+    controls_.SetText(ControlId::Label19, translation_(RingFieldText(ringField_)));
 }
 
 void Companion::ShowRange()
@@ -322,6 +345,7 @@ void Companion::ShowChoices()
     controls_.SetText(ControlId::Label16, std::to_string(frequency_) + " Hz");
     controls_.SetChecked(ControlId::RadioButton17, !ringFree_);
     controls_.SetChecked(ControlId::RadioButton18, ringFree_);
+    controls_.SetChecked(ControlId::CheckBox5, ringField_ == RingFieldStrength::ToScale);
 }
 
 std::string Companion::PlayCaption(bool playing) const

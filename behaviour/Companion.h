@@ -46,6 +46,8 @@ public:
     CoilDrive Drive() const { return drive_; }
     int Frequency() const { return frequency_; } // Hz
     bool RingFree() const { return ringFree_; }
+    // How strong the drawing area draws the ring's field.
+    RingFieldStrength RingField() const { return ringField_; }
     bool Playing() const { return playing_; }
 
     // Opens the window for these selections; an open one comes to the front.
@@ -100,6 +102,7 @@ private:
     void MoveCursor(int step, std::vector<Command>& commands);
     void ShowCursor(std::vector<Command>& commands);
     void ShowSlot();
+    void ShowRingField();
     void ShowRange();
     // True when the cursor went back to the start.
     bool StartPlaying(std::vector<Command>& commands);
@@ -117,6 +120,7 @@ private:
     CoilDrive drive_ = CoilDrive::Direct;
     int frequency_ = DefaultDriveFrequency; // Hz
     bool ringFree_ = false;
+    RingFieldStrength ringField_ = DefaultRingFieldStrength;
     int step_ = 0;
     bool playing_ = false;
     int ticksWaited_ = 0;

@@ -162,6 +162,7 @@ void FormController::CompanionClosed()
     }
     companion_.Closed(commands_);
     ShowSwitchingPanel();
+    Describe();
     // The last picture stays until it is cleared; the lines follow the
     // selections again only with "Linien mitführen".
     if (!follow_) {
@@ -543,6 +544,9 @@ PictureContents FormController::Contents() const
     contents.blackBackground = settings_.BlackBackground;
     contents.markers = markers_;
     contents.convention = convention_;
+    if (companion_.IsOpen()) {
+        contents.ringField = companion_.RingField();
+    }
     return contents;
 }
 

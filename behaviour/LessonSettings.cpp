@@ -77,6 +77,7 @@ std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& les
         steps.emplace_back(ControlRole::DriveFrequency,
                            static_cast<int>(std::lround(static_cast<double>(lesson.frequency) / FrequencyStep)));
         steps.emplace_back(lesson.ringFree ? ControlRole::RingHangsFree : ControlRole::RingHeld, 1);
+        steps.emplace_back(ControlRole::RingFieldToScale, lesson.ringField == RingFieldStrength::ToScale ? 1 : 0);
         // The slider covers the beginning of the course unless the instant
         // lies beyond it; its step nearest to the instant over the part shown.
         const InductionExperiment experiment = Experiment(lesson);
@@ -101,6 +102,7 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.drive = companion.Drive();
     lesson.frequency = companion.Frequency();
     lesson.ringFree = companion.RingFree();
+    lesson.ringField = companion.RingField();
     lesson.timeCourse = companion.IsOpen();
     if (companion.IsOpen() && companion.Step() != 0) {
         lesson.time = TimeOfStep(Experiment(lesson), companion.Range(), companion.Step());

@@ -5,6 +5,7 @@
 #include "layout/ControlRole.h"
 #include "model/CurrentMarkers.h"
 #include "model/InductionExperiment.h"
+#include "model/RingFieldStrength.h"
 #include "model/RingMaterial.h"
 #include "model/SceneSettings.h"
 
@@ -19,7 +20,8 @@ class FormController;
 
 // The settings a lesson starts from, as a link or a command line gives them:
 // the selections, the convention, the language, the lines that follow, and
-// the experiment in time with its ring, drive, suspension and instant.
+// the experiment in time with its ring, drive, suspension and instant, and
+// how strong its picture draws the ring's field.
 struct LessonSettings {
     SceneSettings scene;
     // What the markers show; none keeps the one stored where the program runs.
@@ -31,6 +33,7 @@ struct LessonSettings {
     CoilDrive drive = CoilDrive::Direct;
     int frequency = DefaultDriveFrequency; // Hz, of the alternating current
     bool ringFree = false;
+    RingFieldStrength ringField = DefaultRingFieldStrength;
     std::optional<double> time; // seconds after the switching; opens the time course
 
     bool operator==(const LessonSettings&) const = default;

@@ -68,6 +68,10 @@ constexpr std::array Rates{std::pair{std::string_view("large"), true}, std::pair
 constexpr std::array Colours{std::pair{std::string_view("grey"), ColorScheme::GreyLevels},
                              std::pair{std::string_view("single"), ColorScheme::Single},
                              std::pair{std::string_view("two"), ColorScheme::TwoColors}};
+// The default first, as the companion opens.
+constexpr std::array RingFields{std::pair{std::string_view("still"), RingFieldStrength::AsInStillPictures},
+                                std::pair{std::string_view("scale"), RingFieldStrength::ToScale}};
+static_assert(RingFields.front().second == DefaultRingFieldStrength);
 constexpr std::array Currents{std::pair{std::string_view("electrons"), CurrentConvention::ElectronFlow},
                               std::pair{std::string_view("conventional"), CurrentConvention::Conventional}};
 
@@ -248,10 +252,17 @@ const std::vector<Option>& Options()
                                        "der Verlauf dauert 2 s."),
          [](std::string_view, LessonSettings& s) { return s.ringFree = true; },
          [](const LessonSettings& s) { return Switch(s.ringFree && CanHangFree(s.ring)); }},
+        {"ring-field", "still|scale",
+         QT_TRANSLATE_NOOP("Settings", "Wie stark das Bild eines Zeitpunkts das Feld des Rings zeichnet: still, wie "
+                                       "in den Standbildern, seinem Stromverlauf folgend, oder scale, maßstäblich "
+                                       "(Vorgabe still)."),
+         [](std::string_view w, LessonSettings& s) { return Choose(w, RingFields, s.ringField); },
+         [](const LessonSettings& s) { return Name(RingFields, s.ringField); }},
         {"time", "MS",
          QT_TRANSLATE_NOOP("Settings", "Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang "
                                        "bis zum Ende des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 "
-                                       "Perioden bei ac; 2 s mit --ring-free): Ring und Magnet maßstabsgerecht."),
+                                       "Perioden bei ac; 2 s mit --ring-free), das Feld des Rings wie --ring-field "
+                                       "sagt."),
          ReadTime, WriteTime, QT_TRANSLATE_NOOP("Settings", "eine Zahl von Millisekunden, etwa 12 oder 2.5")},
     };
     return options;

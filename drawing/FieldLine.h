@@ -15,7 +15,7 @@ class BasicFieldLine {
 public:
     BasicFieldLine(const RunSetup& setup, int pass, int startIndex)
         : stepper_(setup.settings, ParametersIn<Real>(setup.params), pass, startIndex),
-          progress_(SelectLineColor(setup.settings))
+          progress_(FadedLineColor(setup.settings, setup.params.LineIntensity))
     {
     }
 

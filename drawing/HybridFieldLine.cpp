@@ -21,7 +21,7 @@ public:
 HybridFieldLine::HybridFieldLine(const RunSetup& setup, int pass, int startIndex)
     : fast_(setup.settings, ParametersIn<GuardedDouble>(setup.params), pass, startIndex),
       exact_(setup.settings, ParametersIn<X87Float>(setup.params), pass, startIndex),
-      progress_(SelectLineColor(setup.settings))
+      progress_(FadedLineColor(setup.settings, setup.params.LineIntensity))
 {
     const BasicStartPoint<X87Float> start =
         StartPointOf<X87Float>(setup.settings, ParametersIn<X87Float>(setup.params), startIndex);

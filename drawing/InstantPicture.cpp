@@ -22,6 +22,8 @@ constexpr double VisibleShareOfPeak = 0.01;
 // its part of the grey shading, 0.6 Q/r^2 < 0.01 a pixel from a pole, rounds
 // away as it does in the limit, and far stronger than the cut ring's floor.
 constexpr double VanishingPoleStrength = 1e-9;
+// The faintest a plain line becomes, where the coil carries no current.
+constexpr double LeastLineIntensity = 0.2;
 
 // Both sources start from nothing: switching on, and the alternating current at t = 0.
 bool StartsFromNothing(const InductionExperiment& experiment, double t)
@@ -46,13 +48,30 @@ bool PolesReversedAt(const InductionExperiment& experiment, double t)
     return q == 0 ? experiment.Settings().Reversed : q < 0;
 }
 
+// The picture's poles are those of the normal polarity; the ring's loops
+// oppose them (-1) where I q > 0, as switching on does, and support them (+1)
+// where I q < 0; with either zero, the still picture's sign of the switching,
+// and under alternating current that of its start.
+int CurrentSignAt(const InductionExperiment& experiment, double t)
+{
+    const double product = experiment.RingCurrent(t) * experiment.PoleStrength(t);
+    if (product != 0) {
+        return product > 0 ? -1 : +1;
+    }
+    const ExperimentSettings& s = experiment.Settings();
+    return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
+}
+
 SceneSettings AddedFieldsSettings(const InductionExperiment& experiment, double t, StartPoints start)
 {
     const ExperimentSettings& e = experiment.Settings();
     SceneSettings settings;
     settings.StartSet = start;
     settings.AddFields = true;
-    settings.SwitchOn = e.SwitchOn;
+    // The still picture of the loops' sign: its rule of the ring's plane
+    // follows the direction of the ring's current, under alternating current
+    // too, where the main window's switching means nothing.
+    settings.SwitchOn = CurrentSignAt(experiment, t) < 0;
     settings.Reversed = PolesReversedAt(experiment, t);
     settings.LargeDbDt = e.LargeDbDt;
     settings.MagnetPosition = PicturePosition(experiment, t);
@@ -77,27 +96,44 @@ Strengths StrengthsAt(const InductionExperiment& experiment, double t)
     return {std::max(ring, LeastRingCurrentFactor), std::max(poles, LeastPoleStrength)};
 }
 
-} // namespace
-
-// The picture's poles are those of the normal polarity; the ring's loops
-// oppose them (-1) where I q > 0, as switching on does, and support them (+1)
-// where I q < 0; with either zero, the still picture's sign of the switching,
-// and under alternating current that of its start.
-int CurrentSignAt(const InductionExperiment& experiment, double t)
+// The ring's strength as in the still pictures: their ratio K F / Q times
+// the ring current's course |I(t)| / |I_peak|, against the poles of the
+// instant; the floor for a ring that carries no current.
+long double StillPicturesRingFactor(const InductionExperiment& experiment, double t, const FieldParameters& still,
+                                    long double poles)
 {
-    const double product = experiment.RingCurrent(t) * experiment.PoleStrength(t);
-    if (product != 0) {
-        return product > 0 ? -1 : +1;
+    const double peak = std::abs(experiment.RingCurrent(experiment.PeakTime()));
+    if (experiment.Settings().Ring == RingMaterial::Slotted || peak == 0) {
+        return LeastRingCurrentFactor;
     }
-    const ExperimentSettings& s = experiment.Settings();
-    return s.SwitchOn || s.Drive == CoilDrive::Alternating ? -1 : +1;
+    // In double, which every platform rounds alike: long double is a wider
+    // type on some of them, and the lines near a null of the field follow
+    // every bit of the ring's strength.
+    const double ratio =
+        static_cast<double>(still.RingCurrentFactor) * still.DbDtFactor / static_cast<double>(still.PoleStrength);
+    const double course = std::abs(experiment.RingCurrent(t)) / peak;
+    return std::max<long double>(static_cast<double>(poles) * ratio * course, LeastRingCurrentFactor);
 }
 
-FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start)
+} // namespace
+
+double LineIntensityAt(const InductionExperiment& experiment, double t, ColorScheme colouring)
+{
+    if (colouring == ColorScheme::GreyLevels) {
+        return 1;
+    }
+    const double share = std::min(std::abs(experiment.PoleStrength(t)) / FullPoleStrength, 1.0);
+    return LeastLineIntensity + (1 - LeastLineIntensity) * share;
+}
+
+FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start,
+                                  RingFieldStrength ringField)
 {
     FieldParameters params = DeriveFieldParameters(AddedFieldsSettings(experiment, t, start));
     const Strengths strengths = StrengthsAt(experiment, t);
-    params.RingCurrentFactor = strengths.ring;
+    params.RingCurrentFactor = ringField == RingFieldStrength::ToScale
+                                   ? strengths.ring
+                                   : StillPicturesRingFactor(experiment, t, params, strengths.poles);
     params.PoleStrength = strengths.poles;
     params.CurrentSign = CurrentSignAt(experiment, t);
     params.DbDtFactor = 1.0;
@@ -122,7 +158,9 @@ InstantPicture PictureAt(const InductionExperiment& experiment, double t, const 
     SceneSettings settings = AddedFieldsSettings(experiment, t, look.StartSet);
     settings.ColorMode = look.ColorMode;
     settings.BlackBackground = look.BlackBackground;
-    return {{settings, FieldParametersAt(experiment, t, look.StartSet)}, MarkersAt(experiment, t, look.Convention)};
+    FieldParameters params = FieldParametersAt(experiment, t, look.StartSet, look.RingField);
+    params.LineIntensity = LineIntensityAt(experiment, t, look.ColorMode);
+    return {{settings, params}, MarkersAt(experiment, t, look.Convention)};
 }
 
 namespace {
@@ -150,8 +188,9 @@ RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& in
     }
     const std::shared_ptr<const InductionExperiment> experiment =
         ExperimentOf(ExperimentFrom(settings, instant->ring, instant->drive, instant->frequency, instant->ringFree));
-    return PictureAt(*experiment, instant->time, {settings.StartSet, settings.ColorMode, settings.BlackBackground})
-        .setup;
+    const PictureLook look{settings.StartSet, settings.ColorMode, settings.BlackBackground,
+                           CurrentConvention::ElectronFlow, instant->ringField};
+    return PictureAt(*experiment, instant->time, look).setup;
 }
 
 } // namespace induktar

@@ -5,6 +5,7 @@
 #include "drawing/RunSetup.h"
 #include "model/CurrentMarkers.h"
 #include "model/InductionExperiment.h"
+#include "model/RingFieldStrength.h"
 
 #include <optional>
 
@@ -20,6 +21,7 @@ struct PictureLook {
     ColorScheme ColorMode = ColorScheme::GreyLevels;
     bool BlackBackground = false;
     CurrentConvention Convention = CurrentConvention::ElectronFlow;
+    RingFieldStrength RingField = DefaultRingFieldStrength;
 };
 
 struct InstantPicture {
@@ -37,6 +39,7 @@ struct Instant {
     CoilDrive drive = CoilDrive::Direct;
     int frequency = DefaultDriveFrequency; // Hz
     bool ringFree = false;
+    RingFieldStrength ringField = DefaultRingFieldStrength;
     bool operator==(const Instant&) const = default;
 };
 
@@ -57,7 +60,24 @@ RunSetup SetupOf(const SceneSettings& settings, const std::optional<Instant>& in
 // Switching on, and under alternating current, at t = 0 both vanish; the
 // picture is their limit for t -> 0+, K/Q = a |G| / (3 L). The poles' labels
 // follow the sign of q(t).
-FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start);
+// As in the still pictures, the ring's strength follows the still
+// picture's ratio of ring to magnet at the picture's position instead, times
+// the ring current's course:
+//   K = Q (K_still F_still / Q_still) |I(t)| / |I_peak|, never below 1e-15,
+// so that at the ring current's peak the picture bends its lines as the
+// still picture does, and its ring fades with its current; the slotted ring
+// keeps its floor.
+// The plain colours' intensity is that of the field at the instant (see
+// LineIntensityAt).
+FieldParameters FieldParametersAt(const InductionExperiment& experiment, double t, StartPoints start,
+                                  RingFieldStrength ringField);
+
+// How strongly a plain line colour (one colour, two colours) shows over the
+// background at t: s = s0 + (1 - s0) |q(t)| / q_inf with s0 = 0.2, as the
+// magnet's part of the grey levels follows |q(t)|; 1 at full current, and
+// never so faint that the lines' course is lost. Grey levels shade by the
+// field themselves and keep s = 1.
+double LineIntensityAt(const InductionExperiment& experiment, double t, ColorScheme colouring);
 
 // The markers of the current at t by the still pictures' rule, in which a
 // positive I is the current of switching on with the normal polarity; none

@@ -8,8 +8,9 @@ Instant InstantOf(const SceneSettings& settings, const InstantStep& instant)
 {
     const InductionExperiment experiment(
         ExperimentFrom(settings, instant.ring, instant.drive, instant.frequency, instant.ringFree));
-    return {instant.ring, TimeOfStep(experiment, instant.range, instant.step), instant.drive, instant.frequency,
-            instant.ringFree};
+    return {instant.ring,     TimeOfStep(experiment, instant.range, instant.step),
+            instant.drive,    instant.frequency,
+            instant.ringFree, instant.ringField};
 }
 
 RunSetup SetupOf(const SceneSettings& settings, const std::optional<InstantStep>& instant)

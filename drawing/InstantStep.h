@@ -10,7 +10,8 @@
 namespace induktar {
 
 // An instant as the companion picks it: its ring, drive and suspension, the
-// part of the course its slider covers, and the slider's step. Its time
+// part of the course its slider covers, the slider's step, and how strong
+// the ring's field is drawn. Its time
 // follows from the settings' experiment (TimeOfStep), in the same arithmetic
 // wherever the picture is drawn, so that the window, the page and the
 // renderer draw one picture for one step.
@@ -21,6 +22,7 @@ struct InstantStep {
     int frequency = DefaultDriveFrequency; // Hz
     bool ringFree = false;
     CourseRange range = CourseRange::Beginning;
+    RingFieldStrength ringField = DefaultRingFieldStrength;
     bool operator==(const InstantStep&) const = default;
 };
 

@@ -15,6 +15,10 @@ namespace induktar {
 // for both in the single-colour mode.
 Color SelectLineColor(const SceneSettings& settings);
 
+// The plain colour laid over the background with the share `intensity` of
+// it, channel by channel: c = b + s (l - b), rounded; s = 1 is the colour itself.
+Color FadedLineColor(const SceneSettings& settings, double intensity);
+
 template <ModelReal Real>
 Real ShadingStrength(Real magnetWeight, const BasicFieldParameters<Real>& params, BasicFieldVector<Real> ring,
                      BasicFieldVector<Real> magnet)
@@ -36,7 +40,7 @@ Color PointColor(const SceneSettings& settings, const BasicFieldParameters<Real>
                  BasicFieldVector<Real> magnet)
 {
     if (settings.ColorMode != ColorScheme::GreyLevels) {
-        return SelectLineColor(settings);
+        return FadedLineColor(settings, params.LineIntensity);
     }
     const Real shadeFactor = Constant<Real>(x87::Literal0_6);
     if (settings.BlackBackground) {

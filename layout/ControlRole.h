@@ -46,6 +46,7 @@ enum class ControlRole {
     DriveFrequency,   // the frequency's slider, in steps of 10 Hz
     RingHeld,         // "festgehalten"
     RingHangsFree,    // "hängt frei"
+    RingFieldToScale, // "Ringfeld maßstäblich": checked to scale, else as in the still pictures
 };
 
 } // namespace induktar

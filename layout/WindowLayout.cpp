@@ -208,6 +208,17 @@ constexpr std::array Controls = {
                   .bounds = {16, 16, 105, 25},
                   .caption = QT_TRANSLATE_NOOP("TForm1", "Zeitverlauf …"),
                   .role = ControlRole::TimeCourse},
+    // Beside the drawing area, in the bar's free space right of the slider:
+    // how strong the picture of an instant draws the ring's field, written
+    // by the behaviour while "Zeitverlauf" is open.
+    ControlLayout{.id = ControlId::Label19,
+                  .name = "Label19",
+                  .kind = Label,
+                  .parent = "Panel5",
+                  .bounds = {700, 8, 108, 49},
+                  .face = CaptionFace::Regular,
+                  .wordWrap = true,
+                  .visible = false},
     // The empty panel shows while the switching panel above it is hidden.
     ControlLayout{.id = ControlId::Panel8,
                   .name = "Panel8",
@@ -542,19 +553,19 @@ constexpr std::array CompanionRows = {
                   .name = "Panel13",
                   .kind = Panel,
                   .parent = "Panel10",
-                  .bounds = {0, 480, 232, 80},
+                  .bounds = {0, 480, 232, 58},
                   .background = PanelColor},
     ControlLayout{.id = ControlId::Label17,
                   .name = "Label17",
                   .kind = Label,
                   .parent = "Panel13",
-                  .bounds = {16, 8, 200, 16},
+                  .bounds = {16, 2, 200, 16},
                   .caption = QT_TRANSLATE_NOOP("TForm2", "Aufhängung")},
     ControlLayout{.id = ControlId::RadioButton17,
                   .name = "RadioButton17",
                   .kind = RadioButton,
                   .parent = "Panel13",
-                  .bounds = {24, 28, 200, 17},
+                  .bounds = {24, 20, 200, 17},
                   .caption = QT_TRANSLATE_NOOP("TForm2", "festgehalten"),
                   .face = CaptionFace::Regular,
                   .checked = true,
@@ -563,10 +574,20 @@ constexpr std::array CompanionRows = {
                   .name = "RadioButton18",
                   .kind = RadioButton,
                   .parent = "Panel13",
-                  .bounds = {24, 48, 200, 17},
+                  .bounds = {24, 38, 200, 17},
                   .caption = QT_TRANSLATE_NOOP("TForm2", "hängt frei"),
                   .face = CaptionFace::Regular,
                   .role = ControlRole::RingHangsFree},
+    // How strong the drawing area draws the ring's field: unchecked as in
+    // the still pictures, checked to scale.
+    ControlLayout{.id = ControlId::CheckBox5,
+                  .name = "CheckBox5",
+                  .kind = CheckBox,
+                  .parent = "Panel10",
+                  .bounds = {16, 540, 208, 17},
+                  .caption = QT_TRANSLATE_NOOP("TForm2", "Ringfeld maßstäblich"),
+                  .face = CaptionFace::Regular,
+                  .role = ControlRole::RingFieldToScale},
     ControlLayout{.id = ControlId::Panel11,
                   .name = "Panel11",
                   .kind = Panel,
@@ -629,10 +650,10 @@ constexpr std::array<std::string_view, 2> RangeGroup{"RadioButton19", "RadioButt
 constexpr std::array<std::span<const std::string_view>, 4> CompanionGroups{RingGroup, DriveGroup, SuspensionGroup,
                                                                            RangeGroup};
 
-constexpr std::array<std::string_view, 14> CompanionKeyboardOrder{
+constexpr std::array<std::string_view, 15> CompanionKeyboardOrder{
     "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
     "RadioButton15", "RadioButton16", "ScrollBar3",    "RadioButton17", "RadioButton18",
-    "Button9",       "ScrollBar2",    "RadioButton19", "RadioButton20",
+    "CheckBox5",     "Button9",       "ScrollBar2",    "RadioButton19", "RadioButton20",
 };
 
 // The identifiers follow the tables, the main window's and then the

@@ -19,6 +19,9 @@ struct BasicFieldParameters {
     int RingWeight = 0;               // w: weight of the ring part in the grey shading
     int PassCount = 1;                // 1 (along the field) or 2 (both directions)
     Real MagnetShift = Real(0);       // D = 0.032 - p/1000
+    // The share of a plain line colour over the background: 1 in the still
+    // pictures; less in a picture of an instant at a weaker coil current.
+    double LineIntensity = 1.0;
 
     bool operator==(const BasicFieldParameters&) const = default;
 };
@@ -36,7 +39,8 @@ BasicFieldParameters<To> ConvertedParameters(const BasicFieldParameters<From>& p
             p.LastStartIndex,
             p.RingWeight,
             p.PassCount,
-            convert(p.MagnetShift)};
+            convert(p.MagnetShift),
+            p.LineIntensity};
 }
 
 // A run's parameters in the arithmetic of a tracer.

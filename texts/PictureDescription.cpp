@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "texts/PictureDescription.h"
 
+#include "texts/RingFieldText.h"
+#include "texts/TimeCourseTexts.h"
 #include "texts/Translatable.h"
 #include "texts/Translation.h"
 
@@ -22,6 +24,11 @@ public:
         }
         text += ' ';
         text += Lines(contents);
+        if (contents.ringField) {
+            text += ' ';
+            text += Translated(TimeCourseContext, RingFieldText(*contents.ringField), language_);
+            text += '.';
+        }
         if (const std::string markers = Markers(contents); !markers.empty()) {
             text += ' ';
             text += markers;

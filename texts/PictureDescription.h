@@ -3,8 +3,10 @@
 #pragma once
 
 #include "model/CurrentMarkers.h"
+#include "model/RingFieldStrength.h"
 #include "model/SceneSettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +33,14 @@ struct PictureContents {
     bool blackBackground = false;
     MarkerPair markers = MarkerPair::None; // as shown
     CurrentConvention convention = CurrentConvention::ElectronFlow;
+    // While the picture is that of an instant: how strong it draws the ring's field.
+    std::optional<RingFieldStrength> ringField;
 };
 
 // The picture in words for a screen reader, in the given language: where
-// the electromagnet stands, which lines are drawn and in which colours, and
-// what the markers on the ring say.
+// the electromagnet stands, which lines are drawn and in which colours, how
+// strong the ring's field is drawn in the picture of an instant, and what the
+// markers on the ring say.
 std::string DescribePicture(const PictureContents& contents, std::string_view language);
 
 } // namespace induktar

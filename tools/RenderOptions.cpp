@@ -224,6 +224,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments)
     request.options.drive = parsed.settings.drive;
     request.options.frequency = parsed.settings.frequency;
     request.options.ringFree = parsed.settings.ringFree;
+    request.options.ringField = parsed.settings.ringField;
     request.options.time = parsed.settings.time;
     if (const QString error = ReadOwn(parsed.own, g, request); !error.isEmpty()) {
         return Failure(error);

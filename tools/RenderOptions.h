@@ -4,6 +4,7 @@
 
 #include "model/CurrentMarkers.h"
 #include "model/InductionExperiment.h"
+#include "model/RingFieldStrength.h"
 #include "model/RingMaterial.h"
 #include "model/SceneSettings.h"
 
@@ -31,6 +32,7 @@ struct RenderOptions {
     induktar::CoilDrive drive = induktar::CoilDrive::Direct;
     int frequency = induktar::DefaultDriveFrequency; // Hz
     bool ringFree = false;
+    induktar::RingFieldStrength ringField = induktar::DefaultRingFieldStrength;
     std::optional<double> time = std::nullopt;
     // The companion's graphs with their caption instead of the field picture.
     bool graphs = false;

@@ -57,8 +57,9 @@ Drawing DrawingOf(const RenderOptions& options)
     const std::optional<double> time = InstantTime(options);
     if (time) {
         const SceneSettings& s = options.settings;
-        const InstantPicture instant = PictureAt(InductionExperiment(ExperimentOf(options)), *time,
-                                                 {s.StartSet, s.ColorMode, s.BlackBackground, options.convention});
+        const InstantPicture instant =
+            PictureAt(InductionExperiment(ExperimentOf(options)), *time,
+                      {s.StartSet, s.ColorMode, s.BlackBackground, options.convention, options.ringField});
         return {instant.setup, instant.markers, options.ring == RingMaterial::Slotted};
     }
     return {SetupFor(options.settings), MarkersFor(options.settings, options.convention)};

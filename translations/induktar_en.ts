@@ -531,10 +531,6 @@
         <translation>The ring hangs free on a thread 1 m long instead of being held; the course lasts 2 s.</translation>
     </message>
     <message>
-        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang bis zum Ende des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 Perioden bei ac; 2 s mit --ring-free): Ring und Magnet maßstabsgerecht.</source>
-        <translation>The picture at this instant after switching, in milliseconds from the start to the end of the course (10 τ with τ = 10 ms with large, 20 ms with small; 10 periods with ac; 2 s with --ring-free): ring and magnet to scale.</translation>
-    </message>
-    <message>
         <source>den supraleitenden Ring: seine Masse bleibt offen</source>
         <translation>the superconducting ring: its mass is left open</translation>
     </message>
@@ -553,6 +549,14 @@
     <message>
         <source>--%1 gilt nicht für %2</source>
         <translation>--%1 is not for %2</translation>
+    </message>
+    <message>
+        <source>Wie stark das Bild eines Zeitpunkts das Feld des Rings zeichnet: still, wie in den Standbildern, seinem Stromverlauf folgend, oder scale, maßstäblich (Vorgabe still).</source>
+        <translation>How strongly the picture of an instant draws the ring&apos;s field: still, as in the still pictures, following its current&apos;s course, or scale, to scale (default still).</translation>
+    </message>
+    <message>
+        <source>Das Bild zu diesem Zeitpunkt nach dem Schalten, in Millisekunden vom Anfang bis zum Ende des Verlaufs (10 τ mit τ = 10 ms bei large, 20 ms bei small; 10 Perioden bei ac; 2 s mit --ring-free), das Feld des Rings wie --ring-field sagt.</source>
+        <translation>The picture at this instant after switching, in milliseconds from the start to the end of the course (10 τ with τ = 10 ms with large, 20 ms with small; 10 periods with ac; 2 s with --ring-free), the ring&apos;s field as --ring-field says.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +868,10 @@
         <source>hängt frei</source>
         <translation>hanging free</translation>
     </message>
+    <message>
+        <source>Ringfeld maßstäblich</source>
+        <translation>Ring field to scale</translation>
+    </message>
 </context>
 <context>
     <name>TimeCourse</name>
@@ -1094,6 +1102,14 @@ at most %3</translation>
     <message>
         <source>Joulesche Leistung %1</source>
         <translation>Joule power %1</translation>
+    </message>
+    <message>
+        <source>Ringfeld maßstäblich</source>
+        <translation>Ring field to scale</translation>
+    </message>
+    <message>
+        <source>Ringfeld verstärkt, wie in den Standbildern</source>
+        <translation>Ring field strengthened, as in the still pictures</translation>
     </message>
 </context>
 <context>

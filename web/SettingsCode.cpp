@@ -49,18 +49,20 @@ SceneSettings SettingsOfCode(int code)
 int CourseCode(const InstantStep& instant)
 {
     const int frequency = instant.drive == CoilDrive::Alternating ? instant.frequency : 0;
-    return (instant.ringFree ? 1 : 0) | (instant.range == CourseRange::Whole ? 2 : 0) | frequency << 2;
+    return (instant.ringFree ? 1 : 0) | (instant.range == CourseRange::Whole ? 2 : 0) |
+           (instant.ringField == RingFieldStrength::ToScale ? 4 : 0) | frequency << 3;
 }
 
 InstantStep InstantOfCodes(RingMaterial ring, int step, int course)
 {
-    const int frequency = course >> 2;
+    const int frequency = course >> 3;
     return {ring,
             step,
             frequency > 0 ? CoilDrive::Alternating : CoilDrive::Direct,
             frequency > 0 ? frequency : DefaultDriveFrequency,
             (course & 1) != 0,
-            (course & 2) != 0 ? CourseRange::Whole : CourseRange::Beginning};
+            (course & 2) != 0 ? CourseRange::Whole : CourseRange::Beginning,
+            (course & 4) != 0 ? RingFieldStrength::ToScale : RingFieldStrength::AsInStillPictures};
 }
 
 } // namespace induktar::web

@@ -15,8 +15,9 @@ int SettingsCode(const SceneSettings& settings);
 SceneSettings SettingsOfCode(int code);
 
 // The course of an instant as one integer beside its ring and step: bit 0 the
-// ring hanging free, bit 1 the slider over the whole course, from bit 2 on the
-// frequency of the alternating current, 0 for direct current.
+// ring hanging free, bit 1 the slider over the whole course, bit 2 the ring's
+// field to scale, from bit 3 on the frequency of the alternating current, 0
+// for direct current.
 int CourseCode(const InstantStep& instant);
 InstantStep InstantOfCodes(RingMaterial ring, int step, int course);
 

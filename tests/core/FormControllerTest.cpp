@@ -274,7 +274,8 @@ std::vector<Sequence> Sequences()
         {"ClosingTheWindowTakesTheCompanionAlong",
          {Op(R::TimeCourse), Op(R::Play)},
          {WindowClosed()},
-         {"stop timer settle", "give up picture 1", "stop timer play", "close companion", Text{Button9, "Abspielen"}}},
+         {"stop timer settle", "give up picture 1", "stop timer play", "close companion", Hidden(Label19),
+          Text{Button9, "Abspielen"}}},
         {"ClosingTheWindowCancelsTheRun", running, {WindowClosed(), Finished(1)}, {"cancel run 1", "snapshot"}},
         {"ConventionTurnsTheMarkersShown",
          {Op(R::StartAtRing), Op(R::Draw)},
@@ -395,15 +396,16 @@ TEST(FormController, TheCompanionsChoicesShowAsChecked)
               (std::vector<std::string>{"RadioButton10", "RadioButton15", "RadioButton17", "RadioButton19"}));
     EXPECT_EQ(form.Controls()[Label16].text, "50 Hz");
     for (const Event& event : {Op(R::TimeCourse), Op(R::RingCopper), Op(R::DriveAlternating), Op(R::DriveFrequency, 12),
-                               Op(R::RingHangsFree)}) {
+                               Op(R::RingHangsFree), Op(R::RingFieldToScale, 1)}) {
         event(form);
     }
-    EXPECT_EQ(checked(),
-              (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18", "RadioButton19"}));
+    EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18", "CheckBox5",
+                                                   "RadioButton19"}));
     EXPECT_EQ(form.Controls()[ScrollBar3].value, 12);
     EXPECT_EQ(form.Controls()[Label16].text, "120 Hz");
     Op(R::DriveDirect)(form);
     Op(R::RingHeld)(form);
+    Op(R::RingFieldToScale, 0)(form);
     EXPECT_EQ(checked(),
               (std::vector<std::string>{"RadioButton11", "RadioButton15", "RadioButton17", "RadioButton19"}));
 }
@@ -513,6 +515,15 @@ INSTANTIATE_TEST_SUITE_P(
                           "Ring und Elektromagnet im Abstand von 40 mm, Nordpol links. Feldlinien beim Einschalten: "
                           "Feld des Ringstroms, in Graustufen nach der Feldstärke. Zeichen am Ring (technische "
                           "Stromrichtung): oben Punkt, unten Kreuz."},
+        DescribedSequence{"TheInstantSaysItsRingField",
+                          "de",
+                          {Op(R::TimeCourse), Op(R::RingFieldToScale, 1)},
+                          "Ring und Elektromagnet im Abstand von 40 mm, Nordpol links. Keine Feldlinien gezeichnet. "
+                          "Ringfeld maßstäblich."},
+        DescribedSequence{"TheStillPictureAgainAfterClosing",
+                          "en",
+                          {Op(R::TimeCourse), Closed()},
+                          "Ring and electromagnet 40 mm apart, north pole on the left. No field lines drawn."},
         DescribedSequence{"FollowingLinesDescribeThePictureShown",
                           "de",
                           {Op(R::FollowLines, 1), Op(R::AddFields, 1), Done(1), Done(2)},
@@ -575,7 +586,21 @@ std::vector<Sequence> CompanionCases()
         {"OpeningShowsTheGraphsAndFollowsTheFirstInstant",
          {},
          {Op(R::TimeCourse)},
-         Join({{"show companion"}, Course, {"draw preview picture 1 at 0.0 ms of aluminium", Settle, Shown(Panel7)}})},
+         Join({{"show companion"},
+               Course,
+               {"draw preview picture 1 at 0.0 ms of aluminium", Settle, Shown(Label19),
+                Text{Label19, "Ringfeld verstärkt, wie in den Standbildern"}, Shown(Panel7)}})},
+        // The drawing area says which ring field it draws, and draws it.
+        {"TheRingFieldToScaleIsAnotherPicture",
+         openAndShown,
+         {Op(R::RingFieldToScale, 1)},
+         {"draw preview picture 3 at 0.0 ms of aluminium to scale", Settle, Text{Label19, "Ringfeld maßstäblich"}}},
+        {"TheRingFieldAsInTheStillPicturesAgain",
+         {Op(R::TimeCourse), Done(1), Settled(), Done(2), Op(R::RingFieldToScale, 1), Done(3)},
+         {Op(R::RingFieldToScale, 0)},
+         {"draw preview picture 4 at 0.0 ms of aluminium", Settle,
+          Text{Label19, "Ringfeld verstärkt, wie in den Standbildern"}}},
+        {"TheRingFieldChosenAgainChangesNothing", openAndShown, {Op(R::RingFieldToScale, 0)}, {}},
         {"OpeningAgainBringsItToTheFront", open, {Op(R::TimeCourse)}, {"show companion"}},
         // The slider's 1000 steps cover the beginning, 0 ... 30 ms for aluminium: step 62 is the peak at 1.86 ms.
         {"TheSliderMovesTheCursorAndThePicture",
@@ -608,7 +633,7 @@ std::vector<Sequence> CompanionCases()
         {"ClosingHidesTheCut",
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Closed()},
-         {"stop timer settle", "give up picture 2", Hidden(Shape4), Hidden(Panel7)}},
+         {"stop timer settle", "give up picture 2", Hidden(Shape4), Hidden(Label19), Hidden(Panel7)}},
         {"AlternatingCurrentIsAnotherCourse",
          openAndShown,
          {Op(R::DriveAlternating)},
@@ -674,20 +699,20 @@ std::vector<Sequence> CompanionCases()
          {Op(R::TimeCourse), Op(R::TimeSlider, 62), Done(1)},
          {Op(R::Draw)},
          {"stop timer settle", "give up picture 2", "clear", "start run 1 at 1.9 ms of aluminium"}},
-        {"ClosingLeavesThePictureAndStopsFollowing", openAndShown, {Closed()}, {Hidden(Panel7)}},
+        {"ClosingLeavesThePictureAndStopsFollowing", openAndShown, {Closed()}, {Hidden(Label19), Hidden(Panel7)}},
         {"ClosingWhilePlayingStopsPlaying",
          {Op(R::TimeCourse), Op(R::AddFields, 1), Op(R::Play), Done(1)},
          {Closed()},
-         {"stop timer play", "stop timer settle", "give up picture 2", Text{Button9, "Abspielen"}}},
+         {"stop timer play", "stop timer settle", "give up picture 2", Hidden(Label19), Text{Button9, "Abspielen"}}},
         {"ItsControlsMeanNothingWhileClosed",
          {Op(R::TimeCourse), Closed()},
          {Op(R::TimeSlider, 100), Op(R::RingCopper), Op(R::DriveAlternating), Op(R::DriveFrequency, 20),
-          Op(R::RingHangsFree), Op(R::Play), Tick()},
+          Op(R::RingHangsFree), Op(R::RingFieldToScale, 1), Op(R::Play), Tick()},
          {}},
         {"AnotherLanguageSaysTheFiguresAgain",
          {Op(R::TimeCourse), Op(R::Play)},
          {Language("en")},
-         Join({Course, {Text{Button9, "Pause"}}})},
+         Join({Course, {Text{Label19, "Ring field strengthened, as in the still pictures"}, Text{Button9, "Pause"}}})},
         {"LinesFollowAgainAfterClosingWithLinienMitfuehren",
          {Op(R::FollowLines, 1), Done(1), Op(R::TimeCourse), Done(2), Closed()},
          {Op(R::SwitchOff)},

@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         MovingCase{"ColdAluminiumFromTheRing", SlowestInstants(false, 60, StartPoints::Ring),
                    InstantStep{RingMaterial::ColdAluminium, 150}},
         MovingCase{"SlottedAtTheEnd", SlowestInstants(true, 100), InstantStep{RingMaterial::Slotted, 1000}},
+        // The steps above draw the ring's field as in the still pictures; this one to scale, in one faint colour.
+        MovingCase{"AluminiumOneColourToScale",
+                   test::SettingsFor(StartPoints::Ring, true, false, 40, ColorScheme::Single),
+                   InstantStep{RingMaterial::Aluminium, 700, CoilDrive::Direct, DefaultDriveFrequency, false,
+                               CourseRange::Beginning, RingFieldStrength::ToScale}},
         MovingCase{"StillSlowestDragFarOff", test::SettingsFor(StartPoints::Electromagnet, true, false, 100),
                    std::nullopt},
         MovingCase{"StillRingAlone", test::SettingsFor(StartPoints::Ring, false, true, 70), std::nullopt}),

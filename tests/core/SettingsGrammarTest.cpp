@@ -122,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.ringFree = true;
                                      s.time = 1.5;
                                  })},
+                    // The picture of an instant draws the ring's field to scale only when asked;
+                    // as in the still pictures is the default, which a link leaves out.
+                    AcceptedCase{"ring_field_to_scale",
+                                 {"--ring-field", "scale", "--time", "5"},
+                                 "ring-field=scale&time=5",
+                                 With([](LessonSettings& s) {
+                                     s.ringField = RingFieldStrength::ToScale;
+                                     s.time = 0.005;
+                                 })},
+                    AcceptedCase{"ring_field_as_in_the_still_pictures", {"--ring-field=still"}, "", {}},
                     AcceptedCase{"last_instant_of_ten_periods_at_1000_hz",
                                  {"--drive=ac", "--frequency=1000", "--time", "10"},
                                  "drive=ac&frequency=1000&time=10",
@@ -194,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "time=100.5",
                     {},
                     "Aus der Adresse nicht übernommen: „time=100.5“ (erlaubt 0 bis 100 ms)."},
+        RefusedCase{"ring_field_unknown", "ring-field=exact&position=60", AtSixty,
+                    "Aus der Adresse nicht übernommen: „ring-field=exact“ (erlaubt still|scale)."},
         RefusedCase{"drive_unknown", "drive=mains&position=60", AtSixty,
                     "Aus der Adresse nicht übernommen: „drive=mains“ (erlaubt dc|ac)."},
         RefusedCase{"frequency_without_alternating_current", "frequency=60&position=60", AtSixty,
@@ -284,6 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "ungültiger Wert „50.5“: --frequency erlaubt eine ganze Zahl von Hertz von 10 bis 1000"},
         CommandLineCase{"drive_repeated", {"--drive", "ac", "--drive", "dc"}, "--drive ist mehrfach angegeben"},
         CommandLineCase{"ring_free_with_a_value", {"--ring-free=yes"}, "--ring-free ist ein Schalter ohne Wert"},
+        CommandLineCase{"ring_field_twice",
+                        {"--ring-field", "scale", "--ring-field", "scale"},
+                        "--ring-field ist mehrfach angegeben"},
+        CommandLineCase{"ring_field_unknown",
+                        {"--ring-field", "strong"},
+                        "ungültiger Wert „strong“: --ring-field erlaubt still|scale"},
         CommandLineCase{"superconducting_ring_set_free",
                         {"--ring-free", "--ring", "superconducting"},
                         "--ring-free gilt nicht für den supraleitenden Ring: seine Masse bleibt offen"}),

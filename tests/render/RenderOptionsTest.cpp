@@ -17,6 +17,7 @@ using induktar::ColorScheme;
 using induktar::CurrentConvention;
 using induktar::ExperimentSettings;
 using induktar::InductionExperiment;
+using induktar::RingFieldStrength;
 using induktar::RingMaterial;
 using induktar::SceneSettings;
 using induktar::StartPoints;
@@ -289,6 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--ring-free", "--time", "2000.5", "--output", "o.png"},
                      "--time erlaubt 0 bis 2000 ms"},
         RejectedCase{"drive_unknown", {"--drive", "mains", "--output", "o.csv"}, "--drive erlaubt dc|ac"},
+        RejectedCase{"ring_field_unknown",
+                     {"--ring-field", "exact", "--step", "5", "--output", "o.png"},
+                     "--ring-field erlaubt still|scale"},
+        RejectedCase{"ring_field_twice",
+                     {"--ring-field", "still", "--ring-field", "still", "--output", "o.png"},
+                     "--ring-field ist mehrfach"},
         RejectedCase{"drive_wrong_case", {"--drive", "AC", "--output", "o.csv"}, "--drive erlaubt dc|ac"},
         RejectedCase{"drive_twice", {"--drive", "ac", "--drive", "ac", "--output", "o.csv"}, "--drive ist mehrfach"},
         RejectedCase{"frequency_too_low",
@@ -420,6 +427,17 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputCase{"scale_eight", {"--scale=8", "--output", "a.png"}, PictureFormat::Png, 8},
                     OutputCase{"folder_with_dots", {"--output", "v1.2/a.svg"}, PictureFormat::Svg, 1}),
     [](const testing::TestParamInfo<OutputCase>& row) { return std::string(row.param.name); });
+
+// The picture of an instant draws the ring's field as in the still pictures
+// unless --ring-field says to scale.
+TEST(RenderOptions, TakeTheRingField)
+{
+    EXPECT_EQ(Parse({"--step", "5", "--output", "o.png"}).options.ringField, RingFieldStrength::AsInStillPictures);
+    EXPECT_EQ(Parse({"--ring-field", "scale", "--step", "5", "--output", "o.png"}).options.ringField,
+              RingFieldStrength::ToScale);
+    EXPECT_EQ(Parse({"--ring-field", "still", "--time", "1", "--output", "o.png"}).options.ringField,
+              RingFieldStrength::AsInStillPictures);
+}
 
 TEST(RenderOptions, HelpAndVersionNeedNoOutput)
 {

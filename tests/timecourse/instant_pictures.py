@@ -81,10 +81,10 @@ def opaque_pixels(png):
 
 
 def rendered_pixels(render, setting, t_ms, folder):
-    """The plotted pixels of the renderer's lines-only picture at the instant."""
+    """The plotted pixels of the renderer's lines-only picture at the instant, ring and magnet to scale."""
     output = os.path.join(folder, "rendered.png")
     subprocess.run([render, *model.render_arguments(setting), "--start", setting["start"], "--time", t_ms,
-                    "--lines-only", "--output", output], check=True,
+                    "--ring-field", "scale", "--lines-only", "--output", output], check=True,
                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     with open(output, "rb") as handle:
         return opaque_pixels(handle.read())

@@ -107,6 +107,31 @@ class Companion(PageTest):
                                 (a >> 24 != 0 and (a & 0xFFFFFF) != (b & 0xFFFFFF)))
                 self.assertEqual(differing, 0)
 
+    def test_the_ring_field_chosen_is_drawn_and_said(self):
+        page = self.page
+        page.click("RadioButton8")
+        page.click("RadioButton9")
+        self.assertTrue(page.hidden("Label19"))
+        page.click("Button8")
+        page.click("RadioButton2")
+        self.assertEqual(page.element("Label19").text, "Ringfeld verstärkt, wie in den Standbildern")
+        for check, step, words, choice in [(True, 33, "Ringfeld maßstäblich", "scale"),
+                                           (False, 800, "Ringfeld verstärkt, wie in den Standbildern", "still")]:
+            with self.subTest(choice=choice):
+                if check != page.checked("CheckBox5"):
+                    page.click("CheckBox5")
+                self.assertEqual(page.element("Label19").text, words)
+                self.set_instant(step)
+                self.wait_until_rested()
+                shown = page.area_layer()
+                rendered = self.rendered_lines(["--switch", "off", "--ring-field", choice, "--step", str(step)])
+                differing = sum(1 for a, b in zip(shown, rendered) if (a >> 24 != 0) != (b >> 24 != 0) or
+                                (a >> 24 != 0 and (a & 0xFFFFFF) != (b & 0xFFFFFF)))
+                self.assertEqual(differing, 0)
+        page.click("Form2Close")
+        self.assertTrue(page.hidden("Label19"))
+        self.assertNoConsoleError()
+
     def test_plays_the_event_to_its_end_and_closes(self):
         page = self.page
         page.click("Button8")

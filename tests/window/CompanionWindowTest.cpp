@@ -38,10 +38,12 @@ bool WaitUntilSettled(TForm1& form)
 }
 
 // The picture of the experiment at the slider's step, as the renderer draws it.
-QImage InstantPicture(TForm1& form, induktar::RingMaterial ring)
+QImage InstantPicture(TForm1& form, induktar::RingMaterial ring,
+                      induktar::RingFieldStrength ringField = induktar::DefaultRingFieldStrength)
 {
     const induktar::SceneSettings settings = form.CurrentSettings();
-    const induktar::InstantStep step{ring, form.Form2->ScrollBar2->value()};
+    induktar::InstantStep step{ring, form.Form2->ScrollBar2->value()};
+    step.ringField = ringField;
     const induktar::InductionExperiment experiment(induktar::ExperimentFrom(settings, ring));
     // The slider covers the beginning of the event, which the window shows first.
     const double shown = induktar::ShownDuration(induktar::ComputeTimeCourse(induktar::ExperimentFrom(settings, ring)),
@@ -118,6 +120,46 @@ private slots:
         const induktar::RingMaterial material =
             static_cast<induktar::RingMaterial>(ring.mid(QString("RadioButton").size()).toInt() - 10);
         QCOMPARE(FormProbe(*form).PictureBuffer(), InstantPicture(*form, material));
+    }
+
+    // "Ringfeld maßstäblich" draws the instant as the renderer's --ring-field
+    // scale, unchecked as its --ring-field still, one colour fading with the
+    // coil current; the bar beside the drawing area says which.
+    void drawingAreaDrawsTheRingFieldChosen_data()
+    {
+        QTest::addColumn<bool>("toScale");
+        QTest::addColumn<QString>("colouring");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("as in the still pictures, one colour, 1 ms")
+            << false << "RadioButton4" << 33 << "Ringfeld verstärkt, wie in den Standbildern";
+        QTest::newRow("to scale, one colour, 1 ms") << true << "RadioButton4" << 33 << "Ringfeld maßstäblich";
+        QTest::newRow("to scale, grey levels, 30 ms") << true << "RadioButton5" << 1000 << "Ringfeld maßstäblich";
+    }
+
+    void drawingAreaDrawsTheRingFieldChosen()
+    {
+        QFETCH(bool, toScale);
+        QFETCH(QString, colouring);
+        QFETCH(int, step);
+        QFETCH(QString, words);
+        auto form = ShownForm();
+        UserClick(Control(*form, colouring));
+        UserClick(form->RadioButton2);
+        UserClick(form->Button8);
+        auto* label = qobject_cast<QLabel*>(Control(*form, "Label19"));
+        QVERIFY(label->isVisible());
+        if (toScale) {
+            UserClick(Control(*form, "CheckBox5"));
+        }
+        QCOMPARE(label->text(), words);
+        form->Form2->ScrollBar2->setValue(step);
+        QVERIFY(WaitUntilSettled(*form));
+        const induktar::RingFieldStrength strength =
+            toScale ? induktar::RingFieldStrength::ToScale : induktar::RingFieldStrength::AsInStillPictures;
+        QCOMPARE(FormProbe(*form).PictureBuffer(), InstantPicture(*form, induktar::RingMaterial::Aluminium, strength));
+        form->Form2->close();
+        QVERIFY(QTest::qWaitFor([&] { return !label->isVisible(); }, PatienceMilliseconds));
     }
 
     void playsTheEventToItsEnd()
