@@ -398,8 +398,9 @@ TEST(FormController, TheCompanionsChoicesShowAsChecked)
                                Op(R::RingHangsFree)}) {
         event(form);
     }
+    // The ring set free shows its swing over the whole course.
     EXPECT_EQ(checked(),
-              (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18", "RadioButton19"}));
+              (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18", "RadioButton20"}));
     EXPECT_EQ(form.Controls()[ScrollBar3].value, 12);
     EXPECT_EQ(form.Controls()[Label16].text, "120 Hz");
     Op(R::DriveDirect)(form);

@@ -94,14 +94,16 @@ TEST_P(Graphs, StayWithinTheirArea)
     }
 }
 
-// Five curves, i, Phi_m, Phi, I and F, each through every sample, two of them
-// in one graph told apart by colour; a cursor point on each at the cursor.
+// Seven curves, i and I relative to its largest, Phi_m, Phi and L I, I and F,
+// each through every sample, those of one graph told apart by colour; the
+// slotted ring, without current, has no I relative to its largest nor L I. A
+// cursor point on each at the cursor.
 TEST_P(Graphs, DrawEveryQuantityWithItsCursor)
 {
     const TimeCourse course = ComputeTimeCourse(GetParam().settings);
     const Shapes shapes = TimeCourseGraphs(course, GetParam().cursorInTau * course.experiment.Tau(), {});
     const std::vector<Curve> curves = All<Curve>(shapes);
-    ASSERT_EQ(curves.size(), 5U);
+    ASSERT_EQ(curves.size(), GetParam().settings.Ring == RingMaterial::Slotted ? 5U : 7U);
     for (const Curve& curve : curves) {
         EXPECT_EQ(curve.points.size(), course.samples.size());
         EXPECT_LT(curve.points.front().x, curve.points.back().x);
@@ -132,15 +134,16 @@ TEST(TimeCourseGraphs, TakeTheCallersLanguage)
 {
     const TimeCourse course = ComputeTimeCourse({true, true, false, 40, RingMaterial::Aluminium});
     const std::vector<std::string> english = Texts(TimeCourseGraphs(course, 1.86e-3, English()));
-    for (const std::string_view title : {CoilCurrentTitle, FluxTitle, MagnetFluxLegend, TotalFluxLegend,
-                                         RingCurrentTitle, ForceTitle, TimeAxisTitle}) {
+    for (const std::string_view title :
+         {CoilCurrentLegend, RelativeRingCurrentLegend, MagnetFluxLegend, TotalFluxLegend, RingFluxLegend,
+          RingCurrentTitle, ForceTitle, TimeAxisTitle}) {
         EXPECT_TRUE(Has(english, "EN " + std::string(title))) << title;
     }
     for (const char* text : {"0.2", "-80 µWb", "20 A", "15 mN", "100 ms", "I = 23.1 A", "t = 1.86 ms"}) {
         EXPECT_TRUE(Has(english, text)) << text;
     }
     const std::vector<std::string> german = Texts(TimeCourseGraphs(course, 1.86e-3, {}));
-    for (const std::string& text : {std::string(CoilCurrentTitle), std::string("0,2"), std::string("I = 23,1 A")}) {
+    for (const std::string& text : {std::string(CoilCurrentLegend), std::string("0,2"), std::string("I = 23,1 A")}) {
         EXPECT_TRUE(Has(german, text)) << text;
     }
 }
@@ -209,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"SuperconductingTotalFluxAtThePeak",
                     {true, true, false, 40, RingMaterial::Superconducting},
                     0.186,
-                    {"Φm = -15,0 µWb; Φ = 0 µWb", "I = 75,0 A"},
+                    {"Φm = -15,0; Φ = 0 µWb", "I = 75,0 A"},
                     {"Gesamtfluss 0 µWb"}},
         ReadoutCase{"SuperconductingTotalFluxAtTheEnd",
                     {true, true, false, 40, RingMaterial::Superconducting},
                     10,
-                    {"Φm = -88,3 µWb; Φ = 0 µWb", "I = 442 A", "t = 100 ms"},
+                    {"Φm = -88,3; Φ = 0 µWb", "I = 442 A", "t = 100 ms"},
                     {"Gesamtfluss 0 µWb"}},
         // A real value that small stays: the force at the end of switching off is e^-20 of its largest.
         ReadoutCase{"SmallButRealForceAtTheEndOfSwitchingOff",
