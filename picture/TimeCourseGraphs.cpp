@@ -132,7 +132,8 @@ public:
           cursor_(ReadoutAt(course, std::min(cursorTime, shown_))),
           translation_(translation),
           units_(UnitsOf(course)),
-          time_(RoundAxis(0, Milliseconds.perSi * shown_, 5)),
+          timeUnit_(TimeUnit(shown_)),
+          time_(RoundAxis(0, timeUnit_.perSi * shown_, 5)),
           largestCurrent_(LargestCurrent(samples_))
     {
     }
@@ -181,6 +182,9 @@ private:
         }
         return samples;
     }
+
+    // The free ring's swing of seconds in s, the rest in ms.
+    static DisplayUnit TimeUnit(double shown) { return shown >= 1 ? DisplayUnit{1, "s"} : Milliseconds; }
 
     double X(double t) const { return PlotLeft + (PlotRight - PlotLeft) * t / shown_; }
 
@@ -244,7 +248,7 @@ private:
     {
         const double bottom = panel.top + panel.height;
         for (double t = time_.step; t < time_.highest; t += time_.step) {
-            VerticalLine(X(t / Milliseconds.perSi), panel.top, bottom, GridGrey);
+            VerticalLine(X(t / timeUnit_.perSi), panel.top, bottom, GridGrey);
         }
         const int ticks = static_cast<int>(std::lround((panel.axis.highest - panel.axis.lowest) / panel.axis.step));
         for (int k = 0; k <= ticks; ++k) {
@@ -395,21 +399,21 @@ private:
 
     void TimeAxis()
     {
-        const std::string unit = UnitAfterNumber(Milliseconds.symbol);
+        const std::string unit = UnitAfterNumber(timeUnit_.symbol);
         // Only the ticks within the part shown: a length of whole periods need
         // not end on a round step.
-        const int ticks = static_cast<int>(std::floor(Milliseconds.perSi * shown_ / time_.step + 1e-9));
+        const int ticks = static_cast<int>(std::floor(timeUnit_.perSi * shown_ / time_.step + 1e-9));
         for (int k = 0; k <= ticks; ++k) {
-            const double ms = k * time_.step;
-            const double x = X(ms / Milliseconds.perSi);
+            const double value = k * time_.step;
+            const double x = X(value / timeUnit_.perSi);
             shapes_.push_back(
                 Bar{std::floor(x) + 0.5, LastPlotBottom, std::floor(x) + 0.5, LastPlotBottom + TickLength, 1, Black});
-            const std::string label = DecimalText(ms, time_.decimals, translation_.Separator()) + unit;
+            const std::string label = DecimalText(value, time_.decimals, translation_.Separator()) + unit;
             Text(x - LabelWidth(label, TickTextSize) / 2, LastPlotBottom + TickLength + 2, label, TickTextSize, Black);
         }
         const double row = LastPlotBottom + 27;
         Text(PlotLeft, row, translation_(TimeAxisTitle), TextSize, Black);
-        CursorText(PlotRight, row, "t = " + Number(Milliseconds.perSi * cursor_.time) + unit);
+        CursorText(PlotRight, row, "t = " + Number(timeUnit_.perSi * cursor_.time) + unit);
     }
 
     // Through each plot, not through the titles between them.
@@ -434,6 +438,7 @@ private:
     TimeSample cursor_;
     const Translation& translation_;
     CourseUnits units_;
+    DisplayUnit timeUnit_;
     Axis time_;
     double largestCurrent_; // the largest |I| over the part shown, A
     Shapes shapes_;

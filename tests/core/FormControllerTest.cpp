@@ -409,6 +409,44 @@ TEST(FormController, TheCompanionsChoicesShowAsChecked)
               (std::vector<std::string>{"RadioButton11", "RadioButton15", "RadioButton17", "RadioButton19"}));
 }
 
+// "Anfang" / "ganzer Verlauf" always say what the graphs show: a ring set
+// free shows its swing over the whole course, a held one the beginning, and
+// what the user chose stays until the suspension changes that default.
+TEST(FormController, TheRangeChoiceShowsTheRangeShown)
+{
+    struct Step {
+        const char* name;
+        Event event;
+        CourseRange shown;
+    };
+    const std::vector<Step> steps{
+        {"opened", Op(R::TimeCourse), CourseRange::Beginning},
+        {"alternating current", Op(R::DriveAlternating), CourseRange::Beginning},
+        {"set free", Op(R::RingHangsFree), CourseRange::Whole},
+        {"the beginning chosen", Op(R::RangeBeginning), CourseRange::Beginning},
+        {"another ring, still free", Op(R::RingCopper), CourseRange::Beginning},
+        {"direct current, still free", Op(R::DriveDirect), CourseRange::Beginning},
+        {"held", Op(R::RingHeld), CourseRange::Beginning},
+        {"the whole chosen", Op(R::RangeWhole), CourseRange::Whole},
+        {"free again", Op(R::RingHangsFree), CourseRange::Whole},
+        {"the superconducting ring stays held", Op(R::RingSuperconducting), CourseRange::Beginning},
+        {"aluminium swings again", Op(R::RingAluminium), CourseRange::Whole},
+    };
+    FormController form;
+    form.Create();
+    for (const Step& step : steps) {
+        step.event(form);
+        const Companion& companion = form.TimeCourse();
+        EXPECT_EQ(companion.Range(), step.shown) << step.name;
+        EXPECT_EQ(form.Controls()[RadioButton19].checked, step.shown == CourseRange::Beginning) << step.name;
+        EXPECT_EQ(form.Controls()[RadioButton20].checked, step.shown == CourseRange::Whole) << step.name;
+        EXPECT_EQ(companion.Shown(), ShownDuration(companion.Course(), step.shown)) << step.name;
+        // The beginning is shorter than the whole course for every one of these.
+        EXPECT_EQ(companion.Shown() < companion.Course().experiment.Duration(), step.shown == CourseRange::Beginning)
+            << step.name;
+    }
+}
+
 // A control the user operated is shown again as the behaviour holds it, changed
 // or not; another language has every control shown again over the captions.
 TEST(FormController, TheOperatedControlAndANewLanguageAreShownAgain)
