@@ -262,7 +262,7 @@ void Companion::Recompute(std::vector<Command>& commands)
     controls_.SetText(ControlId::Label11, CircuitFigures(*course_, translation_));
     const std::string note = CourseNoteFigure(*course_, translation_);
     controls_.SetText(ControlId::Label12,
-                      EnergyFigure(*course_, translation_) + (note.empty() ? std::string() : "\n\n" + note));
+                      EnergyFigure(*course_, translation_) + (note.empty() ? std::string() : "\n" + note));
     ShowSlot();
     ShowCursor(commands);
 }

@@ -30,8 +30,8 @@ namespace {
 constexpr double PlotLeft = 84;
 constexpr double PlotRight = 612;
 constexpr double FirstPanelTop = 6;
-constexpr double TitleRow = 22;    // from a panel's top to its plot's
-constexpr double PanelGap = 8;     // from a plot's bottom to the next panel's top
+constexpr double TitleRow = 22; // from a panel's top to its plot's
+constexpr double PanelGap = 8;  // from a plot's bottom to the next panel's top
 constexpr double LastPlotBottom = 510;
 // At 1920 x 1080 the page shows its two windows side by side at 1920/1929 of
 // their size: 15 units give 14.9 pixels there, readable from the back of a
@@ -292,8 +292,7 @@ private:
         const Quantity ring = [largest](const TimeSample& s) { return s.ringCurrent / largest; };
         const LegendEntry coilEntry{alternating_ ? AlternatingCoilCurrentLegend : CoilCurrentLegend, MagnetBlue};
         // The alternating coil current swings from -1 to +1 of its amplitude.
-        const Panel panel =
-            largest > 0 ? PanelOf(0, {coil, ring}, "") : MakePanel(0, alternating_ ? -1 : 0, 1, "");
+        const Panel panel = largest > 0 ? PanelOf(0, {coil, ring}, "") : MakePanel(0, alternating_ ? -1 : 0, 1, "");
         Plot(panel);
         Draw(panel, coil, MagnetBlue);
         if (largest > 0) {
@@ -380,7 +379,12 @@ private:
         }
         const std::string text = Filled(translation_(MeanForceLabel), {Number(mean) + panel.unit});
         const double above = row - 1.3 * TextSize;
-        Text(PlotLeft + 4, above >= panel.top ? above : row + 2, text, TextSize, MeanGreen);
+        const double top = above >= panel.top ? above : row + 2;
+        // On white, so that the force's swings do not hide it.
+        constexpr double Margin = 2;
+        shapes_.push_back(
+            FilledBox{{PlotLeft + 4 - Margin, top, LabelWidth(text, TextSize) + 2 * Margin, 1.2 * TextSize}, White});
+        Text(PlotLeft + 4, top, text, TextSize, MeanGreen);
     }
 
     // The free ring's displacement x, positive away from the magnet.
