@@ -96,8 +96,9 @@ std::string CircuitFigures(const TimeCourse& course, const Translation& translat
 std::string EnergyFigure(const TimeCourse& course, const Translation& translation)
 {
     const CourseEnergies energies = EnergiesOf(course, translation);
-    std::string text = Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Energie vom Magneten %1:\nWärme %2, ½LI² %3")),
-                              {energies.supplied, energies.heat, energies.magnetic});
+    std::string text =
+        Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Energie vom Magneten %1:\nWärme %2, ½LI² %3")),
+               {energies.supplied, energies.heat, energies.magnetic});
     if (course.swing) {
         text += "\n" + Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "½mv² höchstens %1")), {energies.kinetic});
     }

@@ -20,8 +20,7 @@ inline constexpr std::string_view TimeCourseContext = "TimeCourse";
 // the ring current's lag behind the coil current is seen.
 inline constexpr std::string_view CoilCurrentLegend = QT_TRANSLATE_NOOP("TimeCourse", "i / Endwert");
 inline constexpr std::string_view AlternatingCoilCurrentLegend = QT_TRANSLATE_NOOP("TimeCourse", "i / Amplitude");
-inline constexpr std::string_view RelativeRingCurrentLegend =
-    QT_TRANSLATE_NOOP("TimeCourse", "I / größter Betrag");
+inline constexpr std::string_view RelativeRingCurrentLegend = QT_TRANSLATE_NOOP("TimeCourse", "I / größter Betrag");
 inline constexpr std::string_view MagnetFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φm (Magnet)");
 inline constexpr std::string_view TotalFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φ (gesamt)");
 // L I = Phi - Phi_m, the ring's own flux, that makes Phi lag behind Phi_m.

@@ -48,8 +48,8 @@ std::optional<double> InstantTime(const RenderOptions& options)
     if (!options.step) {
         return options.time;
     }
-    const InstantStep step{options.ring,     *options.step, options.drive, options.frequency, options.ringFree,
-                           DefaultRange(ExperimentOf(options))};
+    const InstantStep step{options.ring,      *options.step,    options.drive,
+                           options.frequency, options.ringFree, DefaultRange(ExperimentOf(options))};
     return InstantOf(options.settings, step).time;
 }
 

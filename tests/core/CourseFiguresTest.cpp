@@ -23,9 +23,9 @@ struct FiguresCase {
     CoilDrive drive;
     bool free;
     const char* language;
-    std::vector<std::string> impulse; // parts the impulse's label holds
-    std::vector<std::string> absent;  // and parts it must not hold
-    std::vector<std::string> circuit; // parts the circuit's label holds
+    std::vector<std::string> impulse;     // parts the impulse's label holds
+    std::vector<std::string> absent;      // and parts it must not hold
+    std::vector<std::string> circuit;     // parts the circuit's label holds
     std::vector<std::string> energy = {}; // the energy balance's text, whole
 };
 

@@ -53,29 +53,28 @@ TEST_P(RangeChoice, TheBeginningMeansSomethingForEveryCourse)
 // at 200 Hz (so five), and more than the ten periods at 1000 Hz.
 INSTANTIATE_TEST_SUITE_P(
     RingsDrivesSuspensions, RangeChoice,
-    testing::Values(
-        RangeChoiceCase{"AluminiumHeldDirect", RingMaterial::Aluminium, CoilDrive::Direct, false, 50, 30,
-                        CourseRange::Beginning},
-        RangeChoiceCase{"AluminiumHeldAlternating", RingMaterial::Aluminium, CoilDrive::Alternating, false, 50, 60,
-                        CourseRange::Beginning},
-        RangeChoiceCase{"CooledAt200Hz", RingMaterial::ColdAluminium, CoilDrive::Alternating, false, 200, 25,
-                        CourseRange::Beginning},
-        RangeChoiceCase{"CooledAt1000HzTheWholeCourse", RingMaterial::ColdAluminium, CoilDrive::Alternating, false,
-                        1000, 10, CourseRange::Beginning},
-        RangeChoiceCase{"SuperconductingHasNoTransient", RingMaterial::Superconducting, CoilDrive::Alternating, false,
-                        50, 60, CourseRange::Beginning},
-        RangeChoiceCase{"SlottedAlternating", RingMaterial::Slotted, CoilDrive::Alternating, false, 50, 60,
-                        CourseRange::Beginning},
-        // The free ring's current flows as the held ring's; its swing is the lesson.
-        RangeChoiceCase{"AluminiumFreeDirect", RingMaterial::Aluminium, CoilDrive::Direct, true, 50, 30,
-                        CourseRange::Whole},
-        RangeChoiceCase{"CooledFreeDirect", RingMaterial::ColdAluminium, CoilDrive::Direct, true, 50, 50,
-                        CourseRange::Whole},
-        RangeChoiceCase{"CopperFreeAlternating", RingMaterial::Copper, CoilDrive::Alternating, true, 50, 60,
-                        CourseRange::Whole},
-        // The superconducting ring stays held, and so keeps the held ring's range.
-        RangeChoiceCase{"SuperconductingFreeStaysHeld", RingMaterial::Superconducting, CoilDrive::Direct, true, 50,
-                        25, CourseRange::Beginning}),
+    testing::Values(RangeChoiceCase{"AluminiumHeldDirect", RingMaterial::Aluminium, CoilDrive::Direct, false, 50, 30,
+                                    CourseRange::Beginning},
+                    RangeChoiceCase{"AluminiumHeldAlternating", RingMaterial::Aluminium, CoilDrive::Alternating, false,
+                                    50, 60, CourseRange::Beginning},
+                    RangeChoiceCase{"CooledAt200Hz", RingMaterial::ColdAluminium, CoilDrive::Alternating, false, 200,
+                                    25, CourseRange::Beginning},
+                    RangeChoiceCase{"CooledAt1000HzTheWholeCourse", RingMaterial::ColdAluminium, CoilDrive::Alternating,
+                                    false, 1000, 10, CourseRange::Beginning},
+                    RangeChoiceCase{"SuperconductingHasNoTransient", RingMaterial::Superconducting,
+                                    CoilDrive::Alternating, false, 50, 60, CourseRange::Beginning},
+                    RangeChoiceCase{"SlottedAlternating", RingMaterial::Slotted, CoilDrive::Alternating, false, 50, 60,
+                                    CourseRange::Beginning},
+                    // The free ring's current flows as the held ring's; its swing is the lesson.
+                    RangeChoiceCase{"AluminiumFreeDirect", RingMaterial::Aluminium, CoilDrive::Direct, true, 50, 30,
+                                    CourseRange::Whole},
+                    RangeChoiceCase{"CooledFreeDirect", RingMaterial::ColdAluminium, CoilDrive::Direct, true, 50, 50,
+                                    CourseRange::Whole},
+                    RangeChoiceCase{"CopperFreeAlternating", RingMaterial::Copper, CoilDrive::Alternating, true, 50, 60,
+                                    CourseRange::Whole},
+                    // The superconducting ring stays held, and so keeps the held ring's range.
+                    RangeChoiceCase{"SuperconductingFreeStaysHeld", RingMaterial::Superconducting, CoilDrive::Direct,
+                                    true, 50, 25, CourseRange::Beginning}),
     test::CaseName{});
 
 } // namespace

@@ -442,8 +442,8 @@ TEST_P(GraphsContent, HoldWhatTheDriveAndSuspensionShow)
             }
         }
         for (const Label& label : All<Label>(shapes)) {
-            EXPECT_TRUE(Inside(label.box.left + LabelWidth(label.text, label.pixelSize),
-                               label.box.top + label.pixelSize))
+            EXPECT_TRUE(
+                Inside(label.box.left + LabelWidth(label.text, label.pixelSize), label.box.top + label.pixelSize))
                 << label.text;
         }
     }
@@ -457,8 +457,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"FreeDirect", Setting(RingMaterial::ColdAluminium, CoilDrive::Direct, true), 8, true, false},
         ContentCase{"FreeAlternating", Setting(RingMaterial::Copper, CoilDrive::Alternating, true), 8, true, true},
         // The superconducting ring, whose mass is left open, stays held.
-        ContentCase{"SuperconductingStaysHeld", Setting(RingMaterial::Superconducting, CoilDrive::Alternating, true),
-                    7, false, true},
+        ContentCase{"SuperconductingStaysHeld", Setting(RingMaterial::Superconducting, CoilDrive::Alternating, true), 7,
+                    false, true},
         ContentCase{"SlottedFreeAlternating", Setting(RingMaterial::Slotted, CoilDrive::Alternating, true), 6, true,
                     true}),
     test::CaseName{});
@@ -527,10 +527,9 @@ TEST(GraphsContent, TheMeanForceLineLiesAtTheMeanForce)
 // 1 there, and each value I / |I|max.
 TEST(GraphsContent, TheRingCurrentSharesTheCoilCurrentsAxis)
 {
-    for (const ExperimentSettings& settings :
-         {Setting(RingMaterial::Aluminium, CoilDrive::Alternating, false),
-          Setting(RingMaterial::ColdAluminium, CoilDrive::Direct, false),
-          Setting(RingMaterial::Copper, CoilDrive::Alternating, true, 120)}) {
+    for (const ExperimentSettings& settings : {Setting(RingMaterial::Aluminium, CoilDrive::Alternating, false),
+                                               Setting(RingMaterial::ColdAluminium, CoilDrive::Direct, false),
+                                               Setting(RingMaterial::Copper, CoilDrive::Alternating, true, 120)}) {
         const TimeCourse course = ComputeTimeCourse(settings);
         const double shown = ShownDuration(course, CourseRange::Beginning);
         const std::vector<TimeSample> samples = SamplesShown(course, shown);
@@ -542,8 +541,8 @@ TEST(GraphsContent, TheRingCurrentSharesTheCoilCurrentsAxis)
         for (std::size_t k = 0; k < samples.size(); ++k) {
             high = std::abs(samples[k].coilCurrent) > std::abs(samples[high].coilCurrent) ? k : high;
         }
-        const LinearMap map =
-            LinearMap::Through(samples[0].coilCurrent, coil.points[0].y, samples[high].coilCurrent, coil.points[high].y);
+        const LinearMap map = LinearMap::Through(samples[0].coilCurrent, coil.points[0].y, samples[high].coilCurrent,
+                                                 coil.points[high].y);
         double largest = 0;
         for (const TimeSample& s : samples) {
             largest = std::max(largest, std::abs(s.ringCurrent));
@@ -568,10 +567,9 @@ TEST(GraphsContent, NoTextUnderFourteenPixelsAt1920)
     const double page = ScaleToFit({1920, 1080}, {ContentWidth + WindowMargin + CompanionWidth, ContentHeight});
     const double scale = std::min(desktop, page);
     EXPECT_LT(scale, 1.0) << "the page shows the windows a little smaller than designed";
-    for (const ExperimentSettings& settings :
-         {Setting(RingMaterial::Aluminium, CoilDrive::Direct, false),
-          Setting(RingMaterial::Copper, CoilDrive::Alternating, false),
-          Setting(RingMaterial::ColdAluminium, CoilDrive::Alternating, true)}) {
+    for (const ExperimentSettings& settings : {Setting(RingMaterial::Aluminium, CoilDrive::Direct, false),
+                                               Setting(RingMaterial::Copper, CoilDrive::Alternating, false),
+                                               Setting(RingMaterial::ColdAluminium, CoilDrive::Alternating, true)}) {
         const TimeCourse course = ComputeTimeCourse(settings);
         const Shapes shapes = TimeCourseGraphs(course, 0.1 * course.experiment.Duration(), English());
         for (const Label& label : All<Label>(shapes)) {

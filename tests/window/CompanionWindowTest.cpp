@@ -252,7 +252,8 @@ private slots:
         QVERIFY(qobject_cast<QRadioButton*>(Control(*form, "RadioButton20"))->isChecked());
         QVERIFY(!qobject_cast<QRadioButton*>(Control(*form, "RadioButton19"))->isChecked());
         QVERIFY(free.contains("2,0 s"));
-        QVERIFY2(form->Form2->Label12->text().startsWith("Energie vom Magneten "), qPrintable(form->Form2->Label12->text()));
+        QVERIFY2(form->Form2->Label12->text().startsWith("Energie vom Magneten "),
+                 qPrintable(form->Form2->Label12->text()));
         QVERIFY(form->Form2->Label12->text().contains("½mv² höchstens "));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Auslenkung des Rings"));
         // Held again: no displacement, and the beginning of three periods.
