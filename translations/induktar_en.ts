@@ -1048,8 +1048,8 @@
         <translation>coil_current</translation>
     </message>
     <message>
-        <source>Wechselstrom: Die Spule führt von Anfang an den Netzsinus; „einschalten“, „ausschalten“ und dB/dt gelten nur für die Standbilder.</source>
-        <translation>Alternating current: the coil carries the mains sine from the start; “switch on”, “switch off” and dB/dt only apply to the still pictures.</translation>
+        <source>Netzsinus von Anfang an; Ein-, Ausschalten und dB/dt gelten nur für die Standbilder.</source>
+        <translation>Mains sine from the start; switching and dB/dt only apply to the still pictures.</translation>
     </message>
     <message>
         <source>Der supraleitende Ring bleibt festgehalten: Seine Masse lässt das Modell offen.</source>
