@@ -92,7 +92,7 @@ double ShownDuration(const InductionExperiment& experiment, CourseRange range)
 
 CourseRange DefaultRange(const ExperimentSettings& settings)
 {
-    return settings.RingFree && RingMass(settings.Ring).has_value() ? CourseRange::Whole : CourseRange::Beginning;
+    return RingMoves(settings) ? CourseRange::Whole : CourseRange::Beginning;
 }
 
 } // namespace induktar
