@@ -125,7 +125,8 @@ public:
           panelCount_(moves_ ? 5 : 4),
           plotHeight_((LastPlotBottom - FirstPanelTop - panelCount_ * TitleRow - (panelCount_ - 1) * PanelGap) /
                       panelCount_),
-          meanForce_(course.alternating ? std::optional<double>(course.alternating->meanForce) : std::nullopt),
+          meanForce_(course.alternating && !moves_ ? std::optional<double>(course.alternating->meanForce)
+                                                   : std::nullopt),
           inductance_(course.experiment.Circuit().inductance),
           shown_(shown.value_or(course.experiment.Duration())),
           samples_(SamplesOver(course, shown_)),
@@ -370,7 +371,8 @@ private:
 
     // Under alternating current the force swings at twice the frequency; what
     // moves the ring is its mean <F>, dashed across the plot and labelled
-    // above it, or below it where it runs along the plot's top.
+    // above it, or below it where it runs along the plot's top. Only for the
+    // held ring, whose mean is steady: the free ring's follows its distance.
     void MeanLine(const Panel& panel, double mean)
     {
         const double row = std::floor(panel.Y(mean)) + 0.5;
@@ -435,7 +437,7 @@ private:
     bool moves_;
     int panelCount_;
     double plotHeight_;
-    std::optional<double> meanForce_; // N, under alternating current
+    std::optional<double> meanForce_; // N, under alternating current, the ring held
     double inductance_;
     double shown_;
     std::vector<TimeSample> samples_;

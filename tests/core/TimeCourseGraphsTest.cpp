@@ -400,7 +400,7 @@ struct ContentCase {
     ExperimentSettings settings;
     std::size_t curves; // i, I relative, Phi_m, Phi, L I, I, F and x where they apply
     bool displacement;  // the free ring's graph of x
-    bool meanForce;     // the dashed line at <F>
+    bool meanForce;     // the dashed line at <F>, for the held ring
 };
 
 class GraphsContent : public testing::TestWithParam<ContentCase> {};
@@ -455,11 +455,12 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"HeldDirect", Setting(RingMaterial::Aluminium, CoilDrive::Direct, false), 7, false, false},
         ContentCase{"HeldAlternating", Setting(RingMaterial::Aluminium, CoilDrive::Alternating, false), 7, false, true},
         ContentCase{"FreeDirect", Setting(RingMaterial::ColdAluminium, CoilDrive::Direct, true), 8, true, false},
-        ContentCase{"FreeAlternating", Setting(RingMaterial::Copper, CoilDrive::Alternating, true), 8, true, true},
+        // The free ring's mean force changes as it swings: no line at the last period's.
+        ContentCase{"FreeAlternating", Setting(RingMaterial::Copper, CoilDrive::Alternating, true), 8, true, false},
         // The superconducting ring, whose mass is left open, stays held.
         ContentCase{"SuperconductingStaysHeld", Setting(RingMaterial::Superconducting, CoilDrive::Alternating, true), 7,
                     false, true},
-        ContentCase{"SlottedFreeAlternating", Setting(RingMaterial::Slotted, CoilDrive::Alternating, true), 6, true,
+        ContentCase{"SlottedHeldAlternating", Setting(RingMaterial::Slotted, CoilDrive::Alternating, false), 5, false,
                     true}),
     test::CaseName{});
 

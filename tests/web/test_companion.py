@@ -101,7 +101,6 @@ class Companion(PageTest):
         page.click(FREE)
         texts = self.graph_texts()
         self.assertIn(displacement, texts)
-        self.assertTrue(any(t.startswith("⟨F⟩ = ") for t in texts), texts)
         self.assertIn("2,0 s", texts)
         self.assertTrue(page.checked("RadioButton20"), "the swing is shown")
         self.assertFalse(page.checked("RadioButton19"))
@@ -109,7 +108,9 @@ class Companion(PageTest):
         self.assertTrue(figures.startswith("Energie vom Magneten "), figures)
         self.assertIn("Auslenkung des Rings", page.element("PaintBox2").get_attribute("aria-description"))
         page.click(HELD)
-        self.assertNotIn(displacement, self.graph_texts())
+        texts = self.graph_texts()
+        self.assertNotIn(displacement, texts)
+        self.assertTrue(any(t.startswith("⟨F⟩ = ") for t in texts), texts)
         self.assertTrue(page.checked("RadioButton19"))
         self.assertNoConsoleError()
 

@@ -226,8 +226,8 @@ private slots:
     }
 
     // Alternating current and the ring set free: the graphs gain the
-    // displacement and the mean force, the range shows the swing and says so,
-    // and the figures give the energies.
+    // displacement, the range shows the swing and says so, and the figures
+    // give the energies; held, the force graph shows its mean.
     void alternatingCurrentAndTheFreeRingShowTheirGraphs()
     {
         auto form = ShownForm();
@@ -248,7 +248,6 @@ private slots:
         UserClick(Control(*form, "RadioButton18"));
         const QStringList free = texts();
         QVERIFY(free.contains(displacement));
-        QVERIFY(std::any_of(free.begin(), free.end(), [](const QString& t) { return t.startsWith("⟨F⟩ = "); }));
         QVERIFY(qobject_cast<QRadioButton*>(Control(*form, "RadioButton20"))->isChecked());
         QVERIFY(!qobject_cast<QRadioButton*>(Control(*form, "RadioButton19"))->isChecked());
         QVERIFY(free.contains("2,0 s"));
@@ -256,11 +255,13 @@ private slots:
                  qPrintable(form->Form2->Label12->text()));
         QVERIFY(form->Form2->Label12->text().contains("½mv² höchstens "));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Auslenkung des Rings"));
-        // Held again: no displacement, and the beginning of three periods.
+        // Held again: no displacement, the steady mean force, and the beginning of three periods.
         UserClick(Control(*form, "RadioButton17"));
-        QVERIFY(!texts().contains(displacement));
+        const QStringList held = texts();
+        QVERIFY(!held.contains(displacement));
+        QVERIFY(std::any_of(held.begin(), held.end(), [](const QString& t) { return t.startsWith("⟨F⟩ = "); }));
         QVERIFY(qobject_cast<QRadioButton*>(Control(*form, "RadioButton19"))->isChecked());
-        QVERIFY(texts().contains("60 ms"));
+        QVERIFY(held.contains("60 ms"));
     }
 
     // Escape closes it from any of its controls, as the close button does.
