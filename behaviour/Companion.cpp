@@ -109,6 +109,7 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
     }
     if (Choose(role, value)) {
         ShowChoices();
+        ShowRange();
         Recompute(commands);
         return true;
     }
@@ -169,7 +170,14 @@ bool Companion::Choose(ControlRole role, int value)
     } else if (role == ControlRole::RingHeld || role == ControlRole::RingHangsFree) {
         ringFree_ = role == ControlRole::RingHangsFree;
     }
-    return !(Experiment(settings_) == before);
+    // A ring set swinging shows its swing, one held the beginning: the
+    // range follows where the default changes, and stays the user's choice
+    // otherwise.
+    const ExperimentSettings after = Experiment(settings_);
+    if (DefaultRange(after) != DefaultRange(before)) {
+        range_ = DefaultRange(after);
+    }
+    return !(after == before);
 }
 
 bool Companion::Tick(bool pictureFollows, std::vector<Command>& commands)
@@ -266,7 +274,9 @@ void Companion::Recompute(std::vector<Command>& commands)
         command::ShowShapes{ControlId::PaintBox2, 0, TimeCourseGraphs(*course_, translation_, Shown())});
     controls_.SetText(ControlId::Label10, ImpulseFigure(*course_, translation_));
     controls_.SetText(ControlId::Label11, CircuitFigures(*course_, translation_));
-    controls_.SetText(ControlId::Label12, CourseNoteFigure(*course_, translation_));
+    const std::string note = CourseNoteFigure(*course_, translation_);
+    controls_.SetText(ControlId::Label12,
+                      EnergyFigure(*course_, translation_) + (note.empty() ? std::string() : "\n" + note));
     ShowSlot();
     ShowRingField();
     ShowCursor(commands);

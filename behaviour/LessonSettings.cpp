@@ -78,12 +78,12 @@ std::vector<std::pair<ControlRole, int>> OperationsFor(const LessonSettings& les
                            static_cast<int>(std::lround(static_cast<double>(lesson.frequency) / FrequencyStep)));
         steps.emplace_back(lesson.ringFree ? ControlRole::RingHangsFree : ControlRole::RingHeld, 1);
         steps.emplace_back(ControlRole::RingFieldToScale, lesson.ringField == RingFieldStrength::ToScale ? 1 : 0);
-        // The slider covers the beginning of the course unless the instant
+        // The slider covers the part a teacher wants first unless the instant
         // lies beyond it; its step nearest to the instant over the part shown.
         const InductionExperiment experiment = Experiment(lesson);
         const double time = lesson.time.value_or(0);
-        const CourseRange range =
-            time <= ShownDuration(experiment, CourseRange::Beginning) ? CourseRange::Beginning : CourseRange::Whole;
+        const CourseRange first = DefaultRange(experiment.Settings());
+        const CourseRange range = time <= ShownDuration(experiment, first) ? first : CourseRange::Whole;
         steps.emplace_back(range == CourseRange::Whole ? ControlRole::RangeWhole : ControlRole::RangeBeginning, 1);
         steps.emplace_back(ControlRole::TimeSlider, NearestStep(experiment, range, time));
     }

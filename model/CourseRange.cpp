@@ -36,21 +36,22 @@ double RoundedUp(double length)
     return std::ceil(length / step - 1e-9) * step;
 }
 
-// Whether the part shown is the whole course whatever the samples say: the
-// sine of alternating current never settles, and the ring set free swings
-// long after its current has gone.
-bool WholeShown(const InductionExperiment& experiment, CourseRange range)
+// Whole periods of the alternating current: at least three, and enough for
+// the start transient to decay (3 L/R; none for the rings without one).
+double AlternatingBeginning(const InductionExperiment& experiment)
 {
-    const ExperimentSettings& settings = experiment.Settings();
-    return range == CourseRange::Whole || settings.RingFree || settings.Drive == CoilDrive::Alternating;
+    const double period = 1.0 / experiment.Settings().Frequency;
+    const double decay = experiment.Circuit().TimeConstant();
+    const double transient = std::isfinite(decay) ? TransientTimeConstants * decay : 0.0;
+    const double periods = std::max<double>(LeastPeriodsAtTheBeginning, std::ceil(transient / period - 1e-9));
+    return std::min(experiment.Duration(), periods * period);
 }
 
-} // namespace
-
-double ShownDuration(const TimeCourse& course, CourseRange range)
+// The beginning of the held ring's course under direct current, sampled.
+double SampledBeginning(const TimeCourse& course)
 {
     const double whole = course.experiment.Duration();
-    if (WholeShown(course.experiment, range) || course.samples.size() < 2) {
+    if (course.samples.size() < 2) {
         return whole;
     }
     const bool current = course.peakCurrent != 0;
@@ -60,10 +61,38 @@ double ShownDuration(const TimeCourse& course, CourseRange range)
     return settled > 0 ? std::min(whole, RoundedUp(settled)) : whole;
 }
 
+ExperimentSettings Held(ExperimentSettings settings)
+{
+    settings.RingFree = false;
+    return settings;
+}
+
+} // namespace
+
+double ShownDuration(const TimeCourse& course, CourseRange range)
+{
+    const InductionExperiment& experiment = course.experiment;
+    if (range == CourseRange::Whole || experiment.Settings().Drive == CoilDrive::Alternating ||
+        experiment.RingMoves()) {
+        return ShownDuration(experiment, range);
+    }
+    return SampledBeginning(course);
+}
+
 double ShownDuration(const InductionExperiment& experiment, CourseRange range)
 {
-    return WholeShown(experiment, range) ? experiment.Duration()
-                                         : ShownDuration(ComputeTimeCourse(experiment.Settings()), range);
+    if (range == CourseRange::Whole) {
+        return experiment.Duration();
+    }
+    if (experiment.Settings().Drive == CoilDrive::Alternating) {
+        return AlternatingBeginning(experiment);
+    }
+    return SampledBeginning(ComputeTimeCourse(Held(experiment.Settings())));
+}
+
+CourseRange DefaultRange(const ExperimentSettings& settings)
+{
+    return RingMoves(settings) ? CourseRange::Whole : CourseRange::Beginning;
 }
 
 } // namespace induktar

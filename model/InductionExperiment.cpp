@@ -60,9 +60,14 @@ InductionExperiment::InductionExperiment(const ExperimentSettings& settings)
     peakTime_ = motion_->Spacing() * static_cast<double>(peak - stored.begin());
 }
 
+bool RingMoves(const ExperimentSettings& settings)
+{
+    return settings.RingFree && RingMass(settings.Ring).has_value();
+}
+
 bool InductionExperiment::RingMoves() const
 {
-    return settings_.RingFree && RingMass(settings_.Ring).has_value();
+    return induktar::RingMoves(settings_);
 }
 
 std::optional<double> InductionExperiment::Mass() const

@@ -50,6 +50,10 @@ ExperimentSettings ExperimentFrom(const SceneSettings& scene, RingMaterial ring)
 ExperimentSettings ExperimentFrom(const SceneSettings& scene, RingMaterial ring, CoilDrive drive, int frequency,
                                   bool ringFree);
 
+// Whether the ring of these settings moves: it hangs free and has a mass (the
+// superconducting ring, whose material the model leaves open, stays held).
+bool RingMoves(const ExperimentSettings& settings);
+
 // Everything the experiment shows at one instant.
 struct TimeSample {
     double time;         // t, s

@@ -30,15 +30,20 @@ namespace {
 constexpr double PlotLeft = 84;
 constexpr double PlotRight = 612;
 constexpr double FirstPanelTop = 6;
-constexpr double PanelPitch = 128;
-constexpr double TitleRow = 20; // from a panel's top to its plot's
-constexpr double PlotHeight = 100;
-constexpr int PanelCount = 4;
-constexpr double LastPlotBottom = FirstPanelTop + (PanelCount - 1) * PanelPitch + TitleRow + PlotHeight;
-constexpr int TextSize = 14;
-constexpr int TickTextSize = 14;
+constexpr double TitleRow = 22; // from a panel's top to its plot's
+constexpr double PanelGap = 8;  // from a plot's bottom to the next panel's top
+constexpr double LastPlotBottom = 510;
+// At 1920 x 1080 the page shows its two windows side by side at 1920/1929 of
+// their size: 15 units give 14.9 pixels there, readable from the back of a
+// classroom.
+constexpr int TextSize = 15;
+constexpr int TickTextSize = 15;
 constexpr double TickLength = 4;
 constexpr double CurveWidth = 1.5;
+constexpr double DashLength = 6;
+constexpr double DashGap = 4;
+// Plots lower than this get fewer ticks, so that their labels keep apart.
+constexpr double TallPlot = 90;
 
 constexpr Color Rgb(int r, int g, int b)
 {
@@ -51,6 +56,8 @@ constexpr Color TotalOrange = Rgb(230, 120, 0);
 constexpr Color RingRed = Rgb(200, 0, 0);
 constexpr Color ForceGreen = Rgb(0, 130, 0);
 constexpr Color CursorPurple = Rgb(150, 0, 150);
+constexpr Color MeanGreen = Rgb(0, 70, 0);
+constexpr Color SwingBrown = Rgb(140, 80, 0);
 const Color GridGrey = GreyLevel(225);
 const Color FrameGrey = GreyLevel(170);
 const Color ZeroGrey = GreyLevel(110);
@@ -93,10 +100,17 @@ Axis RoundAxis(double lowest, double highest, int intervals)
 // One graph: where its plot lies, its scale and its unit.
 struct Panel {
     double top;
+    double height;
     Axis axis;
     std::string unit; // with its leading space, empty for a pure number
 
-    double Y(double value) const { return top + PlotHeight * (axis.highest - value) / (axis.highest - axis.lowest); }
+    double Y(double value) const { return top + height * (axis.highest - value) / (axis.highest - axis.lowest); }
+};
+
+// A curve's name in a legend, in the curve's colour.
+struct LegendEntry {
+    std::string_view text;
+    Color color;
 };
 
 // One graph's curve: the quantity shown, in the panel's unit.
@@ -107,12 +121,21 @@ public:
     GraphsBuilder(const TimeCourse& course, double cursorTime, const Translation& translation,
                   std::optional<double> shown)
         : alternating_(course.experiment.Settings().Drive == CoilDrive::Alternating),
+          moves_(course.experiment.RingMoves()),
+          panelCount_(moves_ ? 5 : 4),
+          plotHeight_((LastPlotBottom - FirstPanelTop - panelCount_ * TitleRow - (panelCount_ - 1) * PanelGap) /
+                      panelCount_),
+          meanForce_(course.alternating && !moves_ ? std::optional<double>(course.alternating->meanForce)
+                                                   : std::nullopt),
+          inductance_(course.experiment.Circuit().inductance),
           shown_(shown.value_or(course.experiment.Duration())),
           samples_(SamplesOver(course, shown_)),
           cursor_(ReadoutAt(course, std::min(cursorTime, shown_))),
           translation_(translation),
           units_(UnitsOf(course)),
-          time_(RoundAxis(0, Milliseconds.perSi * shown_, 5))
+          timeUnit_(TimeUnit(shown_)),
+          time_(RoundAxis(0, timeUnit_.perSi * shown_, 5)),
+          largestCurrent_(LargestCurrent(samples_))
     {
     }
 
@@ -125,13 +148,25 @@ public:
         FluxGraph();
         RingCurrentGraph();
         ForceGraph();
+        if (moves_) {
+            DisplacementGraph();
+        }
         TimeAxis();
         Cursor();
         return {std::move(shapes_), std::move(cursorShapes_)};
     }
 
 private:
-    static double PanelTop(int index) { return FirstPanelTop + index * PanelPitch; }
+    double PanelTop(int index) const { return FirstPanelTop + index * (TitleRow + plotHeight_ + PanelGap); }
+
+    static double LargestCurrent(const std::vector<TimeSample>& samples)
+    {
+        double largest = 0;
+        for (const TimeSample& s : samples) {
+            largest = std::max(largest, std::abs(s.ringCurrent));
+        }
+        return largest;
+    }
 
     // The course's own samples where the whole of it is shown; as many over
     // the part shown, from the closed form, where only its beginning is.
@@ -148,6 +183,9 @@ private:
         }
         return samples;
     }
+
+    // The free ring's swing of seconds in s, the rest in ms.
+    static DisplayUnit TimeUnit(double shown) { return shown >= 1 ? DisplayUnit{1, "s"} : Milliseconds; }
 
     double X(double t) const { return PlotLeft + (PlotRight - PlotLeft) * t / shown_; }
 
@@ -190,7 +228,8 @@ private:
 
     Panel MakePanel(int index, double lowest, double highest, std::string unit)
     {
-        return {PanelTop(index) + TitleRow, RoundAxis(lowest, highest, 5), std::move(unit)};
+        const int intervals = plotHeight_ >= TallPlot ? 5 : 3;
+        return {PanelTop(index) + TitleRow, plotHeight_, RoundAxis(lowest, highest, intervals), std::move(unit)};
     }
 
     Panel PanelOf(int index, std::initializer_list<Quantity> quantities, std::string unit)
@@ -208,9 +247,9 @@ private:
 
     void Plot(const Panel& panel)
     {
-        const double bottom = panel.top + PlotHeight;
+        const double bottom = panel.top + panel.height;
         for (double t = time_.step; t < time_.highest; t += time_.step) {
-            VerticalLine(X(t / Milliseconds.perSi), panel.top, bottom, GridGrey);
+            VerticalLine(X(t / timeUnit_.perSi), panel.top, bottom, GridGrey);
         }
         const int ticks = static_cast<int>(std::lround((panel.axis.highest - panel.axis.lowest) / panel.axis.step));
         for (int k = 0; k <= ticks; ++k) {
@@ -243,14 +282,26 @@ private:
 
     void CursorValue(int index, const std::string& text) { CursorText(PlotRight, PanelTop(index), text); }
 
+    // The coil current as a share of its final value or amplitude, and the
+    // ring current relative to its largest magnitude over the part shown: on
+    // one axis the ring current's lag behind the coil current shows, 90 deg +
+    // phi under alternating current.
     void CoilGraph()
     {
+        const Quantity coil = [](const TimeSample& s) { return s.coilCurrent; };
+        const double largest = largestCurrent_;
+        const Quantity ring = [largest](const TimeSample& s) { return s.ringCurrent / largest; };
+        const LegendEntry coilEntry{alternating_ ? AlternatingCoilCurrentLegend : CoilCurrentLegend, MagnetBlue};
         // The alternating coil current swings from -1 to +1 of its amplitude.
-        const Panel panel = MakePanel(0, alternating_ ? -1 : 0, 1, "");
+        const Panel panel = largest > 0 ? PanelOf(0, {coil, ring}, "") : MakePanel(0, alternating_ ? -1 : 0, 1, "");
         Plot(panel);
-        Draw(
-            panel, [](const TimeSample& s) { return s.coilCurrent; }, MagnetBlue);
-        Title(0, CoilCurrentTitle);
+        Draw(panel, coil, MagnetBlue);
+        if (largest > 0) {
+            Draw(panel, ring, RingRed);
+            Legend(0, {coilEntry, {RelativeRingCurrentLegend, RingRed}});
+        } else {
+            Legend(0, {coilEntry});
+        }
         CursorValue(0, "i = " + Number(cursor_.coilCurrent));
     }
 
@@ -260,24 +311,32 @@ private:
         const std::string unit = UnitAfterNumber(units_.flux.symbol);
         const Quantity magnet = [perSi](const TimeSample& s) { return perSi * s.magnetFlux; };
         const Quantity total = [perSi](const TimeSample& s) { return perSi * s.ringFlux; };
-        const Panel panel = PanelOf(1, {magnet, total}, unit);
+        // The ring's own flux L I = Phi - Phi_m: what holds Phi back behind Phi_m.
+        const double inductance = inductance_;
+        const Quantity own = [perSi, inductance](const TimeSample& s) { return perSi * inductance * s.ringCurrent; };
+        const bool current = largestCurrent_ > 0;
+        const Panel panel = current ? PanelOf(1, {magnet, total, own}, unit) : PanelOf(1, {magnet, total}, unit);
         Plot(panel);
         Draw(panel, magnet, MagnetBlue);
         Draw(panel, total, TotalOrange);
-        Title(1, FluxTitle);
-        Legend(1);
-        CursorValue(1, "Φm = " + Number(magnet(cursor_)) + unit + "; Φ = " + Number(total(cursor_)) + unit);
+        if (current) {
+            Draw(panel, own, RingRed);
+            Legend(1, {{MagnetFluxLegend, MagnetBlue}, {TotalFluxLegend, TotalOrange}, {RingFluxLegend, RingRed}});
+        } else {
+            Legend(1, {{MagnetFluxLegend, MagnetBlue}, {TotalFluxLegend, TotalOrange}});
+        }
+        // The unit once, after both: the row holds the legend too.
+        CursorValue(1, "Φm = " + Number(magnet(cursor_)) + "; Φ = " + Number(total(cursor_)) + unit);
     }
 
-    // A short stroke in each curve's colour before its name, after the title.
-    void Legend(int index)
+    // In place of a title, a short stroke in each curve's colour before its name.
+    void Legend(int index, std::initializer_list<LegendEntry> entries)
     {
         constexpr double Swatch = 16;
         constexpr double Gap = 8;
         const double middle = std::floor(PanelTop(index) + 0.55 * TextSize) + 0.5;
-        double left = PlotLeft + LabelWidth(translation_(FluxTitle), TextSize) + Gap;
-        for (const auto& [text, color] :
-             {std::pair{MagnetFluxLegend, MagnetBlue}, std::pair{TotalFluxLegend, TotalOrange}}) {
+        double left = PlotLeft;
+        for (const auto& [text, color] : entries) {
             shapes_.push_back(Bar{left, middle, left + Swatch, middle, 2 * CurveWidth, color});
             left += Swatch + Gap / 2;
             const std::string name = translation_(text);
@@ -303,45 +362,91 @@ private:
         const Panel panel = PanelOf(3, {force}, UnitAfterNumber(units_.force.symbol));
         Plot(panel);
         Draw(panel, force, ForceGreen);
+        if (meanForce_) {
+            MeanLine(panel, perSi * *meanForce_);
+        }
         Title(3, ForceTitle);
         CursorValue(3, "F = " + Number(force(cursor_)) + panel.unit);
     }
 
+    // Under alternating current the force swings at twice the frequency; what
+    // moves the ring is its mean <F>, dashed across the plot and labelled
+    // above it, or below it where it runs along the plot's top. Only for the
+    // held ring, whose mean is steady: the free ring's follows its distance.
+    void MeanLine(const Panel& panel, double mean)
+    {
+        const double row = std::floor(panel.Y(mean)) + 0.5;
+        for (double left = PlotLeft; left < PlotRight; left += DashLength + DashGap) {
+            shapes_.push_back(Bar{left, row, std::min(left + DashLength, PlotRight), row, CurveWidth, MeanGreen});
+        }
+        const std::string text = Filled(translation_(MeanForceLabel), {Number(mean) + panel.unit});
+        const double above = row - 1.3 * TextSize;
+        const double top = above >= panel.top ? above : row + 2;
+        // On white, so that the force's swings do not hide it.
+        constexpr double Margin = 2;
+        shapes_.push_back(
+            FilledBox{{PlotLeft + 4 - Margin, top, LabelWidth(text, TextSize) + 2 * Margin, 1.2 * TextSize}, White});
+        Text(PlotLeft + 4, top, text, TextSize, MeanGreen);
+    }
+
+    // The free ring's displacement x, positive away from the magnet.
+    void DisplacementGraph()
+    {
+        const DisplayUnit unit = units_.displacement;
+        const double perSi = unit.perSi;
+        const Quantity position = [perSi](const TimeSample& s) { return perSi * s.position; };
+        const int index = panelCount_ - 1;
+        const Panel panel = PanelOf(index, {position}, UnitAfterNumber(unit.symbol));
+        Plot(panel);
+        Draw(panel, position, SwingBrown);
+        Title(index, DisplacementTitle);
+        CursorValue(index, "x = " + Number(position(cursor_)) + panel.unit);
+    }
+
     void TimeAxis()
     {
-        const std::string unit = UnitAfterNumber(Milliseconds.symbol);
-        const int ticks = static_cast<int>(std::lround(time_.highest / time_.step));
+        const std::string unit = UnitAfterNumber(timeUnit_.symbol);
+        // Only the ticks within the part shown: a length of whole periods need
+        // not end on a round step.
+        const int ticks = static_cast<int>(std::floor(timeUnit_.perSi * shown_ / time_.step + 1e-9));
         for (int k = 0; k <= ticks; ++k) {
-            const double ms = k * time_.step;
-            const double x = X(ms / Milliseconds.perSi);
+            const double value = k * time_.step;
+            const double x = X(value / timeUnit_.perSi);
             shapes_.push_back(
                 Bar{std::floor(x) + 0.5, LastPlotBottom, std::floor(x) + 0.5, LastPlotBottom + TickLength, 1, Black});
-            const std::string label = DecimalText(ms, time_.decimals, translation_.Separator()) + unit;
+            const std::string label = DecimalText(value, time_.decimals, translation_.Separator()) + unit;
             Text(x - LabelWidth(label, TickTextSize) / 2, LastPlotBottom + TickLength + 2, label, TickTextSize, Black);
         }
         const double row = LastPlotBottom + 27;
         Text(PlotLeft, row, translation_(TimeAxisTitle), TextSize, Black);
-        CursorText(PlotRight, row, "t = " + Number(Milliseconds.perSi * cursor_.time) + unit);
+        CursorText(PlotRight, row, "t = " + Number(timeUnit_.perSi * cursor_.time) + unit);
     }
 
     // Through each plot, not through the titles between them.
     void Cursor()
     {
         const double column = std::floor(X(cursor_.time)) + 0.5;
-        for (int index = 0; index < PanelCount; ++index) {
+        for (int index = 0; index < panelCount_; ++index) {
             const double top = PanelTop(index) + TitleRow;
-            cursorShapes_.push_back(Bar{column, top, column, top + PlotHeight, 1, CursorPurple});
+            cursorShapes_.push_back(Bar{column, top, column, top + plotHeight_, 1, CursorPurple});
         }
         cursorShapes_.insert(cursorShapes_.end(), cursorPoints_.begin(), cursorPoints_.end());
     }
 
     bool alternating_;
+    bool moves_;
+    int panelCount_;
+    double plotHeight_;
+    std::optional<double> meanForce_; // N, under alternating current, the ring held
+    double inductance_;
     double shown_;
     std::vector<TimeSample> samples_;
     TimeSample cursor_;
     const Translation& translation_;
     CourseUnits units_;
+    DisplayUnit timeUnit_;
     Axis time_;
+    double largestCurrent_; // the largest |I| over the part shown, A
     Shapes shapes_;
     Shapes cursorPoints_;
     Shapes cursorShapes_;

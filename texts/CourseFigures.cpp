@@ -48,11 +48,10 @@ std::string AlternatingFigure(const AlternatingFigures& ac, const Translation& t
 }
 
 // The free ring's first swing outwards: how far, when and how fast at most.
-std::string SwingFigure(const SwingFigures& swing, const Translation& translation)
+std::string SwingFigure(const SwingFigures& swing, DisplayUnit unit, const Translation& translation)
 {
-    const bool small = std::abs(swing.farthest) < 0.01;
     return Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Ausschlag %1 (%2)\nhöchstens %3")),
-                  {InUnit(swing.farthest, small ? 1e3 : 1e2, small ? "mm" : "cm", translation),
+                  {InUnit(swing.farthest, unit.perSi, unit.symbol, translation),
                    InUnit(swing.farthestTime, 1, "s", translation), InUnit(swing.topSpeed, 1e2, "cm/s", translation)});
 }
 
@@ -87,11 +86,35 @@ std::string CircuitFigures(const TimeCourse& course, const Translation& translat
         figures += ", φ = " + RoundedText(course.alternating->phase, ReadoutDigits, translation.Separator()) + "°";
     }
     if (course.swing) {
-        return figures + "\n" + SwingFigure(*course.swing, translation);
+        return figures + "\n" + SwingFigure(*course.swing, UnitsOf(course).displacement, translation);
     }
     return figures + "\n" +
            Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Joulesche Leistung %1")),
                   {InUnit(course.alternating->joulePower, 1, "W", translation)});
+}
+
+std::string EnergyFigure(const TimeCourse& course, const Translation& translation)
+{
+    const CourseEnergies energies = EnergiesOf(course, translation);
+    std::string text =
+        Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "Energie vom Magneten %1:\nWärme %2, ½LI² %3")),
+               {energies.supplied, energies.heat, energies.magnetic});
+    if (course.swing) {
+        text += "\n" + Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "½mv² höchstens %1")), {energies.kinetic});
+    }
+    return text;
+}
+
+CourseEnergies EnergiesOf(const TimeCourse& course, const Translation& translation)
+{
+    const DisplayUnit unit = UnitsOf(course).energy;
+    const double largest = std::abs(course.energy.supplied);
+    const auto text = [&](double energy) {
+        const double shown = std::abs(energy) <= EnergyAccuracy * largest ? 0.0 : energy;
+        return RoundedText(unit.perSi * shown, ReadoutDigits, translation.Separator()) + " " + std::string(unit.symbol);
+    };
+    return {text(course.energy.supplied), text(course.energy.heat), text(course.energy.magnetic),
+            course.swing ? text(course.swing->topKinetic) : std::string()};
 }
 
 std::string CourseNoteFigure(const TimeCourse& course, const Translation& translation)

@@ -20,6 +20,27 @@ std::string ImpulseFigure(const TimeCourse& course, const Translation& translati
 // and the Joule power, and for the free ring its swing.
 std::string CircuitFigures(const TimeCourse& course, const Translation& translation);
 
+// The energy balance at the course's end, in one unit, three significant
+// figures: what the magnet gave the ring (the integral of -I G q' dt), the
+// Joule heat and the energy in the ring current's field, L I^2 / 2; for the
+// free ring also the largest kinetic energy of its swing, m v^2 / 2 at its top
+// speed. "Energie vom Magneten 1,16 mJ:\nWärme 1,16 mJ, ½LI² 0 µJ"
+std::string EnergyFigure(const TimeCourse& course, const Translation& translation);
+
+// The same energies each as a number with its unit, for a sentence; the
+// kinetic one empty for a held ring.
+struct CourseEnergies {
+    std::string supplied;
+    std::string heat;
+    std::string magnetic;
+    std::string kinetic;
+};
+CourseEnergies EnergiesOf(const TimeCourse& course, const Translation& translation);
+
+// The balance holds to within this fraction of the energy supplied (the
+// integrator's accuracy): a term below it is shown as 0.
+inline constexpr double EnergyAccuracy = 1e-6;
+
 // What to say beside the figures of a superconducting ring; empty for the others.
 std::string CourseNoteFigure(const TimeCourse& course, const Translation& translation);
 

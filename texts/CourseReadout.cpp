@@ -45,7 +45,11 @@ TimeSample ReadoutAt(const TimeCourse& course, double time)
             WithoutLeftover(s.magnetFlux, largest.flux),
             WithoutLeftover(s.ringFlux, largest.flux),
             WithoutLeftover(s.ringCurrent, largest.ringCurrent),
-            WithoutLeftover(s.force, largest.force)};
+            WithoutLeftover(s.force, largest.force),
+            s.position,
+            s.velocity,
+            s.supplied,
+            s.heat};
 }
 
 } // namespace induktar

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "texts/TimeCourseDescription.h"
 
+#include "texts/CourseFigures.h"
 #include "texts/CourseReadout.h"
 #include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
@@ -53,6 +54,9 @@ public:
             Sentence(ReversedSentence);
         }
         Sentence(GraphsSentence, {WholeMilliseconds(shown)});
+        if (course_.experiment.RingMoves()) {
+            Sentence(DisplacementSentence);
+        }
     }
 
     void Summary()
@@ -63,6 +67,11 @@ public:
         }
         Sentence(PeakSentence, {Number(course_.peakCurrent), Number(Milliseconds.perSi * course_.peakTime)});
         Sentence(ImpulseSentence, {In(course_.impulse, units_.impulse), translation_(ResponseText(course_.response))});
+        const CourseEnergies energies = EnergiesOf(course_, translation_);
+        Sentence(EnergySentence, {energies.supplied, energies.heat, energies.magnetic});
+        if (course_.swing) {
+            Sentence(KineticSentence, {energies.kinetic});
+        }
         if (course_.note != CourseNote::None) {
             Sentence(NoteText(course_.note));
         }

@@ -44,9 +44,9 @@ std::string_view NoteText(CourseNote note)
         return QT_TRANSLATE_NOOP("TimeCourse", "Der Ring wurde erst bei eingeschaltetem Magneten supraleitend: Der "
                                                "Fluss durch ihn bleibt beim Ausschalten erhalten.");
     case CourseNote::AlternatingFromTheStart:
-        return QT_TRANSLATE_NOOP("TimeCourse",
-                                 "Wechselstrom: Die Spule führt von Anfang an den Netzsinus; "
-                                 "„einschalten“, „ausschalten“ und dB/dt gelten nur für die Standbilder.");
+        // Short: it shares its place with the energies.
+        return QT_TRANSLATE_NOOP("TimeCourse", "Netzsinus von Anfang an; Ein-, Ausschalten und dB/dt gelten nur "
+                                               "für die Standbilder.");
     case CourseNote::StaysHeld:
         return QT_TRANSLATE_NOOP("TimeCourse", "Der supraleitende Ring bleibt festgehalten: Seine Masse lässt das "
                                                "Modell offen.");

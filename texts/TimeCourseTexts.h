@@ -16,11 +16,18 @@ namespace induktar {
 
 inline constexpr std::string_view TimeCourseContext = "TimeCourse";
 
-inline constexpr std::string_view CoilCurrentTitle =
-    QT_TRANSLATE_NOOP("TimeCourse", "Spulenstrom i (Anteil am Endwert)");
-inline constexpr std::string_view FluxTitle = QT_TRANSLATE_NOOP("TimeCourse", "Fluss:");
+// The top graph shows both currents, each relative to its own scale, so that
+// the ring current's lag behind the coil current is seen.
+inline constexpr std::string_view CoilCurrentLegend = QT_TRANSLATE_NOOP("TimeCourse", "i / Endwert");
+inline constexpr std::string_view AlternatingCoilCurrentLegend = QT_TRANSLATE_NOOP("TimeCourse", "i / Amplitude");
+inline constexpr std::string_view RelativeRingCurrentLegend = QT_TRANSLATE_NOOP("TimeCourse", "I / größter Betrag");
 inline constexpr std::string_view MagnetFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φm (Magnet)");
 inline constexpr std::string_view TotalFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "Φ (gesamt)");
+// L I = Phi - Phi_m, the ring's own flux, that makes Phi lag behind Phi_m.
+inline constexpr std::string_view RingFluxLegend = QT_TRANSLATE_NOOP("TimeCourse", "L·I");
+inline constexpr std::string_view MeanForceLabel = QT_TRANSLATE_NOOP("TimeCourse", "⟨F⟩ = %1");
+inline constexpr std::string_view DisplacementTitle =
+    QT_TRANSLATE_NOOP("TimeCourse", "Auslenkung x des Rings (positiv: vom Magneten weg)");
 inline constexpr std::string_view RingCurrentTitle = QT_TRANSLATE_NOOP("TimeCourse", "Ringstrom I");
 inline constexpr std::string_view ForceTitle =
     QT_TRANSLATE_NOOP("TimeCourse", "Kraft F auf den Ring (positiv: abgestoßen)");
@@ -47,6 +54,13 @@ inline constexpr std::string_view ImpulseSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Der Ring erhält einen Kraftstoß von %1 und wird %2.");
 inline constexpr std::string_view NoCurrentSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Im geschlitzten Ring fließt kein Strom, und auf ihn wirkt keine Kraft.");
+inline constexpr std::string_view EnergySentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Bis zum Ende gibt der Magnet dem Ring %1 Energie: %2 werden zu Joulescher Wärme, "
+                                    "%3 stecken im Magnetfeld des Ringstroms.");
+inline constexpr std::string_view KineticSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Die Bewegungsenergie des Rings erreicht höchstens %1.");
+inline constexpr std::string_view DisplacementSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Ein fünftes Diagramm zeigt die Auslenkung des Rings.");
 inline constexpr std::string_view CursorSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Bei t = %1 ms: Spulenstrom %2 % des Endwerts, Fluss des Magneten %3, "
                                     "Gesamtfluss %4, Ringstrom %5 A, Kraft %6.");

@@ -66,9 +66,9 @@ QString HelpText(const RenderGrammar& g)
     parser.addOptions(
         {{"step",
           Tr(QT_TRANSLATE_NOOP("RenderOptions",
-                               "Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“, wenn es den "
-                               "Anfang zeigt (1000: sein Ende; mit --drive ac oder --ring-free der ganze Verlauf): "
-                               "dasselbe Bild wie dort.")),
+                               "Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“ über dem Teil, "
+                               "den es zuerst zeigt (1000: dessen Ende; für den frei hängenden Ring der ganze "
+                               "Verlauf): dasselbe Bild wie dort.")),
           "0..1000"},
          {"lines-only",
           Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur die gezeichneten Punkte schreiben, alles andere durchsichtig."))},

@@ -48,7 +48,8 @@ std::optional<double> InstantTime(const RenderOptions& options)
     if (!options.step) {
         return options.time;
     }
-    const InstantStep step{options.ring, *options.step, options.drive, options.frequency, options.ringFree};
+    const InstantStep step{options.ring,      *options.step,    options.drive,
+                           options.frequency, options.ringFree, DefaultRange(ExperimentOf(options))};
     return InstantOf(options.settings, step).time;
 }
 
@@ -108,14 +109,14 @@ QImage RasterPicture(const RenderOptions& options, const Drawing& drawing)
     return LinesLayerImage(raster);
 }
 
-// The companion's graphs as the window saves them: the beginning of the event
+// The companion's graphs as the window saves them: the part it shows first
 // (the whole course where the instant lies beyond it), the cursor at the instant
 // asked for, or none, and the caption beneath, in the installed language.
 Shapes GraphsOf(const RenderOptions& options)
 {
     const Translation translation = TranslationInto(InstalledLanguage().toStdString(), TimeCourseContext);
-    const TimeCourse course = ComputeTimeCourse(ExperimentFrom(options.settings, options.ring));
-    const double beginning = ShownDuration(course, CourseRange::Beginning);
+    const TimeCourse course = ComputeTimeCourse(ExperimentOf(options));
+    const double beginning = ShownDuration(course, DefaultRange(course.experiment.Settings()));
     const std::optional<double> time = InstantTime(options);
     const double shown = time.value_or(0) > beginning ? course.experiment.Duration() : beginning;
     const Shapes graphs =

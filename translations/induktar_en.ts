@@ -345,10 +345,6 @@
         <translation>--scale is for PNG pictures: SVG and PDF are sharp at any size</translation>
     </message>
     <message>
-        <source>Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“, wenn es den Anfang zeigt (1000: sein Ende; mit --drive ac oder --ring-free der ganze Verlauf): dasselbe Bild wie dort.</source>
-        <translation>The picture at this position of the slider in the window “Time course” showing the beginning (1000: its end; with --drive ac or --ring-free the whole course): the same picture as there.</translation>
-    </message>
-    <message>
         <source>--time und --step nennen beide den Zeitpunkt: nur eines</source>
         <translation>--time and --step both name the instant: only one of them</translation>
     </message>
@@ -375,6 +371,10 @@
     <message>
         <source>--graphs schreibt ein Bild (.png, .svg oder .pdf), ohne --scale und --lines-only</source>
         <translation>--graphs writes a picture (.png, .svg or .pdf), without --scale and --lines-only</translation>
+    </message>
+    <message>
+        <source>Das Bild zu dieser Stellung des Schiebereglers im Fenster „Zeitverlauf“ über dem Teil, den es zuerst zeigt (1000: dessen Ende; für den frei hängenden Ring der ganze Verlauf): dasselbe Bild wie dort.</source>
+        <translation>The picture for this position of the slider in the window “Time course” over the part it shows first (1000: its end; for the ring hanging free the whole course): the same picture as there.</translation>
     </message>
 </context>
 <context>
@@ -916,10 +916,6 @@
         <translation>The ring became superconducting only with the magnet already on: the flux through it stays when the magnet is switched off.</translation>
     </message>
     <message>
-        <source>Spulenstrom i (Anteil am Endwert)</source>
-        <translation>Coil current i (share of its final value)</translation>
-    </message>
-    <message>
         <source>Φm (Magnet)</source>
         <translation>Φm (magnet)</translation>
     </message>
@@ -974,10 +970,6 @@
     <message>
         <source>Kraftstoß J = %1: %2</source>
         <translation>Impulse J = %1: %2</translation>
-    </message>
-    <message>
-        <source>Fluss:</source>
-        <translation>Flux:</translation>
     </message>
     <message>
         <source>Zeit t (s)</source>
@@ -1064,10 +1056,6 @@
         <translation>coil_current</translation>
     </message>
     <message>
-        <source>Wechselstrom: Die Spule führt von Anfang an den Netzsinus; „einschalten“, „ausschalten“ und dB/dt gelten nur für die Standbilder.</source>
-        <translation>Alternating current: the coil carries the mains sine from the start; “switch on”, “switch off” and dB/dt only apply to the still pictures.</translation>
-    </message>
-    <message>
         <source>Der supraleitende Ring bleibt festgehalten: Seine Masse lässt das Modell offen.</source>
         <translation>The superconducting ring stays held: the model leaves its mass open.</translation>
     </message>
@@ -1110,6 +1098,56 @@ at most %3</translation>
     <message>
         <source>Ringfeld verstärkt, wie in den Standbildern</source>
         <translation>Ring field strengthened, as in the still pictures</translation>
+    </message>
+    <message>
+        <source>Netzsinus von Anfang an; Ein-, Ausschalten und dB/dt gelten nur für die Standbilder.</source>
+        <translation>Mains sine from the start; switching and dB/dt only apply to the still pictures.</translation>
+    </message>
+    <message>
+        <source>Energie vom Magneten %1:
+Wärme %2, ½LI² %3</source>
+        <translation>Energy from the magnet %1:
+heat %2, ½LI² %3</translation>
+    </message>
+    <message>
+        <source>½mv² höchstens %1</source>
+        <translation>½mv² at most %1</translation>
+    </message>
+    <message>
+        <source>i / Endwert</source>
+        <translation>i / final value</translation>
+    </message>
+    <message>
+        <source>i / Amplitude</source>
+        <translation>i / amplitude</translation>
+    </message>
+    <message>
+        <source>I / größter Betrag</source>
+        <translation>I / largest magnitude</translation>
+    </message>
+    <message>
+        <source>L·I</source>
+        <translation>L·I</translation>
+    </message>
+    <message>
+        <source>⟨F⟩ = %1</source>
+        <translation>⟨F⟩ = %1</translation>
+    </message>
+    <message>
+        <source>Auslenkung x des Rings (positiv: vom Magneten weg)</source>
+        <translation>Displacement x of the ring (positive: away from the magnet)</translation>
+    </message>
+    <message>
+        <source>Bis zum Ende gibt der Magnet dem Ring %1 Energie: %2 werden zu Joulescher Wärme, %3 stecken im Magnetfeld des Ringstroms.</source>
+        <translation>By the end the magnet gives the ring %1 of energy: %2 become Joule heat, %3 are stored in the field of the ring current.</translation>
+    </message>
+    <message>
+        <source>Die Bewegungsenergie des Rings erreicht höchstens %1.</source>
+        <translation>The ring&apos;s kinetic energy reaches at most %1.</translation>
+    </message>
+    <message>
+        <source>Ein fünftes Diagramm zeigt die Auslenkung des Rings.</source>
+        <translation>A fifth graph shows the ring&apos;s displacement.</translation>
     </message>
 </context>
 <context>

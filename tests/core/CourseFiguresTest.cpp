@@ -23,9 +23,10 @@ struct FiguresCase {
     CoilDrive drive;
     bool free;
     const char* language;
-    std::vector<std::string> impulse; // parts the impulse's label holds
-    std::vector<std::string> absent;  // and parts it must not hold
-    std::vector<std::string> circuit; // parts the circuit's label holds
+    std::vector<std::string> impulse;     // parts the impulse's label holds
+    std::vector<std::string> absent;      // and parts it must not hold
+    std::vector<std::string> circuit;     // parts the circuit's label holds
+    std::vector<std::string> energy = {}; // the energy balance's text, whole
 };
 
 void PrintTo(const FiguresCase& c, std::ostream* out)
@@ -55,6 +56,9 @@ TEST_P(CourseFigures, SayWhatTheCourseIsAbout)
     for (const std::string& part : c.circuit) {
         EXPECT_NE(circuit.find(part), std::string::npos) << part << " in " << circuit;
     }
+    if (!c.energy.empty()) {
+        EXPECT_EQ(EnergyFigure(course, translation), c.energy.front());
+    }
 }
 
 // Position 40 at 50 Hz, as the figures of the physics document.
@@ -66,7 +70,18 @@ const FiguresCase Cases[] = {
      "de",
      {"Kraftstoß J = ", "abgestoßen"},
      {"⟨F⟩"},
-     {"mΩ\nL = ", "\nL/R = "}},
+     {"mΩ\nL = ", "\nL/R = "},
+     // All the magnet gave has become heat; the current has died away.
+     {"Energie vom Magneten 1,16 mJ:\nWärme 1,16 mJ, ½LI² 0 mJ"}},
+    {"SuperconductingKeepsItInItsField",
+     RingMaterial::Superconducting,
+     CoilDrive::Direct,
+     false,
+     "en",
+     {},
+     {},
+     {},
+     {"Energy from the magnet 19.5 mJ:\nheat 0 mJ, ½LI² 19.5 mJ"}},
     {"AluminiumUnderAlternatingCurrent",
      RingMaterial::Aluminium,
      CoilDrive::Alternating,
@@ -98,7 +113,9 @@ const FiguresCase Cases[] = {
      "de",
      {"Kraftstoß J = "},
      {"Ausschlag"},
-     {"Ausschlag 3,89 cm (0,433 s)\nhöchstens 20,5 cm/s"}},
+     {"Ausschlag 3,89 cm (0,433 s)\nhöchstens 20,5 cm/s"},
+     // The largest kinetic energy is a twentieth of the heat.
+     {"Energie vom Magneten 8,15 mJ:\nWärme 8,15 mJ, ½LI² 0 mJ\n½mv² höchstens 0,468 mJ"}},
     {"AluminiumSwingsLittle", RingMaterial::Aluminium, CoilDrive::Direct, true, "de", {}, {}, {"Ausschlag 4,32 mm"}},
 };
 

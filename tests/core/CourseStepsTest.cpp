@@ -61,10 +61,12 @@ TEST(CourseSteps, TheLastStepEndsThePartShown)
         {"superconducting's beginning", ExperimentOf(false, RingMaterial::Superconducting), CourseRange::Beginning,
          false},
         {"copper's whole course", ExperimentOf(true, RingMaterial::Copper), CourseRange::Whole, true},
-        {"alternating current", ExperimentOf(true, RingMaterial::Copper, CoilDrive::Alternating),
-         CourseRange::Beginning, true},
-        {"the ring set free", ExperimentOf(true, RingMaterial::Aluminium, CoilDrive::Direct, true),
-         CourseRange::Beginning, true},
+        {"alternating current's beginning", ExperimentOf(true, RingMaterial::Copper, CoilDrive::Alternating),
+         CourseRange::Beginning, false},
+        {"the free ring's beginning", ExperimentOf(true, RingMaterial::Aluminium, CoilDrive::Direct, true),
+         CourseRange::Beginning, false},
+        {"the free ring's swing", ExperimentOf(true, RingMaterial::Aluminium, CoilDrive::Alternating, true),
+         CourseRange::Whole, true},
     };
     for (const Case& c : cases) {
         const double sampled = ShownDuration(ComputeTimeCourse(c.experiment.Settings()), c.range);

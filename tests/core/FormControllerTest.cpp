@@ -399,8 +399,9 @@ TEST(FormController, TheCompanionsChoicesShowAsChecked)
                                Op(R::RingHangsFree), Op(R::RingFieldToScale, 1)}) {
         event(form);
     }
+    // The ring set free shows its swing over the whole course.
     EXPECT_EQ(checked(), (std::vector<std::string>{"RadioButton11", "RadioButton16", "RadioButton18", "CheckBox5",
-                                                   "RadioButton19"}));
+                                                   "RadioButton20"}));
     EXPECT_EQ(form.Controls()[ScrollBar3].value, 12);
     EXPECT_EQ(form.Controls()[Label16].text, "120 Hz");
     Op(R::DriveDirect)(form);
@@ -408,6 +409,44 @@ TEST(FormController, TheCompanionsChoicesShowAsChecked)
     Op(R::RingFieldToScale, 0)(form);
     EXPECT_EQ(checked(),
               (std::vector<std::string>{"RadioButton11", "RadioButton15", "RadioButton17", "RadioButton19"}));
+}
+
+// "Anfang" / "ganzer Verlauf" always say what the graphs show: a ring set
+// free shows its swing over the whole course, a held one the beginning, and
+// what the user chose stays until the suspension changes that default.
+TEST(FormController, TheRangeChoiceShowsTheRangeShown)
+{
+    struct Step {
+        const char* name;
+        Event event;
+        CourseRange shown;
+    };
+    const std::vector<Step> steps{
+        {"opened", Op(R::TimeCourse), CourseRange::Beginning},
+        {"alternating current", Op(R::DriveAlternating), CourseRange::Beginning},
+        {"set free", Op(R::RingHangsFree), CourseRange::Whole},
+        {"the beginning chosen", Op(R::RangeBeginning), CourseRange::Beginning},
+        {"another ring, still free", Op(R::RingCopper), CourseRange::Beginning},
+        {"direct current, still free", Op(R::DriveDirect), CourseRange::Beginning},
+        {"held", Op(R::RingHeld), CourseRange::Beginning},
+        {"the whole chosen", Op(R::RangeWhole), CourseRange::Whole},
+        {"free again", Op(R::RingHangsFree), CourseRange::Whole},
+        {"the superconducting ring stays held", Op(R::RingSuperconducting), CourseRange::Beginning},
+        {"aluminium swings again", Op(R::RingAluminium), CourseRange::Whole},
+    };
+    FormController form;
+    form.Create();
+    for (const Step& step : steps) {
+        step.event(form);
+        const Companion& companion = form.TimeCourse();
+        EXPECT_EQ(companion.Range(), step.shown) << step.name;
+        EXPECT_EQ(form.Controls()[RadioButton19].checked, step.shown == CourseRange::Beginning) << step.name;
+        EXPECT_EQ(form.Controls()[RadioButton20].checked, step.shown == CourseRange::Whole) << step.name;
+        EXPECT_EQ(companion.Shown(), ShownDuration(companion.Course(), step.shown)) << step.name;
+        // The beginning is shorter than the whole course for every one of these.
+        EXPECT_EQ(companion.Shown() < companion.Course().experiment.Duration(), step.shown == CourseRange::Beginning)
+            << step.name;
+    }
 }
 
 // A control the user operated is shown again as the behaviour holds it, changed

@@ -3,10 +3,12 @@
 // The graphs of a time course as shapes, and their description in words.
 #include "CaseName.h"
 
+#include "layout/WindowPlacement.h"
 #include "model/CourseRange.h"
 #include "picture/LabelWidth.h"
 #include "picture/TimeCourseGraphs.h"
 #include "texts/CourseReadout.h"
+#include "texts/CourseUnits.h"
 #include "texts/NumberText.h"
 #include "texts/TimeCourseDescription.h"
 #include "texts/TimeCourseTexts.h"
@@ -68,8 +70,7 @@ bool Inside(double x, double y)
 }
 
 // Every curve, stroke and text lies within the graphs' area, whatever the
-// values and however wide the translated texts are set, and no text is set
-// smaller than 14 pixels.
+// values and however wide the translated texts are set.
 TEST_P(Graphs, StayWithinTheirArea)
 {
     const TimeCourse course = ComputeTimeCourse(GetParam().settings);
@@ -84,8 +85,6 @@ TEST_P(Graphs, StayWithinTheirArea)
             EXPECT_TRUE(Inside(bar.x1, bar.y1) && Inside(bar.x2, bar.y2)) << bar.x1 << ", " << bar.y1;
         }
         for (const Label& label : All<Label>(shapes)) {
-            // Readable from the back of a classroom where the graphs show at their size.
-            EXPECT_GE(label.pixelSize, 14) << label.text;
             EXPECT_TRUE(
                 Inside(label.box.left, label.box.top) &&
                 Inside(label.box.left + LabelWidth(label.text, label.pixelSize), label.box.top + label.pixelSize))
@@ -94,14 +93,16 @@ TEST_P(Graphs, StayWithinTheirArea)
     }
 }
 
-// Five curves, i, Phi_m, Phi, I and F, each through every sample, two of them
-// in one graph told apart by colour; a cursor point on each at the cursor.
+// Seven curves, i and I relative to its largest, Phi_m, Phi and L I, I and F,
+// each through every sample, those of one graph told apart by colour; the
+// slotted ring, without current, has no I relative to its largest nor L I. A
+// cursor point on each at the cursor.
 TEST_P(Graphs, DrawEveryQuantityWithItsCursor)
 {
     const TimeCourse course = ComputeTimeCourse(GetParam().settings);
     const Shapes shapes = TimeCourseGraphs(course, GetParam().cursorInTau * course.experiment.Tau(), {});
     const std::vector<Curve> curves = All<Curve>(shapes);
-    ASSERT_EQ(curves.size(), 5U);
+    ASSERT_EQ(curves.size(), GetParam().settings.Ring == RingMaterial::Slotted ? 5U : 7U);
     for (const Curve& curve : curves) {
         EXPECT_EQ(curve.points.size(), course.samples.size());
         EXPECT_LT(curve.points.front().x, curve.points.back().x);
@@ -132,15 +133,16 @@ TEST(TimeCourseGraphs, TakeTheCallersLanguage)
 {
     const TimeCourse course = ComputeTimeCourse({true, true, false, 40, RingMaterial::Aluminium});
     const std::vector<std::string> english = Texts(TimeCourseGraphs(course, 1.86e-3, English()));
-    for (const std::string_view title : {CoilCurrentTitle, FluxTitle, MagnetFluxLegend, TotalFluxLegend,
-                                         RingCurrentTitle, ForceTitle, TimeAxisTitle}) {
+    for (const std::string_view title :
+         {CoilCurrentLegend, RelativeRingCurrentLegend, MagnetFluxLegend, TotalFluxLegend, RingFluxLegend,
+          RingCurrentTitle, ForceTitle, TimeAxisTitle}) {
         EXPECT_TRUE(Has(english, "EN " + std::string(title))) << title;
     }
     for (const char* text : {"0.2", "-80 µWb", "20 A", "15 mN", "100 ms", "I = 23.1 A", "t = 1.86 ms"}) {
         EXPECT_TRUE(Has(english, text)) << text;
     }
     const std::vector<std::string> german = Texts(TimeCourseGraphs(course, 1.86e-3, {}));
-    for (const std::string& text : {std::string(CoilCurrentTitle), std::string("0,2"), std::string("I = 23,1 A")}) {
+    for (const std::string& text : {std::string(CoilCurrentLegend), std::string("0,2"), std::string("I = 23,1 A")}) {
         EXPECT_TRUE(Has(german, text)) << text;
     }
 }
@@ -209,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"SuperconductingTotalFluxAtThePeak",
                     {true, true, false, 40, RingMaterial::Superconducting},
                     0.186,
-                    {"Φm = -15,0 µWb; Φ = 0 µWb", "I = 75,0 A"},
+                    {"Φm = -15,0; Φ = 0 µWb", "I = 75,0 A"},
                     {"Gesamtfluss 0 µWb"}},
         ReadoutCase{"SuperconductingTotalFluxAtTheEnd",
                     {true, true, false, 40, RingMaterial::Superconducting},
                     10,
-                    {"Φm = -88,3 µWb; Φ = 0 µWb", "I = 442 A", "t = 100 ms"},
+                    {"Φm = -88,3; Φ = 0 µWb", "I = 442 A", "t = 100 ms"},
                     {"Gesamtfluss 0 µWb"}},
         // A real value that small stays: the force at the end of switching off is e^-20 of its largest.
         ReadoutCase{"SmallButRealForceAtTheEndOfSwitchingOff",
@@ -375,6 +377,207 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"SuperconductingOffSmall", {false, false, false, 40, RingMaterial::Superconducting}, 50},
                     RangeCase{"SlottedFollowsTheCoil", {true, true, false, 40, RingMaterial::Slotted}, 25}),
     test::CaseName{});
+
+} // namespace
+} // namespace induktar
+
+namespace induktar {
+namespace {
+
+ExperimentSettings Setting(RingMaterial ring, CoilDrive drive, bool free, int frequency = DefaultDriveFrequency)
+{
+    ExperimentSettings settings;
+    settings.Ring = ring;
+    settings.Drive = drive;
+    settings.RingFree = free;
+    settings.Frequency = frequency;
+    return settings;
+}
+
+// What the graphs hold for each drive and suspension.
+struct ContentCase {
+    const char* name;
+    ExperimentSettings settings;
+    std::size_t curves; // i, I relative, Phi_m, Phi, L I, I, F and x where they apply
+    bool displacement;  // the free ring's graph of x
+    bool meanForce;     // the dashed line at <F>, for the held ring
+};
+
+class GraphsContent : public testing::TestWithParam<ContentCase> {};
+
+std::vector<Label> LabelsStartingWith(const Shapes& shapes, const std::string& start)
+{
+    std::vector<Label> found;
+    for (const Label& label : All<Label>(shapes)) {
+        if (label.text.rfind(start, 0) == 0) {
+            found.push_back(label);
+        }
+    }
+    return found;
+}
+
+TEST_P(GraphsContent, HoldWhatTheDriveAndSuspensionShow)
+{
+    const ContentCase& c = GetParam();
+    const TimeCourse course = ComputeTimeCourse(c.settings);
+    for (const Translation& translation : {Translation{}, TranslationInto("en", TimeCourseContext)}) {
+        const Shapes shapes = TimeCourseGraphs(course, 0.25 * course.experiment.Duration(), translation,
+                                               ShownDuration(course, DefaultRange(c.settings)));
+        EXPECT_EQ(All<Curve>(shapes).size(), c.curves);
+        EXPECT_EQ(All<Disc>(shapes).size(), c.curves) << "a cursor point on each curve";
+        const std::vector<std::string> texts = Texts(shapes);
+        EXPECT_EQ(Has(texts, translation(DisplacementTitle)), c.displacement);
+        EXPECT_EQ(LabelsStartingWith(shapes, "x = ").size(), c.displacement ? 1U : 0U);
+        EXPECT_EQ(LabelsStartingWith(shapes, "⟨F⟩ = ").size(), c.meanForce ? 1U : 0U);
+        const bool alternating = c.settings.Drive == CoilDrive::Alternating;
+        EXPECT_TRUE(Has(texts, translation(alternating ? AlternatingCoilCurrentLegend : CoilCurrentLegend)));
+        EXPECT_FALSE(Has(texts, translation(alternating ? CoilCurrentLegend : AlternatingCoilCurrentLegend)));
+        const bool current = c.settings.Ring != RingMaterial::Slotted;
+        EXPECT_EQ(Has(texts, translation(RelativeRingCurrentLegend)), current);
+        EXPECT_EQ(Has(texts, translation(RingFluxLegend)), current);
+        // Every curve and text within the area, in five graphs as in four.
+        for (const Curve& curve : All<Curve>(shapes)) {
+            for (const ShapePoint& p : curve.points) {
+                ASSERT_TRUE(Inside(p.x, p.y)) << p.x << ", " << p.y;
+            }
+        }
+        for (const Label& label : All<Label>(shapes)) {
+            EXPECT_TRUE(
+                Inside(label.box.left + LabelWidth(label.text, label.pixelSize), label.box.top + label.pixelSize))
+                << label.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrivesAndSuspensions, GraphsContent,
+    testing::Values(
+        ContentCase{"HeldDirect", Setting(RingMaterial::Aluminium, CoilDrive::Direct, false), 7, false, false},
+        ContentCase{"HeldAlternating", Setting(RingMaterial::Aluminium, CoilDrive::Alternating, false), 7, false, true},
+        ContentCase{"FreeDirect", Setting(RingMaterial::ColdAluminium, CoilDrive::Direct, true), 8, true, false},
+        // The free ring's mean force changes as it swings: no line at the last period's.
+        ContentCase{"FreeAlternating", Setting(RingMaterial::Copper, CoilDrive::Alternating, true), 8, true, false},
+        // The superconducting ring, whose mass is left open, stays held.
+        ContentCase{"SuperconductingStaysHeld", Setting(RingMaterial::Superconducting, CoilDrive::Alternating, true), 7,
+                    false, true},
+        ContentCase{"SlottedHeldAlternating", Setting(RingMaterial::Slotted, CoilDrive::Alternating, false), 5, false,
+                    true}),
+    test::CaseName{});
+
+// The straight line y = a + b v through which a curve drew two samples'
+// values, to read other values back from it.
+struct LinearMap {
+    double a;
+    double b;
+
+    static LinearMap Through(double v1, double y1, double v2, double y2)
+    {
+        const double b = (y2 - y1) / (v2 - v1);
+        return {y1 - b * v1, b};
+    }
+    double Y(double v) const { return a + b * v; }
+    double Value(double y) const { return (y - a) / b; }
+};
+
+// The samples the graphs drew over the part shown, as they drew them.
+std::vector<TimeSample> SamplesShown(const TimeCourse& course, double shown)
+{
+    const std::size_t intervals = course.samples.size() - 1;
+    std::vector<TimeSample> samples;
+    for (std::size_t k = 0; k <= intervals; ++k) {
+        samples.push_back(course.experiment.At(shown * static_cast<double>(k) / static_cast<double>(intervals)));
+    }
+    return samples;
+}
+
+// The dashed line lies at <F> of the course's figures, within a pixel of
+// where the force curve would draw that value, and says it.
+TEST(GraphsContent, TheMeanForceLineLiesAtTheMeanForce)
+{
+    for (const RingMaterial ring :
+         {RingMaterial::Aluminium, RingMaterial::Copper, RingMaterial::ColdAluminium, RingMaterial::Superconducting}) {
+        const TimeCourse course = ComputeTimeCourse(Setting(ring, CoilDrive::Alternating, false));
+        const Shapes shapes = TimeCourseGraphs(course, {}, course.experiment.Duration());
+        const Curve force = All<Curve>(shapes).at(6);
+        const std::size_t peak = static_cast<std::size_t>(
+            std::max_element(course.samples.begin(), course.samples.end(),
+                             [](const TimeSample& x, const TimeSample& y) { return x.force < y.force; }) -
+            course.samples.begin());
+        // In the graph's unit, mN or N.
+        const DisplayUnit unit = UnitsOf(course).force;
+        const LinearMap map = LinearMap::Through(unit.perSi * course.samples[0].force, force.points[0].y,
+                                                 unit.perSi * course.samples[peak].force, force.points[peak].y);
+        const double mean = unit.perSi * course.alternating->meanForce;
+        const std::vector<Label> labels = LabelsStartingWith(shapes, "⟨F⟩ = ");
+        ASSERT_EQ(labels.size(), 1U) << RingText(ring);
+        EXPECT_EQ(labels[0].text, "⟨F⟩ = " + RoundedText(mean, 3, ',') + " " + std::string(unit.symbol));
+        int dashes = 0;
+        for (const Bar& bar : All<Bar>(shapes)) {
+            if (bar.color == labels[0].color) {
+                ++dashes;
+                EXPECT_EQ(bar.y1, bar.y2);
+                EXPECT_NEAR(bar.y1, map.Y(mean), 1.0) << RingText(ring);
+            }
+        }
+        EXPECT_GT(dashes, 20) << "a dashed line across the plot";
+    }
+}
+
+// The top graph draws the ring current relative to its largest magnitude
+// over the part shown, on the coil current's axis: its largest magnitude is
+// 1 there, and each value I / |I|max.
+TEST(GraphsContent, TheRingCurrentSharesTheCoilCurrentsAxis)
+{
+    for (const ExperimentSettings& settings : {Setting(RingMaterial::Aluminium, CoilDrive::Alternating, false),
+                                               Setting(RingMaterial::ColdAluminium, CoilDrive::Direct, false),
+                                               Setting(RingMaterial::Copper, CoilDrive::Alternating, true, 120)}) {
+        const TimeCourse course = ComputeTimeCourse(settings);
+        const double shown = ShownDuration(course, CourseRange::Beginning);
+        const std::vector<TimeSample> samples = SamplesShown(course, shown);
+        const std::vector<Curve> curves = All<Curve>(TimeCourseGraphs(course, {}, shown));
+        const Curve& coil = curves.at(0);
+        const Curve& ring = curves.at(1);
+        ASSERT_EQ(ring.points.size(), samples.size());
+        std::size_t high = 0;
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            high = std::abs(samples[k].coilCurrent) > std::abs(samples[high].coilCurrent) ? k : high;
+        }
+        const LinearMap map = LinearMap::Through(samples[0].coilCurrent, coil.points[0].y, samples[high].coilCurrent,
+                                                 coil.points[high].y);
+        double largest = 0;
+        for (const TimeSample& s : samples) {
+            largest = std::max(largest, std::abs(s.ringCurrent));
+        }
+        double drawnLargest = 0;
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            const double drawn = map.Value(ring.points[k].y);
+            EXPECT_NEAR(drawn, samples[k].ringCurrent / largest, 1e-9);
+            drawnLargest = std::max(drawnLargest, std::abs(drawn));
+        }
+        EXPECT_NEAR(drawnLargest, 1.0, 1e-9);
+    }
+}
+
+// No text of the graphs, in any of their forms, is set smaller than 14 pixels
+// where the companion shows on a 1920 x 1080 screen: on the desktop as the
+// two windows are placed together, on the page side by side the windows'
+// margin apart, as its script fits them.
+TEST(GraphsContent, NoTextUnderFourteenPixelsAt1920)
+{
+    const double desktop = PlaceTogether({0, 0, 1920, 1080}, {}, MainContent, CompanionContent).scale;
+    const double page = ScaleToFit({1920, 1080}, {ContentWidth + WindowMargin + CompanionWidth, ContentHeight});
+    const double scale = std::min(desktop, page);
+    EXPECT_LT(scale, 1.0) << "the page shows the windows a little smaller than designed";
+    for (const ExperimentSettings& settings : {Setting(RingMaterial::Aluminium, CoilDrive::Direct, false),
+                                               Setting(RingMaterial::Copper, CoilDrive::Alternating, false),
+                                               Setting(RingMaterial::ColdAluminium, CoilDrive::Alternating, true)}) {
+        const TimeCourse course = ComputeTimeCourse(settings);
+        const Shapes shapes = TimeCourseGraphs(course, 0.1 * course.experiment.Duration(), English());
+        for (const Label& label : All<Label>(shapes)) {
+            EXPECT_GE(label.pixelSize * scale, 14.0) << label.text;
+        }
+    }
+}
 
 } // namespace
 } // namespace induktar

@@ -19,14 +19,15 @@ RENDER = os.environ["INDUKTAR_RENDER"]
 # slider's step, the renderer's words for all of them, the instant as a time or
 # as the same step. At direct current with the ring held the slider covers the
 # beginning of the event: 0 ... 30 ms for aluminium and copper at "groß",
-# 0 ... 25 ms for the slotted ring. The window's test holds its pictures of the
+# 0 ... 25 ms for the slotted ring; under alternating current three periods,
+# 0 ... 60 ms at 50 Hz; for the free ring the whole swing of 2 s. The window's test holds its pictures of the
 # steps to the renderer's too.
 DIRECT, ALTERNATING, HELD, FREE = "RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18"
 INSTANTS = [
     ("RadioButton10", "RadioButton1", DIRECT, HELD, 62, ["--ring", "aluminium", "--switch", "on", "--time", "1.86"]),
     ("RadioButton11", "RadioButton2", DIRECT, HELD, 200, ["--ring", "copper", "--switch", "off", "--time", "6"]),
     ("RadioButton14", "RadioButton1", DIRECT, HELD, 400, ["--ring", "slotted", "--switch", "on", "--time", "10"]),
-    ("RadioButton11", "RadioButton2", ALTERNATING, HELD, 237, ["--ring", "copper", "--drive", "ac", "--time", "47.4"]),
+    ("RadioButton11", "RadioButton2", ALTERNATING, HELD, 237, ["--ring", "copper", "--drive", "ac", "--time", "14.22"]),
     ("RadioButton12", "RadioButton1", ALTERNATING, FREE, 500,
      ["--ring", "cold-aluminium", "--drive", "ac", "--ring-free", "--time", "1000"]),
     ("RadioButton10", "RadioButton1", DIRECT, HELD, 19, ["--ring", "aluminium", "--switch", "on", "--step", "19"]),
@@ -85,6 +86,32 @@ class Companion(PageTest):
         self.assertIn("23,1 A, nach 1,86 ms", page.element("PaintBox2").get_attribute("aria-description"))
         self.assertFalse(page.hidden("Panel7"), "switching is chosen in the main window")
         self.assertGreater(page.js("return document.getElementById('PaintBox2').layers[0].length"), 100)
+        self.assertNoConsoleError()
+
+    def graph_texts(self):
+        return self.page.js("return document.getElementById('PaintBox2').layers[0]"
+                            ".filter((s) => s.kind === 'label').map((s) => s.text)")
+
+    def test_alternating_current_and_the_free_ring_add_their_graphs(self):
+        page = self.page
+        page.click("Button8")
+        displacement = "Auslenkung x des Rings (positiv: vom Magneten weg)"
+        self.assertNotIn(displacement, self.graph_texts())
+        page.click(ALTERNATING)
+        page.click(FREE)
+        texts = self.graph_texts()
+        self.assertIn(displacement, texts)
+        self.assertIn("2,0 s", texts)
+        self.assertTrue(page.checked("RadioButton20"), "the swing is shown")
+        self.assertFalse(page.checked("RadioButton19"))
+        figures = page.js("return document.getElementById('Label12').textContent")
+        self.assertTrue(figures.startswith("Energie vom Magneten "), figures)
+        self.assertIn("Auslenkung des Rings", page.element("PaintBox2").get_attribute("aria-description"))
+        page.click(HELD)
+        texts = self.graph_texts()
+        self.assertNotIn(displacement, texts)
+        self.assertTrue(any(t.startswith("⟨F⟩ = ") for t in texts), texts)
+        self.assertTrue(page.checked("RadioButton19"))
         self.assertNoConsoleError()
 
     def test_the_drawing_area_follows_the_instant(self):

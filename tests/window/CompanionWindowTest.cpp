@@ -15,6 +15,7 @@
 #include "model/CourseRange.h"
 #include "picture/CaptionedGraphs.h"
 #include "picture/TimeCourseGraphs.h"
+#include "texts/TimeCourseTexts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -262,6 +265,45 @@ private slots:
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 100 ms"));
         UserClick(Control(*form, "RadioButton19"));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("von 0 bis 30 ms"));
+    }
+
+    // Alternating current and the ring set free: the graphs gain the
+    // displacement, the range shows the swing and says so, and the figures
+    // give the energies; held, the force graph shows its mean.
+    void alternatingCurrentAndTheFreeRingShowTheirGraphs()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        const auto texts = [&form] {
+            QStringList found;
+            for (const induktar::SceneShape& shape : form->Form2->PaintBox2->Shapes()) {
+                if (const auto* label = std::get_if<induktar::Label>(&shape)) {
+                    found << QString::fromStdString(label->text);
+                }
+            }
+            return found;
+        };
+        const QString displacement = QString::fromUtf8(induktar::DisplacementTitle.data(),
+                                                       static_cast<qsizetype>(induktar::DisplacementTitle.size()));
+        QVERIFY(!texts().contains(displacement));
+        UserClick(Control(*form, "RadioButton16"));
+        UserClick(Control(*form, "RadioButton18"));
+        const QStringList free = texts();
+        QVERIFY(free.contains(displacement));
+        QVERIFY(qobject_cast<QRadioButton*>(Control(*form, "RadioButton20"))->isChecked());
+        QVERIFY(!qobject_cast<QRadioButton*>(Control(*form, "RadioButton19"))->isChecked());
+        QVERIFY(free.contains("2,0 s"));
+        QVERIFY2(form->Form2->Label12->text().startsWith("Energie vom Magneten "),
+                 qPrintable(form->Form2->Label12->text()));
+        QVERIFY(form->Form2->Label12->text().contains("½mv² höchstens "));
+        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Auslenkung des Rings"));
+        // Held again: no displacement, the steady mean force, and the beginning of three periods.
+        UserClick(Control(*form, "RadioButton17"));
+        const QStringList held = texts();
+        QVERIFY(!held.contains(displacement));
+        QVERIFY(std::any_of(held.begin(), held.end(), [](const QString& t) { return t.startsWith("⟨F⟩ = "); }));
+        QVERIFY(qobject_cast<QRadioButton*>(Control(*form, "RadioButton19"))->isChecked());
+        QVERIFY(held.contains("60 ms"));
     }
 
     // Escape closes it from any of its controls, as the close button does.
