@@ -34,7 +34,8 @@ public:
 
     bool IsOpen() const { return open_; }
     // The instant the drawing area follows while the companion is open: the
-    // cursor's, or while playing the next one, whose picture the cursor waits for.
+    // cursor's, or the one whose picture the cursor waits for (the next while
+    // playing, the hand's while it moves the slider).
     std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
     int Step() const { return step_; }
@@ -54,8 +55,11 @@ public:
     void Closed(std::vector<Command>& commands);
     // The main window's selections changed: the course follows them.
     void Follow(const SceneSettings& settings, std::vector<Command>& commands);
-    // One of the companion's own controls; true when the instant shown changed.
-    bool Operate(ControlRole role, int value, std::vector<Command>& commands);
+    // One of the companion's own controls; true when the instant shown
+    // changed. Where the drawing area follows, the slider's thumb goes with
+    // the hand at once, and the cursor, its values and the description wait
+    // for the instant's picture (PictureShown), as while playing.
+    bool Operate(ControlRole role, int value, bool pictureFollows, std::vector<Command>& commands);
     // The play timer is due; true when the instant shown changed. The ticks
     // waited for since the last move are made up: the event keeps its pace.
     // Where the drawing area follows, the cursor, its values and the
@@ -65,8 +69,13 @@ public:
     // on the drawing area.
     void Wait(std::vector<Command>& commands);
     // The drawing area shows the picture of this step. True when playing
-    // waited for it: the next instant is due at once.
+    // waited for it: the next instant is due at once. While the hand moves
+    // the slider on, the cursor shows the instant of each picture shown on
+    // the way.
     bool PictureShown(int step, std::vector<Command>& commands);
+    // The drawing area no longer follows: the cursor goes to the instant
+    // whose picture it waited for.
+    void PicturesStopped(std::vector<Command>& commands);
 
     // The graphs, figures and the play button's words in another language.
     void ChooseLanguage(const std::string& language, std::vector<Command>& commands);
@@ -98,6 +107,8 @@ private:
     double Time() const;
     void Recompute(std::vector<Command>& commands);
     void MoveCursor(int step, std::vector<Command>& commands);
+    // The cursor at a step the slider already shows.
+    void PlaceCursor(int step, std::vector<Command>& commands);
     void ShowCursor(std::vector<Command>& commands);
     void ShowSlot();
     void ShowRange();
@@ -120,7 +131,7 @@ private:
     int step_ = 0;
     bool playing_ = false;
     int ticksWaited_ = 0;
-    std::optional<int> coming_; // while playing, the step whose picture the cursor waits for
+    std::optional<int> coming_; // the step whose picture the cursor waits for
     std::optional<TimeCourse> course_;
 };
 

@@ -288,6 +288,12 @@ INDUKTAR_EXPORT const char* induktar_companion_picture()
                 ",\"shapes\":" + induktar::web::ShapesJson(form->TimeCourse().CaptionedGraphs()) + "}");
 }
 
+// The slider step the companion's cursor stands at.
+INDUKTAR_EXPORT int induktar_companion_step()
+{
+    return form->TimeCourse().Step();
+}
+
 // The name to offer for a file of the course with the extension in induktar_input.
 INDUKTAR_EXPORT const char* induktar_companion_file_name()
 {

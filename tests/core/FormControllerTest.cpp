@@ -578,11 +578,31 @@ std::vector<Sequence> CompanionCases()
          Join({{"show companion"}, Course, {"draw preview picture 1 at 0.0 ms of aluminium", Settle, Shown(Panel7)}})},
         {"OpeningAgainBringsItToTheFront", open, {Op(R::TimeCourse)}, {"show companion"}},
         // The slider's 1000 steps cover the beginning, 0 ... 30 ms for aluminium: step 62 is the peak at 1.86 ms.
-        {"TheSliderMovesTheCursorAndThePicture",
+        // The thumb goes with the hand; the cursor, its values and the
+        // description wait for the picture of the hand's instant.
+        {"TheSliderAsksForThePictureOfItsInstant",
          openAndShown,
          {Op(R::TimeSlider, 62)},
-         {"shapes PaintBox2 1", "draw preview picture 3 at 1.9 ms of aluminium", Settle, Shown(Image4), Shown(Image5),
+         {"draw preview picture 3 at 1.9 ms of aluminium", Settle, Shown(Image4), Shown(Image5),
           Value{ScrollBar2, 62}}},
+        {"TheCursorMovesWithThePictureOfTheHandsInstant",
+         {Op(R::TimeCourse), Done(1), Settled(), Done(2), Op(R::TimeSlider, 62)},
+         {Done(3)},
+         {"show picture 3", "shapes PaintBox2 1"}},
+        // The hand moved on while the picture of 1.9 ms was drawn: the cursor
+        // shows that picture's instant, then the hand's.
+        {"TheCursorShowsTheInstantOfEachPictureOnTheHandsWay",
+         {Op(R::TimeCourse), Done(1), Settled(), Done(2), Op(R::TimeSlider, 62), Op(R::TimeSlider, 300)},
+         {Done(3), Done(4)},
+         {"show picture 3", "shapes PaintBox2 1", "draw preview picture 4 at 9.0 ms of aluminium", "show picture 4",
+          "shapes PaintBox2 1"}},
+        // Back where the cursor stands, the hand still waits for the picture
+        // of 1.9 ms on its way, and then for its own.
+        {"TheHandBackAtTheCursorWantsItsPictureAgain",
+         {Op(R::TimeCourse), Done(1), Settled(), Done(2), Op(R::TimeSlider, 62)},
+         {Op(R::TimeSlider, 0), Done(3)},
+         {Settle, Hidden(Image4), Hidden(Image5), Value{ScrollBar2, 0}, "show picture 3", "shapes PaintBox2 1",
+          "draw preview picture 4 at 0.0 ms of aluminium"}},
         // "ganzer Verlauf" and "Anfang" draw the graphs anew over their range.
         {"TheWholeCourseIsAChoice",
          {Op(R::TimeCourse), Op(R::TimeSlider, 300), Done(1)},
@@ -621,13 +641,13 @@ std::vector<Sequence> CompanionCases()
          openAndShown,
          {Op(R::RingHangsFree), Op(R::TimeSlider, 1)},
          Join({Course,
-               {"draw preview picture 3 at 0.0 ms of aluminium free", Settle, "shapes PaintBox2 1", Settle,
-                Shown(Image4), Shown(Image5), Value{ScrollBar2, 1}}})},
+               {"draw preview picture 3 at 0.0 ms of aluminium free", Settle, Settle, Shown(Image4), Shown(Image5),
+                Value{ScrollBar2, 1}}})},
         {"TheDriveChosenAgainChangesNothing", openAndShown, {Op(R::DriveDirect), Op(R::RingHeld)}, {}},
         {"TheSlottedRingShowsNoMarkersAtAnyTime",
          {Op(R::TimeCourse), Op(R::RingSlotted), Done(1)},
          {Op(R::TimeSlider, 500)},
-         {"shapes PaintBox2 1", Settle, Value{ScrollBar2, 500}}},
+         {Settle, Value{ScrollBar2, 500}}},
         // The cursor moves with the picture of its instant.
         {"ThePlayButtonPlaysFromTheStart",
          openAndShown,
@@ -648,8 +668,7 @@ std::vector<Sequence> CompanionCases()
         {"AHandOnTheSliderStopsPlaying",
          {Op(R::TimeCourse), Op(R::Play)},
          {Op(R::TimeSlider, 300)},
-         {"stop timer play", "shapes PaintBox2 1", Settle, Shown(Image4), Shown(Image5), Text{Button9, "Abspielen"},
-          Value{ScrollBar2, 300}}},
+         {"stop timer play", Settle, Shown(Image4), Shown(Image5), Text{Button9, "Abspielen"}, Value{ScrollBar2, 300}}},
         {"TheSliderSetByPlayingChangesNothing",
          {Op(R::TimeCourse), Done(1), Op(R::Play), Tick(), Done(2)},
          {Op(R::TimeSlider, 4)},
@@ -670,10 +689,11 @@ std::vector<Sequence> CompanionCases()
          openAndShown,
          {Op(R::TwoColours)},
          {"draw preview picture 3 at 0.0 ms of aluminium", Settle}},
+        // The cursor waited for the picture of 1.9 ms; the run draws that instant's lines instead.
         {"ZeichnenGrowsTheInstantsLines",
          {Op(R::TimeCourse), Op(R::TimeSlider, 62), Done(1)},
          {Op(R::Draw)},
-         {"stop timer settle", "give up picture 2", "clear", "start run 1 at 1.9 ms of aluminium"}},
+         {"stop timer settle", "give up picture 2", "shapes PaintBox2 1", "clear", "start run 1 at 1.9 ms of aluminium"}},
         {"ClosingLeavesThePictureAndStopsFollowing", openAndShown, {Closed()}, {Hidden(Panel7)}},
         {"ClosingWhilePlayingStopsPlaying",
          {Op(R::TimeCourse), Op(R::AddFields, 1), Op(R::Play), Done(1)},
