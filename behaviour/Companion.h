@@ -24,10 +24,10 @@ namespace induktar {
 class Companion {
 public:
     // Playing takes the course's ten time constants in about five seconds. It
-    // asks for 50 instants a second, so that the pictures come as fast as they
-    // can be drawn.
-    static constexpr int PlayTickMilliseconds = 20;
-    static constexpr int StepsPerTick = 4;
+    // asks for 67 instants a second, more than a display shows, so that the
+    // pictures come as fast as they can be drawn.
+    static constexpr int PlayTickMilliseconds = 15;
+    static constexpr int StepsPerTick = 3;
 
     // Its controls show in `controls`.
     Companion(const std::string& language, ControlStates& controls);
@@ -38,7 +38,10 @@ public:
     // playing, the hand's while it moves the slider).
     std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
+    // The step of the cursor, and of the slider, which goes ahead of the
+    // cursor with the hand while the cursor waits for the hand's picture.
     int Step() const { return step_; }
+    int SliderStep() const { return coming_ && !playing_ ? *coming_ : step_; }
     // The part of the course the graphs and the slider cover.
     CourseRange Range() const { return range_; }
     // The ring, the drive and the suspension chosen last, kept while the

@@ -102,8 +102,9 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.frequency = companion.Frequency();
     lesson.ringFree = companion.RingFree();
     lesson.timeCourse = companion.IsOpen();
-    if (companion.IsOpen() && companion.Step() != 0) {
-        lesson.time = TimeOfStep(Experiment(lesson), companion.Range(), companion.Step());
+    // The instant chosen, where the slider stands.
+    if (companion.IsOpen() && companion.SliderStep() != 0) {
+        lesson.time = TimeOfStep(Experiment(lesson), companion.Range(), companion.SliderStep());
     }
     return lesson;
 }
