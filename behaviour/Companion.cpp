@@ -88,6 +88,7 @@ void Companion::Closed(std::vector<Command>& commands)
         return;
     }
     StopPlaying(commands);
+    PicturesStopped(commands);
     open_ = false;
     ShowSlot();
     ShowRingField();
@@ -102,7 +103,7 @@ void Companion::Follow(const SceneSettings& settings, std::vector<Command>& comm
     }
 }
 
-bool Companion::Operate(ControlRole role, int value, std::vector<Command>& commands)
+bool Companion::Operate(ControlRole role, int value, bool pictureFollows, std::vector<Command>& commands)
 {
     if (!open_) {
         return false;
@@ -136,12 +137,20 @@ bool Companion::Operate(ControlRole role, int value, std::vector<Command>& comma
     }
     if (role == ControlRole::TimeSlider) {
         const int step = std::clamp(value, 0, TimeSteps);
-        if (step == step_) {
+        if (step == StepShown()) {
             return false;
         }
         // A hand on the slider stops the slow motion.
         StopPlaying(commands);
-        MoveCursor(step, commands);
+        coming_.reset();
+        if (!pictureFollows) {
+            MoveCursor(step, commands);
+            return true;
+        }
+        // Pictures asked for on the hand's way may still come: the cursor
+        // shows each one's instant until the hand's own is there.
+        controls_.SetValue(ControlId::ScrollBar2, step);
+        coming_ = step;
         return true;
     }
     if (role == ControlRole::Play) {
@@ -207,6 +216,14 @@ bool Companion::Tick(bool pictureFollows, std::vector<Command>& commands)
 
 bool Companion::PictureShown(int step, std::vector<Command>& commands)
 {
+    if (coming_ && !playing_) {
+        // The hand's: the slider already stands where the hand left it.
+        if (*coming_ == step) {
+            coming_.reset();
+        }
+        PlaceCursor(step, commands);
+        return false;
+    }
     if (!coming_ || *coming_ != step) {
         return false;
     }
@@ -216,6 +233,16 @@ bool Companion::PictureShown(int step, std::vector<Command>& commands)
         StopPlaying(commands);
     }
     return playing_ && ticksWaited_ > 0;
+}
+
+void Companion::PicturesStopped(std::vector<Command>& commands)
+{
+    if (!coming_) {
+        return;
+    }
+    const int step = *coming_;
+    coming_.reset();
+    MoveCursor(step, commands);
 }
 
 void Companion::Wait(std::vector<Command>& commands)
@@ -309,6 +336,15 @@ void Companion::MoveCursor(int step, std::vector<Command>& commands)
     ShowCursor(commands);
 }
 
+void Companion::PlaceCursor(int step, std::vector<Command>& commands)
+{
+    if (step == step_) {
+        return;
+    }
+    step_ = step;
+    ShowCursor(commands);
+}
+
 void Companion::ShowCursor(std::vector<Command>& commands)
 {
     commands.emplace_back(
@@ -319,8 +355,9 @@ void Companion::ShowCursor(std::vector<Command>& commands)
 bool Companion::StartPlaying(std::vector<Command>& commands)
 {
     // Played to its end, the event starts again from the switching.
-    const bool rewound = step_ == TimeSteps;
+    const bool rewound = StepShown() == TimeSteps;
     if (rewound) {
+        coming_.reset();
         MoveCursor(0, commands);
     }
     playing_ = true;

@@ -24,20 +24,24 @@ namespace induktar {
 class Companion {
 public:
     // Playing takes the course's ten time constants in about five seconds. It
-    // asks for 50 instants a second, so that the pictures come as fast as they
-    // can be drawn.
-    static constexpr int PlayTickMilliseconds = 20;
-    static constexpr int StepsPerTick = 4;
+    // asks for 67 instants a second, more than a display shows, so that the
+    // pictures come as fast as they can be drawn.
+    static constexpr int PlayTickMilliseconds = 15;
+    static constexpr int StepsPerTick = 3;
 
     // Its controls show in `controls`.
     Companion(const std::string& language, ControlStates& controls);
 
     bool IsOpen() const { return open_; }
     // The instant the drawing area follows while the companion is open: the
-    // cursor's, or while playing the next one, whose picture the cursor waits for.
+    // cursor's, or the one whose picture the cursor waits for (the next while
+    // playing, the hand's while it moves the slider).
     std::optional<InstantStep> InstantShown() const;
     const TimeCourse& Course() const { return *course_; }
+    // The step of the cursor, and of the slider, which goes ahead of the
+    // cursor with the hand while the cursor waits for the hand's picture.
     int Step() const { return step_; }
+    int SliderStep() const { return coming_ && !playing_ ? *coming_ : step_; }
     // The part of the course the graphs and the slider cover.
     CourseRange Range() const { return range_; }
     // The ring, the drive and the suspension chosen last, kept while the
@@ -56,8 +60,11 @@ public:
     void Closed(std::vector<Command>& commands);
     // The main window's selections changed: the course follows them.
     void Follow(const SceneSettings& settings, std::vector<Command>& commands);
-    // One of the companion's own controls; true when the instant shown changed.
-    bool Operate(ControlRole role, int value, std::vector<Command>& commands);
+    // One of the companion's own controls; true when the instant shown
+    // changed. Where the drawing area follows, the slider's thumb goes with
+    // the hand at once, and the cursor, its values and the description wait
+    // for the instant's picture (PictureShown), as while playing.
+    bool Operate(ControlRole role, int value, bool pictureFollows, std::vector<Command>& commands);
     // The play timer is due; true when the instant shown changed. The ticks
     // waited for since the last move are made up: the event keeps its pace.
     // Where the drawing area follows, the cursor, its values and the
@@ -67,8 +74,13 @@ public:
     // on the drawing area.
     void Wait(std::vector<Command>& commands);
     // The drawing area shows the picture of this step. True when playing
-    // waited for it: the next instant is due at once.
+    // waited for it: the next instant is due at once. While the hand moves
+    // the slider on, the cursor shows the instant of each picture shown on
+    // the way.
     bool PictureShown(int step, std::vector<Command>& commands);
+    // The drawing area no longer follows: the cursor goes to the instant
+    // whose picture it waited for.
+    void PicturesStopped(std::vector<Command>& commands);
 
     // The graphs, figures and the play button's words in another language.
     void ChooseLanguage(const std::string& language, std::vector<Command>& commands);
@@ -100,6 +112,8 @@ private:
     double Time() const;
     void Recompute(std::vector<Command>& commands);
     void MoveCursor(int step, std::vector<Command>& commands);
+    // The cursor at a step the slider already shows.
+    void PlaceCursor(int step, std::vector<Command>& commands);
     void ShowCursor(std::vector<Command>& commands);
     void ShowSlot();
     void ShowRingField();
@@ -124,7 +138,7 @@ private:
     int step_ = 0;
     bool playing_ = false;
     int ticksWaited_ = 0;
-    std::optional<int> coming_; // while playing, the step whose picture the cursor waits for
+    std::optional<int> coming_; // the step whose picture the cursor waits for
     std::optional<TimeCourse> course_;
 };
 

@@ -130,7 +130,7 @@ void FormController::Press(ControlRole role)
 // The ring, the instant and playing: the drawing area follows the instant.
 void FormController::OperateCompanion(ControlRole role, int value)
 {
-    if (companion_.Operate(role, value, commands_)) {
+    if (companion_.Operate(role, value, Following() && !RunActive(), commands_)) {
         FollowSettings();
         Describe();
     }
@@ -405,6 +405,7 @@ void FormController::StopFollowing()
     }
     live_.Stop(commands_);
     restedExact_ = false;
+    companion_.PicturesStopped(commands_);
 }
 
 void FormController::TimerDue(Timer timer)

@@ -104,8 +104,9 @@ LessonSettings LessonOf(const FormController& controller)
     lesson.ringFree = companion.RingFree();
     lesson.ringField = companion.RingField();
     lesson.timeCourse = companion.IsOpen();
-    if (companion.IsOpen() && companion.Step() != 0) {
-        lesson.time = TimeOfStep(Experiment(lesson), companion.Range(), companion.Step());
+    // The instant chosen, where the slider stands.
+    if (companion.IsOpen() && companion.SliderStep() != 0) {
+        lesson.time = TimeOfStep(Experiment(lesson), companion.Range(), companion.SliderStep());
     }
     return lesson;
 }

@@ -25,11 +25,12 @@ namespace {
 // Playing takes about five seconds; far beyond that it has stalled.
 constexpr int MotionTimeoutMilliseconds = 60000;
 constexpr int RestTimeoutMilliseconds = 10000;
-// A hand drags the time slider across in four seconds: five positions a move,
-// a move every 20 ms. Moves that came only every 40 ms could never show more
-// than the 25 pictures a second the drawing area has to reach.
-constexpr int DragMoveMilliseconds = 20;
-constexpr int DragStep = 5;
+// A hand drags the time slider across in four seconds: two positions a move,
+// a move every 8 ms. Moves that came only every 20 ms could never show more
+// than 50 pictures a second, fewer than the display's 60 the drawing area
+// has to reach.
+constexpr int DragMoveMilliseconds = 8;
+constexpr int DragStep = 2;
 
 // The electromagnet's lines, switching off, the magnet furthest from the ring,
 // the superconducting ring: of all settings the most steps over the event, 3.3

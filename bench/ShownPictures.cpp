@@ -13,13 +13,14 @@ ShownPictures::ShownPictures(TForm1& form) : form_(form)
 {
     clock_.start();
     // Connected after the window's own handler, so this one sees what it did:
-    // a picture shown is the drawing area's layer now, shared, not copied.
-    done_ = QObject::connect(form.findChild<LivePicture*>(), &LivePicture::Done,
-                             [this](int /*serial*/, bool drawn, const LiveFrame& frame) {
-                                 if (drawn && form_.PaintBox1->Layer().cacheKey() == frame.layer.cacheKey()) {
-                                     pictures_.push_back({clock_.nsecsElapsed(), FormProbe(form_).LinesSettled()});
-                                 }
-                             });
+    // a picture shown is the drawing area's layer now, a new image each time.
+    done_ = QObject::connect(form.findChild<LivePicture*>(), &LivePicture::Done, [this](int /*serial*/, bool drawn) {
+        const qint64 layer = form_.PaintBox1->Layer().cacheKey();
+        if (drawn && layer != layerShown_) {
+            pictures_.push_back({clock_.nsecsElapsed(), FormProbe(form_).LinesSettled()});
+        }
+        layerShown_ = layer;
+    });
 }
 
 ShownPictures::~ShownPictures()

@@ -46,4 +46,5 @@ private:
     QElapsedTimer clock_;
     std::vector<Picture> pictures_;
     QMetaObject::Connection done_;
+    qint64 layerShown_ = 0; // the drawing area's layer after the last picture
 };

@@ -24,7 +24,8 @@ from pagetest import Page  # noqa: E402
 
 # Every picture the drawing area takes, every task of 50 ms or more, the
 # longest gap between two animation frames, and at every frame the
-# companion's cursor and the instant of the picture shown, from now on.
+# companion's slider (where the hand put it), its graphs' cursor and the
+# instant of the picture shown, from now on.
 WATCH = """
 const watch = { shown: [], tasks: [], frameGap: 0, frames: [] };
 const area = window.induktar.area;
@@ -34,12 +35,13 @@ new PerformanceObserver((list) => {
   for (const task of list.getEntries()) watch.tasks.push(task.duration);
 }).observe({ type: 'longtask' });
 let last = performance.now();
-const cursor = document.getElementById('ScrollBar2');
+const slider = document.getElementById('ScrollBar2');
+const graphs = document.getElementById('PaintBox2');
 const drawing = document.getElementById('PaintBox1');
 const frame = (now) => {
   watch.frameGap = Math.max(watch.frameGap, now - last);
   last = now;
-  watch.frames.push([now, Number(cursor.value), drawing.dataset.instant]);
+  watch.frames.push([now, Number(slider.value), Number(graphs.dataset.instant ?? slider.value), drawing.dataset.instant]);
   requestAnimationFrame(frame);
 };
 requestAnimationFrame(frame);
@@ -60,27 +62,38 @@ const hand = setInterval(() => {
 }, every);
 """
 
-# The trail: at each frame, how long ago the cursor left the instant whose
-# picture is shown (0 while it stands there); frames without an instant on
-# the drawing area (a page that does not say it) give no trail.
+# The trail: at each frame, how long ago the graphs' cursor left the instant
+# whose picture is shown (0 while it stands there); frames without an instant
+# on the drawing area (a page that does not say it) give no trail. The lead:
+# likewise how long ago the slider left the cursor's instant, the time the
+# hand is ahead of what the class reads.
 FIGURES = """
 const [since] = arguments;
 const w = window.companionWatch;
 const shown = w.shown.filter((t) => t >= since);
 const gaps = shown.slice(1).map((t, i) => t - shown[i]);
-const left = new Map();
-let previous = null;
+// When each step was left, by the slider and by the cursor.
+const note = (left, previous, now, t) => {
+  if (previous !== null && now !== previous && !left.has(previous)) left.set(previous, t);
+};
+const sliderLeft = new Map();
+const cursorLeft = new Map();
+let previousSlider = null;
+let previousCursor = null;
 let trail = null;
-for (const [t, step, instant] of w.frames.filter(([t]) => t >= since)) {
-  if (previous !== null && step !== previous && !left.has(previous)) left.set(previous, t);
-  previous = step;
+let lead = 0;
+for (const [t, hand, cursor, instant] of w.frames.filter(([t]) => t >= since)) {
+  note(sliderLeft, previousSlider, hand, t);
+  note(cursorLeft, previousCursor, cursor, t);
+  previousSlider = hand;
+  previousCursor = cursor;
+  lead = Math.max(lead, cursor === hand ? 0 : t - (sliderLeft.get(cursor) ?? t));
   if (instant !== undefined) {
     const shownStep = Number(instant);
-    const behind = shownStep === step ? 0 : t - (left.get(shownStep) ?? t);
-    trail = Math.max(trail ?? 0, behind);
+    trail = Math.max(trail ?? 0, shownStep === cursor ? 0 : t - (cursorLeft.get(shownStep) ?? t));
   }
 }
-const result = { pictures: shown.length, seconds: (performance.now() - since) / 1000, trail,
+const result = { pictures: shown.length, seconds: (performance.now() - since) / 1000, trail, lead,
                  longestWait: Math.max(0, ...gaps), longestTask: Math.max(0, ...w.tasks), frameGap: w.frameGap };
 w.tasks.length = 0; w.frameGap = 0; w.frames.length = 0;
 return result;
@@ -121,6 +134,7 @@ def report(label, figures):
     trail = "not shown" if figures["trail"] is None else f"{figures['trail']:.0f} ms"
     print(f"{label}: {figures['pictures']} pictures in {figures['seconds']:.2f} s, {rate:.1f} /s,"
           f" longest trail behind the cursor {trail},"
+          f" the slider's longest lead on the cursor {figures['lead']:.0f} ms,"
           f" longest wait for a picture {figures['longestWait']:.0f} ms,"
           f" longest task {figures['longestTask']:.0f} ms (tasks under 50 ms are not reported),"
           f" longest gap between frames {figures['frameGap']:.0f} ms", flush=True)

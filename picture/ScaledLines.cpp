@@ -4,6 +4,7 @@
 
 #include "model/Rounding.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace induktar {
@@ -15,10 +16,24 @@ int Scaled(double scale, int pixels)
     return static_cast<int>(RoundHalfEven(scale * pixels));
 }
 
+// Farther than this from a tie, double's rounding (some 1e-12 of a pixel)
+// cannot change the nearest device pixel.
+constexpr double ClearOfTie = 1e-6;
+
 // Pixel k of the area covers [k - 0.5, k + 0.5] in picture units, and device
-// pixel j covers [j, j + 1] / scale - 0.5: the device pixel under u.
-int DeviceIndex(double scale, long double u)
+// pixel j covers [j, j + 1] / scale - 0.5: the device pixel under
+// u = PixelsPerMetre * metres + origin, rounded half to even in extended
+// precision. Where long double is emulated (WebAssembly, arm64) that costs
+// more than tracing the step, so it is taken only next to a tie; elsewhere
+// double's nearest integer is the same.
+int DeviceIndex(double scale, double metres, int origin)
 {
+    const double index = scale * (PixelsPerMetre * metres + origin + 0.5) - 0.5;
+    const double nearest = std::floor(index + 0.5);
+    if (std::abs(index - nearest) < 0.5 - ClearOfTie) {
+        return static_cast<int>(nearest);
+    }
+    const long double u = static_cast<long double>(PixelsPerMetre) * metres + origin;
     return static_cast<int>(RoundHalfEven(scale * (u + 0.5L) - 0.5L));
 }
 
@@ -39,9 +54,7 @@ Pixel ScaledLines::DevicePixelOf(const TracedStep& step) const
     if (scale_ == 1.0) {
         return step.pixel;
     }
-    const long double u = static_cast<long double>(PixelsPerMetre) * step.x + OriginColumn;
-    const long double v = static_cast<long double>(PixelsPerMetre) * step.y + AxisRow;
-    return {DeviceIndex(scale_, u), DeviceIndex(scale_, v)};
+    return {DeviceIndex(scale_, step.x, OriginColumn), DeviceIndex(scale_, step.y, AxisRow)};
 }
 
 void ScaledLines::StepTraced(const TracedStep& step)

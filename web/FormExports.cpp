@@ -140,6 +140,12 @@ INDUKTAR_EXPORT char* induktar_companion_picture()
                    ",\"shapes\":" + induktar::web::ShapesJson(form->TimeCourse().CaptionedGraphs()) + "}");
 }
 
+// The slider step the companion's cursor stands at.
+INDUKTAR_EXPORT int induktar_companion_step()
+{
+    return form->TimeCourse().Step();
+}
+
 // The name to offer for a file of the course with this extension.
 INDUKTAR_EXPORT char* induktar_companion_file_name(const char* extension, int size)
 {

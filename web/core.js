@@ -126,6 +126,11 @@ export class Core {
     this.exports.induktar_companion_closed();
   }
 
+  // The slider step the companion's cursor stands at.
+  companionStep() {
+    return this.exports.induktar_companion_step();
+  }
+
   // The companion's graphs with the cursor and their caption as SVG, and its
   // time course as a table with the caption.
   companionSvg() {

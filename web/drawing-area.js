@@ -39,6 +39,9 @@ class PixelLayer {
     this.columns = Math.ceil(canvas.width / TilePixels);
     this.dirty = new Uint8Array(this.columns * Math.ceil(canvas.height / TilePixels));
     this.anyDirty = false;
+    // The tiles with lines in them: a complete picture that replaces another
+    // clears and redraws only those, not the whole screen's pixels.
+    this.inked = new Uint8Array(this.dirty.length);
   }
 
   get width() {
@@ -46,7 +49,9 @@ class PixelLayer {
   }
 
   touch(px, py) {
-    this.dirty[Math.floor(py / TilePixels) * this.columns + Math.floor(px / TilePixels)] = 1;
+    const tile = Math.floor(py / TilePixels) * this.columns + Math.floor(px / TilePixels);
+    this.dirty[tile] = 1;
+    this.inked[tile] = 1;
     this.anyDirty = true;
   }
 
@@ -68,9 +73,21 @@ class PixelLayer {
   }
 
   clear() {
-    this.words.fill(0);
-    this.dirty.fill(1);
-    this.anyDirty = true;
+    const width = this.width;
+    const height = this.canvas.height;
+    this.inked.forEach((inked, tile) => {
+      if (inked) {
+        const left = (tile % this.columns) * TilePixels;
+        const top = Math.floor(tile / this.columns) * TilePixels;
+        const right = Math.min(left + TilePixels, width);
+        for (let y = top; y < Math.min(top + TilePixels, height); ++y) {
+          this.words.fill(0, y * width + left, y * width + right);
+        }
+        this.dirty[tile] = 1;
+        this.anyDirty = true;
+      }
+    });
+    this.inked.fill(0);
   }
 
   flush() {

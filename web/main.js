@@ -470,6 +470,10 @@ Form1.prototype.commands = {
   },
   showShapes({ control, layer, shapes }) {
     setGraphsLayer(this[control], layer, shapes, this.scale ?? 1);
+    // The graphs say the step of their cursor, as the drawing area that of its picture.
+    if (control === 'PaintBox2') {
+      this[control].dataset.instant = this.core.companionStep();
+    }
   },
   conventionChosen({ convention }) {
     this.convention = this.core.names.conventions[convention];

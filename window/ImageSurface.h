@@ -11,13 +11,16 @@
 // The caller keeps the coordinates inside the image.
 class ImageSurface final : public induktar::DrawingSurface {
 public:
-    explicit ImageSurface(QImage& image) : image_(image) {}
+    // The image is detached here once, not at every pixel; it must not be
+    // copied while this sets pixels.
+    explicit ImageSurface(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
 
     void SetPixel(int px, int py, induktar::Color color) override
     {
-        reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = ToQRgb(color);
+        reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py) * stride_)[px] = ToQRgb(color);
     }
 
 private:
-    QImage& image_;
+    uchar* bits_;
+    qsizetype stride_;
 };

@@ -56,7 +56,7 @@ void LivePicture::GiveUp(int serial)
     if (pending_ && pending_->serial == serial) {
         pending_.reset();
         QMetaObject::invokeMethod(
-            this, [this, serial] { emit Done(serial, false, LiveFrame{}); }, Qt::QueuedConnection);
+            this, [this, serial] { emit Done(serial, false); }, Qt::QueuedConnection);
     } else if (inHand_ == serial) {
         abandon_ = true;
     }
@@ -86,7 +86,11 @@ void LivePicture::run()
             inHand_ = 0;
         }
         QMetaObject::invokeMethod(
-            this, [this, frame = std::move(frame), serial = job.serial, drawn] { emit Done(serial, drawn, frame); },
+            this,
+            [this, frame = std::move(frame), serial = job.serial, drawn]() mutable {
+                done_ = std::move(frame);
+                emit Done(serial, drawn);
+            },
             Qt::QueuedConnection);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A complete picture, as the drawing area shows it.
@@ -38,9 +39,13 @@ public:
     // follows all the same, with drawn false.
     void GiveUp(int serial);
 
+    // The picture of the last Done, handed over once: the steps are many
+    // and the window keeps them itself.
+    LiveFrame TakeFrame() { return std::exchange(done_, LiveFrame{}); }
+
 signals:
     // On the window's thread; `drawn` is false for a picture given up.
-    void Done(int serial, bool drawn, const LiveFrame& frame);
+    void Done(int serial, bool drawn);
 
 protected:
     void run() override;
@@ -60,4 +65,5 @@ private:
     int inHand_ = 0;
     bool quit_ = false;
     std::atomic<bool> abandon_{false};
+    LiveFrame done_; // on the window's thread
 };

@@ -53,8 +53,8 @@ TForm1::TForm1(QWidget* parent)
     connect(run_, &DrawingRun::Finished, this,
             [this] { Dispatch([this, run = runId_] { controller_.RunFinished(run); }); });
     live_ = new LivePicture(this);
-    connect(live_, &LivePicture::Done, this, [this](int serial, bool drawn, const LiveFrame& frame) {
-        *lastFrame_ = frame;
+    connect(live_, &LivePicture::Done, this, [this](int serial, bool drawn) {
+        *lastFrame_ = live_->TakeFrame();
         Dispatch([this, serial, drawn] { controller_.PictureDone(serial, drawn); });
     });
     settle_ = new QTimer(this);
@@ -238,9 +238,11 @@ QTimer* TForm1::TimerFor(induktar::Timer timer) const
     return timer == induktar::Timer::Play ? play_ : settle_;
 }
 
-void TForm1::ShowLiveFrame(const LiveFrame& frame)
+void TForm1::ShowLiveFrame(LiveFrame& frame)
 {
     PaintBox1->ShowPicture(frame.layer, frame.steps);
+    // The drawing area holds the lines now.
+    frame = LiveFrame{};
 }
 
 bool TForm1::RunActive() const

@@ -220,7 +220,7 @@ private:
     void CreateConventionActions();
 
     void SnapshotScaled(QPainter& painter, double scale);
-    void ShowLiveFrame(const LiveFrame& frame);
+    void ShowLiveFrame(LiveFrame& frame);
     void ShowConvention(induktar::CurrentConvention convention);
     // The companion placed beside or beneath the window, both scaled to fit
     // the screen; closing it gives the window back its place and state.

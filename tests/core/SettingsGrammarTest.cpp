@@ -375,7 +375,7 @@ TEST(LessonSettings, ReachTheControllerAndComeBack)
     EXPECT_TRUE(controller.TimeCourse().IsOpen());
     // The slider covers the beginning, 60 ms here, in steps of 0.06 ms: the
     // instant lands on its step exactly.
-    EXPECT_EQ(controller.TimeCourse().Step(), 31);
+    EXPECT_EQ(controller.TimeCourse().SliderStep(), 31);
     LessonSettings expected = lesson;
     const LessonSettings shown = LessonOf(controller);
     EXPECT_EQ(shown.scene, expected.scene);
@@ -404,7 +404,7 @@ TEST(LessonSettings, ReachTheTimeCoursesDriveAndSuspension)
     EXPECT_EQ(companion.Drive(), CoilDrive::Alternating);
     EXPECT_EQ(companion.Frequency(), 60);
     EXPECT_TRUE(companion.RingFree());
-    EXPECT_EQ(companion.Step(), 750); // 1.5 s of 2 s
+    EXPECT_EQ(companion.SliderStep(), 750); // 1.5 s of 2 s
     EXPECT_EQ(SettingsGrammar().AddressOf(LessonOf(controller)),
               "language=de&time-course&ring=copper&drive=ac&frequency=60&ring-free&time=1500");
 }

@@ -127,6 +127,10 @@ class Companion(PageTest):
                 page.click(suspension)
                 self.set_instant(step)
                 self.wait_until_rested()
+                # The graphs' cursor waited for the picture of the slider's instant, and both say so.
+                for area in ("PaintBox1", "PaintBox2"):
+                    self.assertEqual(page.js("return document.getElementById(arguments[0]).dataset.instant", area),
+                                     str(step))
                 shown = page.area_layer()
                 rendered = self.rendered_lines(words)
                 self.assertEqual(len(shown), WIDTH * HEIGHT)

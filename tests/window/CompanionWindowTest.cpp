@@ -259,8 +259,12 @@ private slots:
     {
         auto form = ShownForm();
         UserClick(form->Button8);
+        // The cursor and its description wait for the picture of the slider's instant.
         form->Form2->ScrollBar2->setValue(1000);
-        QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"));
+        QVERIFY(!Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"));
+        QVERIFY(QTest::qWaitFor(
+            [&form] { return Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"); },
+            PatienceMilliseconds));
         UserClick(Control(*form, "RadioButton20"));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 100 ms"));
         UserClick(Control(*form, "RadioButton19"));
@@ -341,6 +345,9 @@ private slots:
         QTemporaryDir folder;
         QString error;
         form->Form2->ScrollBar2->setValue(62);
+        QVERIFY(QTest::qWaitFor(
+            [&form] { return Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 1,86 ms"); },
+            PatienceMilliseconds));
         QVERIFY(form->SaveCompanionTo(folder.filePath("course.csv"), &error));
         QFile table(folder.filePath("course.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
