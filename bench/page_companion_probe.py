@@ -106,7 +106,7 @@ return result;
 WORKER = """
 const [exact, done] = arguments;
 const worker = window.induktar.worker;
-const settings = window.induktar.core.settings();
+const settings = window.induktarProbe.settings();
 const times = [];
 const ask = (n) => {
   const serial = 1000000 + n;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace induktar {
 namespace {
@@ -27,9 +28,42 @@ Extent RoomFor(Area available, FrameMargins frame, int across, int down)
             available.height - down * (frame.top + frame.bottom)};
 }
 
-double Fit(Extent room, Extent both)
+// Where a length starts, to the nearest pixel, that is centred in the room.
+int Centred(int room, double length)
 {
-    return std::clamp(ScaleToFit(room, both), 0.0, 1.0);
+    return static_cast<int>(std::lround((room - length) / 2));
+}
+
+// How the two windows go together: side by side or one above the other, and at what scale.
+struct Arrangement {
+    bool beside = true;
+    double scale = 1;
+    Extent whole; // both contents and the gap, unscaled
+};
+
+// Whichever arrangement shows both contents, `gap` apart, larger in its room,
+// at most `largest` times their size; a tie goes to side by side.
+Arrangement Arrange(Extent besideRoom, Extent belowRoom, Extent main, Extent companion, int gap, double largest)
+{
+    const Extent beside{main.width + gap + companion.width, std::max(main.height, companion.height)};
+    const Extent below{std::max(main.width, companion.width), main.height + gap + companion.height};
+    const double besideScale = std::clamp(ScaleToFit(besideRoom, beside), 0.0, largest);
+    const double belowScale = std::clamp(ScaleToFit(belowRoom, below), 0.0, largest);
+    return besideScale >= belowScale ? Arrangement{true, besideScale, beside} : Arrangement{false, belowScale, below};
+}
+
+// The companion's content area next to the main window's, beyond the main
+// window's content, the gap and the frames between them.
+Area CompanionNextTo(Area mainArea, Extent main, Extent companionSize, FrameMargins frame, int gap,
+                     Arrangement arranged)
+{
+    Area companionArea{mainArea.left, mainArea.top, companionSize.width, companionSize.height};
+    if (arranged.beside) {
+        companionArea.left += Scaled(main.width + gap, arranged.scale) + frame.right + frame.left;
+    } else {
+        companionArea.top += Scaled(main.height + gap, arranged.scale) + frame.bottom + frame.top;
+    }
+    return companionArea;
 }
 
 } // namespace
@@ -50,22 +84,44 @@ double ContentScale(Extent window, Extent designed, double largest)
 
 WindowPlacement PlaceTogether(Area available, FrameMargins frame, Extent main, Extent companion)
 {
-    const double besideScale =
-        Fit(RoomFor(available, frame, 2, 1), {main.width + companion.width, std::max(main.height, companion.height)});
-    const double belowScale =
-        Fit(RoomFor(available, frame, 1, 2), {std::max(main.width, companion.width), main.height + companion.height});
-    const bool beside = besideScale >= belowScale;
-    const double scale = beside ? besideScale : belowScale;
-    const Extent mainSize = ScaledExtent(main, scale);
-    const Extent companionSize = ScaledExtent(companion, scale);
+    const Arrangement arranged =
+        Arrange(RoomFor(available, frame, 2, 1), RoomFor(available, frame, 1, 2), main, companion, 0, 1);
+    const Extent mainSize = ScaledExtent(main, arranged.scale);
     const Area mainArea{available.left + frame.left, available.top + frame.top, mainSize.width, mainSize.height};
-    Area companionArea{mainArea.left, mainArea.top, companionSize.width, companionSize.height};
-    if (beside) {
-        companionArea.left = mainArea.left + mainArea.width + frame.right + frame.left;
-    } else {
-        companionArea.top = mainArea.top + mainArea.height + frame.bottom + frame.top;
+    const Area companionArea =
+        CompanionNextTo(mainArea, main, ScaledExtent(companion, arranged.scale), frame, 0, arranged);
+    return {mainArea, companionArea, arranged.scale};
+}
+
+WindowPlacement PlaceInViewport(Extent viewport, bool companionShown)
+{
+    if (!companionShown) {
+        const double scale = ScaleToFit(viewport, PageMainWindow);
+        const Extent size = ScaledExtent(PageMainWindow, scale);
+        return {{Centred(viewport.width, PageMainWindow.width * scale),
+                 Centred(viewport.height, PageMainWindow.height * scale), size.width, size.height},
+                {},
+                scale};
     }
-    return {mainArea, companionArea, scale};
+    const Arrangement arranged = Arrange(viewport, viewport, PageMainWindow, PageCompanionWindow, PageWindowGap,
+                                         std::numeric_limits<double>::infinity());
+    const Extent mainSize = ScaledExtent(PageMainWindow, arranged.scale);
+    const Extent companionSize = ScaledExtent(PageCompanionWindow, arranged.scale);
+    const Area mainArea{Centred(viewport.width, arranged.whole.width * arranged.scale),
+                        Centred(viewport.height, arranged.whole.height * arranged.scale), mainSize.width,
+                        mainSize.height};
+    return {mainArea, CompanionNextTo(mainArea, PageMainWindow, companionSize, {}, PageWindowGap, arranged),
+            arranged.scale};
+}
+
+Turn TurnToEnlarge(Extent viewport, bool companionShown)
+{
+    const double now = PlaceInViewport(viewport, companionShown).scale;
+    const double turned = PlaceInViewport({viewport.height, viewport.width}, companionShown).scale;
+    if (turned < WorthTurning * now) {
+        return Turn::None;
+    }
+    return viewport.width > viewport.height ? Turn::Upright : Turn::Sideways;
 }
 
 } // namespace induktar

@@ -65,4 +65,27 @@ double ContentScale(Extent window, Extent designed, double largest);
 // do not fit at full size, never enlarged. A tie goes to side by side.
 WindowPlacement PlaceTogether(Area available, FrameMargins frame, Extent main, Extent companion);
 
+// The page draws its windows into the browser's viewport itself: no window
+// manager frames them, each shows whole with its margins, the companion with
+// the title bar the page draws, and this many of the windows' pixels between
+// them.
+inline constexpr int PageWindowGap = 8;
+inline constexpr Extent PageMainWindow{ContentWidth, ContentHeight};
+inline constexpr Extent PageCompanionWindow{CompanionWidth, CompanionHeight + PageTitleBarHeight};
+
+// The page's windows in a viewport of this size, by the rule of PlaceTogether,
+// but scaled up as well as down (the page has the whole viewport to itself)
+// and centred in it; the main window alone where the companion is closed.
+WindowPlacement PlaceInViewport(Extent viewport, bool companionShown);
+
+// Which way turning a device would show the page's windows larger.
+enum class Turn { None, Upright, Sideways };
+
+// Turning must enlarge the windows by at least this much for the page to suggest it.
+inline constexpr double WorthTurning = 1.25;
+
+// Upright or sideways where the turned viewport shows the windows at least
+// WorthTurning times as large as this one: scale(turned) / scale(now) >= 1.25.
+Turn TurnToEnlarge(Extent viewport, bool companionShown);
+
 } // namespace induktar

@@ -8,6 +8,7 @@
 #include "web/LessonJson.h"
 #include "web/PageTextsJson.h"
 #include "web/PictureShapes.h"
+#include "web/PlacementJson.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
 #include "web/UpdateJson.h"
@@ -16,6 +17,7 @@
 #include "behaviour/LessonSettings.h"
 #include "behaviour/SettingsGrammar.h"
 #include "layout/WindowLayout.h"
+#include "layout/WindowPlacement.h"
 #include "picture/CaptionedGraphs.h"
 #include "picture/SvgPicture.h"
 #include "picture/TimeCourseGraphs.h"
@@ -63,6 +65,19 @@ INDUKTAR_EXPORT char* induktar_control_shapes(const char* name, int size)
         shapes = induktar::web::PictureShapes(control->picture);
     }
     return TextOut(induktar::web::ShapesJson(shapes));
+}
+
+// Where the windows go in a viewport of this size, as PlacementJson writes it.
+INDUKTAR_EXPORT char* induktar_place_in_viewport(int width, int height, int companionShown)
+{
+    return TextOut(induktar::web::PlacementJson(induktar::PlaceInViewport({width, height}, companionShown != 0)));
+}
+
+// Which way turning a device with a viewport of this size would show the
+// windows larger: "upright", "sideways", or "" where it gains too little.
+INDUKTAR_EXPORT char* induktar_turn_to_enlarge(int width, int height, int companionShown)
+{
+    return TextOut(induktar::web::TurnWord(induktar::TurnToEnlarge({width, height}, companionShown != 0)));
 }
 
 // The page's texts in the language, as PageTextsJson writes them.

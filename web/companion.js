@@ -45,14 +45,6 @@ export class CompanionWindow {
     this.menu.attach(this.graphs);
   }
 
-  get width() {
-    return this.layout.width;
-  }
-
-  get height() {
-    return this.layout.height + this.layout.titleBar;
-  }
-
   shown() {
     return !this.frame.hidden;
   }

@@ -107,6 +107,19 @@ export class Core {
     return JSON.parse(this.textOf('induktar_control_shapes', name));
   }
 
+  // Where the windows go in a viewport of this size, the core's rule:
+  // { scale, main: [left, top], companion: [left, top] }, the places in the
+  // viewport's pixels.
+  placeInViewport(width, height, companionShown) {
+    return JSON.parse(this.take(this.exports.induktar_place_in_viewport(width, height, companionShown ? 1 : 0)));
+  }
+
+  // Which way turning the device would show the windows larger ('upright' or
+  // 'sideways'), or null where it gains too little.
+  turnToEnlarge(width, height, companionShown) {
+    return this.take(this.exports.induktar_turn_to_enlarge(width, height, companionShown ? 1 : 0)) || null;
+  }
+
   // ---- The window's behaviour (the page's main thread).
 
   createForm(language, convention) {

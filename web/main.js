@@ -123,15 +123,10 @@ class Form1 {
     this.runState = 'idle';
     this.dispatch(() => core.createForm(language, this.convention));
     const windows = [
-      { element: this.form, width: layout.width, height: layout.height, shown: () => true },
-      {
-        element: this.companion.frame,
-        width: this.companion.width,
-        height: this.companion.height,
-        shown: () => this.companion.shown(),
-      },
+      { element: this.form, shown: () => true },
+      { element: this.companion.frame, shown: () => this.companion.shown() },
     ];
-    this.refit = fitToViewport(windows, {
+    this.refit = fitToViewport(core, windows, {
       onScale: (scale) => this.Rescale(scale),
       hint: this.hint,
       hintText: (turn) => this.texts[turn === 'upright' ? 'rotateUpright' : 'rotate'],

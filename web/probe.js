@@ -2,12 +2,41 @@
 // SPDX-FileCopyrightText: The Induktar developers
 // The one door through which the page's tests and benchmarks reach what a
 // user cannot see or set: window.induktarProbe. It reads the page's state
-// when asked and keeps nothing of its own, so that the page does no work for
-// whoever watches it. The drawing area's data-pictures, data-instant, data-run
+// when asked and keeps nothing of its own but the operations it was asked to
+// record, so that the page does no work for whoever watches it. The drawing area's data-pictures, data-instant, data-run
 // and data-live are the page's other face for watchers and stay as they are.
 export class PageProbe {
   constructor(form) {
     this.form = form;
+    this.recorded = null;
+  }
+
+  // From now on, every operation the page hands to the core's behaviour is
+  // recorded, its control's role; operations() lists them.
+  recordOperations() {
+    if (this.recorded === null) {
+      const operate = this.form.core.operate.bind(this.form.core);
+      this.form.core.operate = (role, value) => {
+        this.recorded.push(role);
+        operate(role, value);
+      };
+    }
+    this.recorded = [];
+  }
+
+  // The roles operated since recordOperations(), in order.
+  operations() {
+    return this.recorded ?? [];
+  }
+
+  // The drawing area's scene settings as the core codes them, as the worker takes them.
+  settings() {
+    return this.form.core.settings();
+  }
+
+  // Where the core places the windows in a viewport of this size, with the companion shown or not.
+  placement(width, height, companionShown) {
+    return this.form.core.placeInViewport(width, height, companionShown);
   }
 
   // Every check box and radio button of the main window by name, checked or

@@ -144,6 +144,68 @@ INSTANTIATE_TEST_SUITE_P(
                     Sized{"companion_smaller", {444, 633}, CompanionDesigned, Unbounded, 0.5}),
     [](const testing::TestParamInfo<Sized>& row) { return row.param.name; });
 
+struct Viewport {
+    std::string name;
+    Extent size;
+    bool companion;
+    bool beside;
+    double scale;
+    Turn turn;
+};
+
+void PrintTo(const Viewport& viewport, std::ostream* out)
+{
+    *out << viewport.name;
+}
+
+class PlacedInViewport : public testing::TestWithParam<Viewport> {};
+
+// The page's windows whole, the gap between them, centred, at one scale, and
+// the turn that would enlarge them by a quarter or more.
+TEST_P(PlacedInViewport, WholeCentredAndApart)
+{
+    const Viewport& viewport = GetParam();
+    const WindowPlacement placed = PlaceInViewport(viewport.size, viewport.companion);
+    EXPECT_NEAR(placed.scale, viewport.scale, 5e-4);
+    EXPECT_EQ(TurnToEnlarge(viewport.size, viewport.companion), viewport.turn);
+    const Area view{0, 0, viewport.size.width, viewport.size.height};
+    EXPECT_TRUE(Inside(placed.main, view));
+    EXPECT_EQ(placed.main.width, static_cast<int>(std::floor(PageMainWindow.width * placed.scale)));
+    if (!viewport.companion) {
+        EXPECT_LE(std::abs(2 * placed.main.left + placed.main.width - view.width), 1);
+        EXPECT_LE(std::abs(2 * placed.main.top + placed.main.height - view.height), 1);
+        return;
+    }
+    EXPECT_TRUE(Inside(placed.companion, view));
+    EXPECT_FALSE(Overlap(placed.main, placed.companion));
+    const int gap = static_cast<int>(std::floor(PageWindowGap * placed.scale));
+    if (viewport.beside) {
+        EXPECT_EQ(placed.companion.top, placed.main.top);
+        EXPECT_NEAR(placed.companion.left - placed.main.left - placed.main.width, gap, 1);
+        EXPECT_LE(std::abs(placed.main.left + placed.companion.left + placed.companion.width - view.width), 1);
+    } else {
+        EXPECT_EQ(placed.companion.left, placed.main.left);
+        EXPECT_NEAR(placed.companion.top - placed.main.top - placed.main.height, gap, 1);
+        EXPECT_LE(std::abs(placed.main.top + placed.companion.top + placed.companion.height - view.height), 1);
+    }
+}
+
+// Beside: 1025 + 8 + 896 by 725; below: 1025 by 725 + 8 + 665 (the title bar's 24 included).
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PlacedInViewport,
+    testing::Values(Viewport{"alone_as_designed", {1025, 725}, false, true, 1.0, Turn::None},
+                    Viewport{"alone_enlarged", {2050, 1450}, false, true, 2.0, Turn::None},
+                    Viewport{"alone_ipad_upright", {768, 1024}, false, true, 768.0 / 1025, Turn::Sideways},
+                    Viewport{"alone_phone_sideways", {844, 390}, false, true, 390.0 / 725, Turn::None},
+                    Viewport{"projector", {1920, 1080}, true, true, 1920.0 / 1929, Turn::None},
+                    Viewport{"enlarged", {3858, 1450}, true, true, 2.0, Turn::None},
+                    Viewport{"chromebook", {1366, 768}, true, true, 1366.0 / 1929, Turn::None},
+                    Viewport{"ipad_sideways", {1024, 768}, true, false, 768.0 / 1398, Turn::Upright},
+                    Viewport{"ipad_upright", {768, 1024}, true, false, 1024.0 / 1398, Turn::None},
+                    Viewport{"phone_upright", {390, 844}, true, false, 390.0 / 1025, Turn::None},
+                    Viewport{"phone_sideways", {844, 390}, true, true, 844.0 / 1929, Turn::None}),
+    [](const testing::TestParamInfo<Viewport>& row) { return row.param.name; });
+
 TEST(ScaleToFit, TheTighterSideDecides)
 {
     EXPECT_DOUBLE_EQ(ScaleToFit({1017, 717}, Main), 1.0);

@@ -184,8 +184,7 @@ class Companion(PageTest):
 
     def test_moving_the_slider_while_playing_tells_the_core_only_the_users_moves(self):
         page = self.page
-        page.js("const core = induktar.core; const operate = core.operate.bind(core); core.operated = [];"
-                "core.operate = (role, value) => { core.operated.push(role); operate(role, value); };")
+        page.js("induktarProbe.recordOperations()")
         page.click("Button8")
         page.click("Button9")
         page.wait_for(lambda: page.js("return Number(document.getElementById('ScrollBar2').value)") >= 40, 60,
@@ -196,7 +195,7 @@ class Companion(PageTest):
                       "the event did not play on")
         page.click("Form2Close")
         roles = {c["name"]: c["role"] for c in page.js("return induktar.tables")}
-        self.assertEqual(page.js("return induktar.core.operated"),
+        self.assertEqual(page.js("return induktarProbe.operations()"),
                          [roles["Button8"], roles["Button9"], roles["ScrollBar2"], roles["Button9"]])
         self.assertNoConsoleError()
 

@@ -66,6 +66,28 @@ return [...document.querySelectorAll('#Screen button, #Screen input, #Screen lab
 """
 
 
+# Screens with "Zeitverlauf" open, without touch: the scale the two windows
+# share (beside: 1025 + 8 + 896 by 725; below: 1025 by 725 + 8 + 665) and
+# whether they stand side by side.
+PLACED = [
+    ("projector", (1920, 1080), 1920 / 1929, True),
+    ("Chromebook", (1366, 768), 1366 / 1929, True),
+    ("school laptop", (1280, 800), 1280 / 1929, True),
+    ("old projector", (1024, 768), 768 / 1398, False),
+    ("upright screen", (1080, 1920), 1080 / 1025, False),
+    ("large screen", (3860, 1450), 2.0, True),
+]
+
+# Where each window stands in the viewport and at what scale, read back from its transform.
+PLACES = """
+return ['Form1', 'Form2Frame'].map((id) => {
+  const [, left, top, scale] = document.getElementById(id).style.transform
+    .match(/translate\\(([-\\d.]+)px, ([-\\d.]+)px\\) scale\\(([-\\d.e]+)\\)/).map(Number);
+  return { left, top, scale };
+});
+"""
+
+
 def fit(width, height):
     return min(width / 1025, height / 725)
 
@@ -103,6 +125,29 @@ class Devices(unittest.TestCase):
                     self.assertGreaterEqual(page.rect("RotateHint")[1], bottom, "the hint covers the window")
                 else:
                     self.assertIsNone(state["hint"])
+                page.close()
+
+    def test_the_windows_stand_where_the_cores_rule_places_them(self):
+        for name, (width, height), scale, beside in PLACED:
+            with self.subTest(name):
+                page = self.open((width, height), 1, False)
+                page.click("Button8")
+                page.wait_for(lambda: not page.hidden("Form2Frame"), 10, "the companion did not open")
+                main, companion = page.js(PLACES)
+                placed = page.js("return induktarProbe.placement(...arguments)", width, height, True)
+                self.assertAlmostEqual(placed["scale"], scale, places=9)
+                for window, (left, top) in ((main, placed["main"]), (companion, placed["companion"])):
+                    self.assertEqual((window["left"], window["top"]), (left, top))
+                    # The browser keeps six figures of a transform.
+                    self.assertAlmostEqual(window["scale"], placed["scale"], delta=1e-5)
+                (main_left, main_top, main_right, main_bottom) = page.rect("Form1")
+                (left, top, right, bottom) = page.rect("Form2Frame")
+                if beside:
+                    self.assertAlmostEqual(left - main_right, 8 * scale, delta=1)
+                else:
+                    self.assertAlmostEqual(top - main_bottom, 8 * scale, delta=1)
+                self.assertTrue(0 <= min(main_left, left, main_top, top) and max(main_right, right) <= width
+                                and max(main_bottom, bottom) <= height, "a window is cut off")
                 page.close()
 
     def test_with_the_companion_open_every_control_is_reached_by_touch(self):

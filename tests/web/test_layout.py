@@ -128,7 +128,9 @@ class ScaledViewport(PageTest):
         self.assertAlmostEqual(form[2], 1025 * scale, places=1)
         self.assertAlmostEqual(form[3], 725 * scale, places=1)
         self.assertAlmostEqual(form[0], 0, places=1)
-        self.assertAlmostEqual(form[1], (1000 - 725 * scale) / 2, places=1)
+        # Centred to the nearest whole pixel: the window's edges stay sharp.
+        self.assertAlmostEqual(form[1], (1000 - 725 * scale) / 2, delta=0.5)
+        self.assertEqual(form[1], round(form[1]))
         button = self.page.js("const r = document.getElementById('Button1').getBoundingClientRect();"
                               "return [r.left, r.top];")
         self.assertAlmostEqual(button[0], (792 + 40) * scale, places=1)

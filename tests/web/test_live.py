@@ -83,7 +83,7 @@ class LiveLines(PageTest):
             "const heard = (event) => { if (event.data.type === 'picture' && event.data.serial === 999) {"
             "  induktar.worker.removeEventListener('message', heard); done(); } };"
             "induktar.worker.addEventListener('message', heard);"
-            "induktar.worker.postMessage({ type: 'picture', serial: 999, settings: induktar.core.settings() | 1,"
+            "induktar.worker.postMessage({ type: 'picture', serial: 999, settings: induktarProbe.settings() | 1,"
             "  exact: false });"
         )
         self.assertEqual(self.svg(), shown)

@@ -151,13 +151,12 @@ class RandomCompanionUse(unittest.TestCase):
 
     def test_both_windows_stay_sound(self):
         page = self.page
-        page.js("const core = induktar.core; const operate = core.operate.bind(core); core.operations = 0;"
-                "core.operate = (role, value) => { core.operations += 1; operate(role, value); };")
+        page.js("induktarProbe.recordOperations()")
         counts = {"played": 0, "moved while playing": 0, "closed while playing": 0}
         for step in range(STEPS):
             open = not page.hidden("Form2Frame")
             playing = self.playing()
-            before = page.js("return induktar.core.operations")
+            before = page.js("return induktarProbe.operations().length")
             choice = self.random.randrange(8)
             if choice == 0 or not open:
                 page.click("Button8")
@@ -184,7 +183,7 @@ class RandomCompanionUse(unittest.TestCase):
                     page.click(name)
                 done = "choice"
             time.sleep(self.random.uniform(0, 0.06))
-            operations = page.js("return induktar.core.operations") - before
+            operations = page.js("return induktarProbe.operations().length") - before
             self.assertLessEqual(operations, 1, f"step {step} {done}: INDUKTAR_WEB_SEED={self.seed}")
             self.assertEqual(page.js(COMPANION_STATE), "", f"step {step} {done}: INDUKTAR_WEB_SEED={self.seed}")
         self.assertTrue(all(counts.values()), counts)
