@@ -352,8 +352,8 @@ private slots:
         QFile table(folder.filePath("course.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
         // The caption, then the German header with the units and ';' between the fields.
-        const QString caption =
-            QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,86 ms");
+        const QString caption = QString::fromUtf8(
+            "Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, festgehalten, t = 1,86 ms");
         QCOMPARE(QString::fromUtf8(table.readLine().trimmed()), "\"" + caption + "\"");
         QVERIFY(table.readLine().startsWith("Zeit t (s);Spulenstrom i (Anteil);"));
         QCOMPARE(table.readLine().split(';').size(), 6);
