@@ -279,6 +279,11 @@ std::string Companion::Caption() const
     return ExportCaption(Experiment(settings_), Time(), translation_);
 }
 
+std::string Companion::PictureCaption() const
+{
+    return ExportCaption(Experiment(settings_), Time(), translation_, ringField_);
+}
+
 Shapes Companion::CaptionedGraphs() const
 {
     return induktar::CaptionedGraphs(Graphs(), Caption());

@@ -95,6 +95,9 @@ public:
     // What a file, the clipboard or a print of the time course says it shows,
     // the instant included, in the window's language.
     std::string Caption() const;
+    // The same for a picture of the drawing area at the instant, which also
+    // says which ring field it draws.
+    std::string PictureCaption() const;
     // The graphs beneath that caption (CaptionedGraphsWidth x CaptionedGraphsHeight).
     Shapes CaptionedGraphs() const;
     // The table to save, with the caption, in the language's spreadsheet format.

@@ -41,6 +41,10 @@ inline constexpr Color ButtonFace = 0xEFEFEF;
 // the closest metrics.
 inline constexpr std::string_view FontFamily = "Liberation Sans";
 inline constexpr int FormFontPixels = 13;
+// The figures beside the graphs are read from the back of a classroom: no
+// smaller than 14 pixels on a 1920 x 1080 screen, where the page shows the
+// companion at a scale just under 1.
+inline constexpr int FigureFontPixels = 15;
 inline constexpr int PoleFontPixels = 32;
 
 // A Graphs control shows the core's shapes of the time course.
@@ -82,6 +86,7 @@ struct ControlLayout {
     Bounds bounds;           // relative to the parent, as stored
     std::string_view caption = {};
     CaptionFace face = CaptionFace::Bold;
+    int fontPixels = FormFontPixels;      // the caption's size; the pole face has its own
     std::string_view picture = {};        // file name of the picture in assets/
     std::optional<Color> background = {}; // panels, labels that fill their box, shape fill
     std::optional<Color> outline = {};    // shapes: one-pixel outline

@@ -36,13 +36,19 @@ std::string Millinewtons(double force, const Translation& translation)
 // Under alternating current the impulse grows with the course's length; what
 // the ring feels is the mean force <F> = F_sc sin^2(phi), and the ring
 // current's amplitude and lag behind the coil current (90 deg + phi) say why.
-std::string AlternatingFigure(const AlternatingFigures& ac, const Translation& translation)
+// All three are of the course's last period: for the free ring, whose
+// distance changes as it swings, that is the period at its final place, and
+// the text says so.
+std::string AlternatingFigure(const AlternatingFigures& ac, bool ringMoves, const Translation& translation)
 {
     const char separator = translation.Separator();
     const std::string_view response = ac.meanForce > 0   ? QT_TRANSLATE_NOOP("TimeCourse", "im Mittel abgestoßen")
                                       : ac.meanForce < 0 ? QT_TRANSLATE_NOOP("TimeCourse", "im Mittel angezogen")
                                                          : QT_TRANSLATE_NOOP("TimeCourse", "im Mittel keine Kraft");
-    return Filled(translation(QT_TRANSLATE_NOOP("TimeCourse", "⟨F⟩ = %1: %2\nÎ = %3, %4° hinter i")),
+    const std::string_view text =
+        ringMoves ? QT_TRANSLATE_NOOP("TimeCourse", "⟨F⟩ = %1 in der letzten Periode: %2\nÎ = %3, %4° hinter i")
+                  : QT_TRANSLATE_NOOP("TimeCourse", "⟨F⟩ = %1: %2\nÎ = %3, %4° hinter i");
+    return Filled(translation(text),
                   {Millinewtons(ac.meanForce, translation), translation(response),
                    InUnit(ac.amplitude, 1, "A", translation), RoundedText(ac.lag, ReadoutDigits, separator)});
 }
@@ -60,7 +66,7 @@ std::string SwingFigure(const SwingFigures& swing, DisplayUnit unit, const Trans
 std::string ImpulseFigure(const TimeCourse& course, const Translation& translation)
 {
     if (course.alternating) {
-        return AlternatingFigure(*course.alternating, translation);
+        return AlternatingFigure(*course.alternating, course.swing.has_value(), translation);
     }
     const DisplayUnit unit = UnitsOf(course).impulse;
     const std::string impulse = RoundedText(unit.perSi * course.impulse, ReadoutDigits, translation.Separator()) + " " +

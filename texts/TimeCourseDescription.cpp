@@ -47,16 +47,47 @@ public:
     void Setting(double shown)
     {
         const ExperimentSettings& settings = course_.experiment.Settings();
-        Sentence(settings.SwitchOn ? SwitchOnSentence : SwitchOffSentence,
-                 {translation_(RingText(settings.Ring)), std::to_string(settings.MagnetPosition),
-                  WholeMilliseconds(course_.experiment.Tau())});
+        const std::string ring = translation_(RingText(settings.Ring));
+        const std::string position = std::to_string(settings.MagnetPosition);
+        if (settings.Drive == CoilDrive::Alternating) {
+            Sentence(AlternatingSentence, {std::to_string(settings.Frequency), ring, position});
+        } else {
+            Sentence(settings.SwitchOn ? SwitchOnSentence : SwitchOffSentence,
+                     {ring, position, WholeMilliseconds(course_.experiment.Tau())});
+        }
         if (settings.Reversed) {
             Sentence(ReversedSentence);
+        }
+        if (course_.experiment.RingMoves()) {
+            Sentence(HangsFreeSentence);
         }
         Sentence(GraphsSentence, {WholeMilliseconds(shown)});
         if (course_.experiment.RingMoves()) {
             Sentence(DisplacementSentence);
         }
+    }
+
+    // A single switching: the ring current's peak and the impulse.
+    void Switching()
+    {
+        Sentence(PeakSentence, {Number(course_.peakCurrent), Number(Milliseconds.perSi * course_.peakTime)});
+        Sentence(ImpulseSentence, {In(course_.impulse, units_.impulse), translation_(ResponseText(course_.response))});
+    }
+
+    // Alternating current: amplitude and lag, which make the mean force.
+    void Alternating(const AlternatingFigures& ac)
+    {
+        Sentence(AlternatingCurrentSentence, {Number(ac.amplitude), Number(ac.lag), Number(ac.phase)});
+        const std::string_view response =
+            ac.meanForce >= 0 ? ResponseText(RingResponse::PushedAway) : ResponseText(RingResponse::PulledIn);
+        Sentence(course_.swing ? LastPeriodMeanForceSentence : MeanForceSentence,
+                 {In(ac.meanForce, units_.force), translation_(response)});
+    }
+
+    void Swing(const SwingFigures& swing)
+    {
+        Sentence(SwingSentence,
+                 {In(swing.farthest, units_.displacement), Number(swing.farthestTime), Number(1e2 * swing.topSpeed)});
     }
 
     void Summary()
@@ -65,8 +96,14 @@ public:
             Sentence(NoCurrentSentence);
             return;
         }
-        Sentence(PeakSentence, {Number(course_.peakCurrent), Number(Milliseconds.perSi * course_.peakTime)});
-        Sentence(ImpulseSentence, {In(course_.impulse, units_.impulse), translation_(ResponseText(course_.response))});
+        if (course_.alternating) {
+            Alternating(*course_.alternating);
+        } else {
+            Switching();
+        }
+        if (course_.swing) {
+            Swing(*course_.swing);
+        }
         const CourseEnergies energies = EnergiesOf(course_, translation_);
         Sentence(EnergySentence, {energies.supplied, energies.heat, energies.magnetic});
         if (course_.swing) {
@@ -80,7 +117,7 @@ public:
     void AtCursor(double cursorTime)
     {
         const TimeSample s = ReadoutAt(course_, cursorTime);
-        Sentence(CursorSentence,
+        Sentence(course_.alternating ? AlternatingCursorSentence : CursorSentence,
                  {Number(Milliseconds.perSi * s.time), Number(100 * s.coilCurrent), In(s.magnetFlux, units_.flux),
                   In(s.ringFlux, units_.flux), Number(s.ringCurrent), In(s.force, units_.force)});
     }

@@ -44,6 +44,10 @@ inline constexpr std::string_view SwitchOnSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Einschalten des Elektromagneten: %1, Abstand %2 mm, τ = %3 ms.");
 inline constexpr std::string_view SwitchOffSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Ausschalten des Elektromagneten: %1, Abstand %2 mm, τ = %3 ms.");
+inline constexpr std::string_view AlternatingSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Wechselstrom von %1 Hz im Elektromagneten: %2, Abstand %3 mm.");
+inline constexpr std::string_view HangsFreeSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Der Ring hängt frei an seinem Faden.");
 inline constexpr std::string_view ReversedSentence = QT_TRANSLATE_NOOP("TimeCourse", "Der Magnet ist umgepolt.");
 inline constexpr std::string_view GraphsSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Vier Diagramme über derselben Zeitachse von 0 bis %1 ms: Spulenstrom, "
@@ -54,6 +58,18 @@ inline constexpr std::string_view ImpulseSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Der Ring erhält einen Kraftstoß von %1 und wird %2.");
 inline constexpr std::string_view NoCurrentSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Im geschlitzten Ring fließt kein Strom, und auf ihn wirkt keine Kraft.");
+// Under alternating current, of the course's last period; the free ring's
+// distance changes as it swings, so its sentence says which period it is.
+inline constexpr std::string_view AlternatingCurrentSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Der Ringstrom hat die Amplitude %1 A und läuft dem Spulenstrom um %2° nach "
+                                    "(φ = %3°).");
+inline constexpr std::string_view MeanForceSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Im Mittel wirkt auf den Ring die Kraft %1: Er wird %2.");
+inline constexpr std::string_view LastPeriodMeanForceSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "In der letzten Periode wirkt auf den Ring im Mittel die Kraft %1: Er wird %2.");
+inline constexpr std::string_view SwingSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Der Ring schwingt am weitesten %1 aus, nach %2 s; er ist höchstens %3 cm/s "
+                                    "schnell.");
 inline constexpr std::string_view EnergySentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Bis zum Ende gibt der Magnet dem Ring %1 Energie: %2 werden zu Joulescher Wärme, "
                                     "%3 stecken im Magnetfeld des Ringstroms.");
@@ -63,6 +79,9 @@ inline constexpr std::string_view DisplacementSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Ein fünftes Diagramm zeigt die Auslenkung des Rings.");
 inline constexpr std::string_view CursorSentence =
     QT_TRANSLATE_NOOP("TimeCourse", "Bei t = %1 ms: Spulenstrom %2 % des Endwerts, Fluss des Magneten %3, "
+                                    "Gesamtfluss %4, Ringstrom %5 A, Kraft %6.");
+inline constexpr std::string_view AlternatingCursorSentence =
+    QT_TRANSLATE_NOOP("TimeCourse", "Bei t = %1 ms: Spulenstrom %2 % der Amplitude, Fluss des Magneten %3, "
                                     "Gesamtfluss %4, Ringstrom %5 A, Kraft %6.");
 
 } // namespace induktar

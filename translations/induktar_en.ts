@@ -1012,10 +1012,6 @@
         <translation>slotted</translation>
     </message>
     <message>
-        <source>%1, %2, dB/dt %3, Abstand %4 mm, %5</source>
-        <translation>%1, %2, dB/dt %3, distance %4 mm, %5</translation>
-    </message>
-    <message>
         <source>Einschalten</source>
         <translation>switching on</translation>
     </message>
@@ -1038,10 +1034,6 @@
     <message>
         <source>nicht umgepolt</source>
         <translation>normal polarity</translation>
-    </message>
-    <message>
-        <source>Zeitverlauf-%1-%2.%3</source>
-        <translation>Time-course-%1-%2.%3</translation>
     </message>
     <message>
         <source>ein</source>
@@ -1148,6 +1140,72 @@ heat %2, ½LI² %3</translation>
     <message>
         <source>Ein fünftes Diagramm zeigt die Auslenkung des Rings.</source>
         <translation>A fifth graph shows the ring&apos;s displacement.</translation>
+    </message>
+    <message>
+        <source>⟨F⟩ = %1 in der letzten Periode: %2
+Î = %3, %4° hinter i</source>
+        <translation>⟨F⟩ = %1 in the last period: %2
+Î = %3, %4° behind i</translation>
+    </message>
+    <message>
+        <source>Wechselstrom %1 Hz (Schalten und dB/dt entfallen)</source>
+        <translation>alternating current %1 Hz (switching and dB/dt do not apply)</translation>
+    </message>
+    <message>
+        <source>%1, dB/dt %2</source>
+        <translation>%1, dB/dt %2</translation>
+    </message>
+    <message>
+        <source>Wechselstrom-%1Hz</source>
+        <translation>AC-%1Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, Abstand %3 mm, %4, %5</source>
+        <translation>%1, %2, distance %3 mm, %4, %5</translation>
+    </message>
+    <message>
+        <source>hängt frei</source>
+        <translation>hanging free</translation>
+    </message>
+    <message>
+        <source>festgehalten</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>Zeitverlauf-%1-%2</source>
+        <translation>Time-course-%1-%2</translation>
+    </message>
+    <message>
+        <source>-frei</source>
+        <translation>-free</translation>
+    </message>
+    <message>
+        <source>Wechselstrom von %1 Hz im Elektromagneten: %2, Abstand %3 mm.</source>
+        <translation>Alternating current of %1 Hz in the electromagnet: %2, distance %3 mm.</translation>
+    </message>
+    <message>
+        <source>Der Ring hängt frei an seinem Faden.</source>
+        <translation>The ring hangs free on its thread.</translation>
+    </message>
+    <message>
+        <source>Der Ringstrom hat die Amplitude %1 A und läuft dem Spulenstrom um %2° nach (φ = %3°).</source>
+        <translation>The ring current has an amplitude of %1 A and lags the coil current by %2° (φ = %3°).</translation>
+    </message>
+    <message>
+        <source>Im Mittel wirkt auf den Ring die Kraft %1: Er wird %2.</source>
+        <translation>On average the force on the ring is %1: it is %2.</translation>
+    </message>
+    <message>
+        <source>In der letzten Periode wirkt auf den Ring im Mittel die Kraft %1: Er wird %2.</source>
+        <translation>Over the last period the force on the ring is %1 on average: it is %2.</translation>
+    </message>
+    <message>
+        <source>Der Ring schwingt am weitesten %1 aus, nach %2 s; er ist höchstens %3 cm/s schnell.</source>
+        <translation>The ring swings out farthest by %1, after %2 s; its top speed is %3 cm/s.</translation>
+    </message>
+    <message>
+        <source>Bei t = %1 ms: Spulenstrom %2 % der Amplitude, Fluss des Magneten %3, Gesamtfluss %4, Ringstrom %5 A, Kraft %6.</source>
+        <translation>At t = %1 ms: coil current %2 % of its amplitude, flux of the magnet %3, total flux %4, ring current %5 A, force %6.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,7 @@ void Control(std::string& out, const ControlLayout& c, std::string_view context,
     out += std::string(",\"followsMagnet\":") + (c.followsMagnet ? "true" : "false");
     Field(out, "labelledBy", c.labelledBy);
     Field(out, "role", static_cast<int>(c.role));
+    Field(out, "fontPixels", c.fontPixels);
     if (c.kind == ControlKind::Slider) {
         out += ",\"range\":[" + std::to_string(c.range.minimum) + "," + std::to_string(c.range.maximum) + "," +
                std::to_string(c.range.value) + "]";

@@ -133,6 +133,11 @@ export function buildWindow(layout, form, assets) {
   const controls = new Map([[layout.name, form]]);
   for (const control of layout.controls) {
     const element = builders[control.kind](control, assets, groupOf, layout);
+    // A caption larger than the window's font, as the figures beside the graphs, spaced by its own size.
+    if (control.fontPixels !== layout.fontPixels) {
+      element.style.fontSize = `${control.fontPixels}px`;
+      element.style.lineHeight = 'normal';
+    }
     controls.get(control.parent).append(element);
     controls.set(control.name, element);
   }

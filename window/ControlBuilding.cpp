@@ -200,12 +200,13 @@ QWidget* Control(QWidget* parent, const ControlLayout& layout, const WindowTexts
     return nullptr;
 }
 
-void SetFace(QWidget* control, induktar::CaptionFace face)
+// The window's font unless the control asks for another face or size.
+void SetFace(QWidget* control, const ControlLayout& layout)
 {
-    if (face == induktar::CaptionFace::Regular) {
-        control->setFont(RegularFont());
-    } else if (face == induktar::CaptionFace::Pole) {
+    if (layout.face == induktar::CaptionFace::Pole) {
         control->setFont(PoleFont());
+    } else if (layout.face == induktar::CaptionFace::Regular || layout.fontPixels != induktar::FormFontPixels) {
+        control->setFont(FaceAt(layout.fontPixels, layout.face == induktar::CaptionFace::Bold));
     }
 }
 
@@ -247,7 +248,7 @@ ControlWidgets BuildControls(QWidget* window, const induktar::WindowTable& table
         QWidget* control = Control(parents.value(CoreText(layout.parent)), layout, texts);
         control->setObjectName(CoreText(layout.name));
         control->setGeometry(layout.bounds.left, layout.bounds.top, layout.bounds.width, layout.bounds.height);
-        SetFace(control, layout.face);
+        SetFace(control, layout);
         GrowToCaption(control, layout, texts);
         if (!layout.visible) {
             control->hide();

@@ -55,7 +55,8 @@ bool TForm1::PrintPictureTo(QPrinter& printer) const
     painter.setRenderHint(QPainter::Antialiasing);
     PaintFramedPicture(painter);
     if (companion.IsOpen()) {
-        PaintShapes(painter, induktar::CaptionBand(induktar::AreaHeight, induktar::AreaWidth, companion.Caption()));
+        PaintShapes(painter,
+                    induktar::CaptionBand(induktar::AreaHeight, induktar::AreaWidth, companion.PictureCaption()));
     }
     return painter.end();
 }

@@ -4,8 +4,6 @@
 
 #include "translations/CoreText.h"
 
-namespace {
-
 QFont FaceAt(int pixels, bool bold)
 {
     QFont font(CoreText(induktar::FontFamily));
@@ -14,8 +12,6 @@ QFont FaceAt(int pixels, bool bold)
     font.setBold(bold);
     return font;
 }
-
-} // namespace
 
 QFont FormFont()
 {

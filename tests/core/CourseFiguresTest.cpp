@@ -88,7 +88,7 @@ const FiguresCase Cases[] = {
      false,
      "de",
      {"⟨F⟩ = 20,3 mN: im Mittel abgestoßen", "Î = 85,8 A, 101° hinter i"},
-     {"Kraftstoß"},
+     {"Kraftstoß", "letzten Periode"},
      {"L/R = 0,630 ms, φ = 11,2°\nJoulesche Leistung 1,17 W"}},
     {"CopperInEnglish",
      RingMaterial::Copper,
@@ -116,6 +116,15 @@ const FiguresCase Cases[] = {
      {"Ausschlag 3,89 cm (0,433 s)\nhöchstens 20,5 cm/s"},
      // The largest kinetic energy is a twentieth of the heat.
      {"Energie vom Magneten 8,15 mJ:\nWärme 8,15 mJ, ½LI² 0 mJ\n½mv² höchstens 0,468 mJ"}},
+    // The swinging ring's distance changes: its mean force is the last period's.
+    {"AluminiumSwingsUnderAlternatingCurrent",
+     RingMaterial::Aluminium,
+     CoilDrive::Alternating,
+     true,
+     "de",
+     {"⟨F⟩ = ", " mN in der letzten Periode: im Mittel ", "° hinter i"},
+     {"Kraftstoß"},
+     {"Ausschlag "}},
     {"AluminiumSwingsLittle", RingMaterial::Aluminium, CoilDrive::Direct, true, "de", {}, {}, {"Ausschlag 4,32 mm"}},
 };
 

@@ -52,33 +52,87 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, true, false, 40, RingMaterial::Aluminium},
                     1.86e-3,
                     "de",
-                    "Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,86 ms",
+                    "Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, festgehalten, t = 1,86 ms",
                     "Zeitverlauf-Aluminium-ein.csv"},
         CaptionCase{"CopperSwitchingOffReversedSlow",
                     {false, false, true, 0, RingMaterial::Copper},
                     0.2,
                     "de",
-                    "Kupferring, Ausschalten, dB/dt klein, Abstand 0 mm, umgepolt, t = 200 ms",
+                    "Kupferring, Ausschalten, dB/dt klein, Abstand 0 mm, umgepolt, festgehalten, t = 200 ms",
                     "Zeitverlauf-Kupfer-aus.csv"},
         CaptionCase{"ColdAluminiumWithoutInstant",
                     {true, true, false, 100, RingMaterial::ColdAluminium},
                     std::nullopt,
                     "de",
-                    "Aluminiumring in flüssigem Stickstoff, Einschalten, dB/dt groß, Abstand 100 mm, nicht umgepolt",
+                    "Aluminiumring in flüssigem Stickstoff, Einschalten, dB/dt groß, Abstand 100 mm, nicht umgepolt, "
+                    "festgehalten",
                     "Zeitverlauf-Aluminium-kalt-ein.csv"},
-        CaptionCase{"SuperconductingInEnglish",
-                    {false, true, true, 40, RingMaterial::Superconducting},
-                    0.0105,
-                    "en",
-                    "superconducting ring, switching off, dB/dt large, distance 40 mm, reversed polarity, t = 10.5 ms",
-                    "Time-course-superconducting-off.csv"},
+        CaptionCase{
+            "SuperconductingInEnglish",
+            {false, true, true, 40, RingMaterial::Superconducting},
+            0.0105,
+            "en",
+            "superconducting ring, switching off, dB/dt large, distance 40 mm, reversed polarity, held, t = 10.5 ms",
+            "Time-course-superconducting-off.csv"},
         CaptionCase{"SlottedInEnglish",
                     {true, false, false, 70, RingMaterial::Slotted},
                     0.0,
                     "en",
-                    "slotted ring, switching on, dB/dt small, distance 70 mm, normal polarity, t = 0 ms",
-                    "Time-course-slotted-on.csv"}),
+                    "slotted ring, switching on, dB/dt small, distance 70 mm, normal polarity, held, t = 0 ms",
+                    "Time-course-slotted-on.csv"},
+        // Under alternating current the caption says the frequency and that
+        // the switching and dB/dt, still set in the main window, do not apply.
+        CaptionCase{"AlternatingHeld",
+                    {true, true, false, 40, RingMaterial::Copper, CoilDrive::Alternating, 50, false},
+                    0.0123,
+                    "de",
+                    "Kupferring, Wechselstrom 50 Hz (Schalten und dB/dt entfallen), Abstand 40 mm, nicht umgepolt, "
+                    "festgehalten, t = 12,3 ms",
+                    "Zeitverlauf-Kupfer-Wechselstrom-50Hz.csv"},
+        CaptionCase{"AlternatingFreeSwitchedOff",
+                    {false, false, true, 70, RingMaterial::ColdAluminium, CoilDrive::Alternating, 1000, true},
+                    1.5,
+                    "de",
+                    "Aluminiumring in flüssigem Stickstoff, Wechselstrom 1000 Hz (Schalten und dB/dt entfallen), "
+                    "Abstand 70 mm, umgepolt, hängt frei, t = 1500 ms",
+                    "Zeitverlauf-Aluminium-kalt-Wechselstrom-1000Hz-frei.csv"},
+        CaptionCase{"DirectFree",
+                    {false, true, false, 40, RingMaterial::Aluminium, CoilDrive::Direct, 50, true},
+                    std::nullopt,
+                    "de",
+                    "Aluminiumring, Ausschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, hängt frei",
+                    "Zeitverlauf-Aluminium-aus-frei.csv"},
+        CaptionCase{"AlternatingHeldInEnglish",
+                    {false, false, false, 40, RingMaterial::Aluminium, CoilDrive::Alternating, 10, false},
+                    0.25,
+                    "en",
+                    "aluminium ring, alternating current 10 Hz (switching and dB/dt do not apply), distance 40 mm, "
+                    "normal polarity, held, t = 250 ms",
+                    "Time-course-aluminium-AC-10Hz.csv"},
+        CaptionCase{"DirectFreeInEnglish",
+                    {true, false, true, 0, RingMaterial::Copper, CoilDrive::Direct, 50, true},
+                    0.0,
+                    "en",
+                    "copper ring, switching on, dB/dt small, distance 0 mm, reversed polarity, hanging free, t = 0 ms",
+                    "Time-course-copper-on-free.csv"},
+        CaptionCase{"AlternatingFreeInEnglish",
+                    {true, true, false, 40, RingMaterial::Slotted, CoilDrive::Alternating, 50, true},
+                    std::nullopt,
+                    "en",
+                    "slotted ring, alternating current 50 Hz (switching and dB/dt do not apply), distance 40 mm, "
+                    "normal polarity, hanging free",
+                    "Time-course-slotted-AC-50Hz-free.csv"}),
     test::CaseName{});
+
+// A picture of the drawing area at an instant says last which ring field it draws.
+TEST(Exports, PictureCaptionSaysWhichRingFieldItDraws)
+{
+    const ExperimentSettings settings{true, true, false, 40, RingMaterial::Aluminium};
+    const std::string graphs = ExportCaption(settings, 0.002, In("de"));
+    EXPECT_EQ(ExportCaption(settings, 0.002, In("de"), RingFieldStrength::ToScale), graphs + ", Ringfeld maßstäblich");
+    EXPECT_EQ(ExportCaption(settings, 0.002, In("en"), RingFieldStrength::AsInStillPictures),
+              ExportCaption(settings, 0.002, In("en")) + ", Ring field strengthened, as in the still pictures");
+}
 
 std::vector<std::string> Split(const std::string& line, char separator)
 {
@@ -160,8 +214,12 @@ TEST(Exports, CaptionedGraphsCarryTheCaptionBeneath)
 {
     const TimeCourse course = ComputeTimeCourse({true, false, false, 100, RingMaterial::ColdAluminium});
     const Shapes graphs = TimeCourseGraphs(course, 0.05, {});
+    // The longest: the cooled ring hanging free under alternating current.
+    const ExperimentSettings longest{false, false, true, 100, RingMaterial::ColdAluminium, CoilDrive::Alternating,
+                                     1000,  true};
     for (const std::string& caption :
-         {std::string("Kupferring, Einschalten"), ExportCaption(course.experiment.Settings(), 0.05, In("de"))}) {
+         {std::string("Kupferring, Einschalten"), ExportCaption(course.experiment.Settings(), 0.05, In("de")),
+          ExportCaption(longest, 1.2345, In("de")), ExportCaption(longest, 1.2345, In("en"))}) {
         const Shapes captioned = CaptionedGraphs(graphs, caption);
         ASSERT_GT(captioned.size(), graphs.size());
         std::string words;

@@ -281,6 +281,7 @@ struct DescriptionCase {
     const char* name;
     ExperimentSettings settings;
     std::vector<std::string> parts;
+    std::vector<std::string> absent = {}; // what does not hold for this course
 };
 
 class Description : public testing::TestWithParam<DescriptionCase> {};
@@ -291,6 +292,9 @@ TEST_P(Description, SaysWhatTheGraphsShow)
     const std::string text = TimeCourseDescription(course, 1.86e-3, {});
     for (const std::string& part : GetParam().parts) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+    for (const std::string& part : GetParam().absent) {
+        EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
     }
 }
 
@@ -311,7 +315,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"nach 100 ms.", std::string(NoteText(CourseNote::FluxTrapped))}},
                     DescriptionCase{"Slotted",
                                     {true, true, false, 40, RingMaterial::Slotted},
-                                    {std::string(NoCurrentSentence), "Ringstrom 0 A, Kraft 0 mN."}}),
+                                    {std::string(NoCurrentSentence), "Ringstrom 0 A, Kraft 0 mN."}},
+                    // Position 40 at 50 Hz, as the figures of the physics document.
+                    DescriptionCase{"AlternatingHeld",
+                                    {true, true, false, 40, RingMaterial::Aluminium, CoilDrive::Alternating, 50},
+                                    {"Wechselstrom von 50 Hz im Elektromagneten: Aluminiumring, Abstand 40 mm.",
+                                     "die Amplitude 85,8 A und läuft dem Spulenstrom um 101° nach (φ = 11,2°).",
+                                     "Im Mittel wirkt auf den Ring die Kraft 20,3 mN: Er wird abgestoßen.",
+                                     "Spulenstrom 55,2 % der Amplitude"},
+                                    {"τ", "Einschalten", "Kraftstoß", "größten Betrag", "Endwert", "hängt frei"}},
+                    DescriptionCase{"AlternatingFree",
+                                    {true, true, false, 40, RingMaterial::Copper, CoilDrive::Alternating, 50, true},
+                                    {"Wechselstrom von 50 Hz im Elektromagneten: Kupferring",
+                                     "Der Ring hängt frei an seinem Faden.",
+                                     "In der letzten Periode wirkt auf den Ring im Mittel die Kraft ",
+                                     "Der Ring schwingt am weitesten "},
+                                    {"τ", "Einschalten", "Im Mittel wirkt"}},
+                    DescriptionCase{"DirectFree",
+                                    {true, true, false, 40, RingMaterial::ColdAluminium, CoilDrive::Direct, 50, true},
+                                    {"Einschalten des Elektromagneten: Aluminiumring in flüssigem Stickstoff",
+                                     "Der Ring hängt frei an seinem Faden.", "Kraftstoß von",
+                                     "Der Ring schwingt am weitesten 3,89 cm aus, nach 0,433 s; er ist höchstens "
+                                     "20,5 cm/s schnell."}}),
     test::CaseName{});
 
 // Every sentence through the translation, with its numbers put in.

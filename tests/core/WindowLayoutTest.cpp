@@ -3,6 +3,7 @@
 // The layout table that every front end builds its window from: consistent in
 // itself, and the electromagnet's parts following the slider.
 #include "layout/WindowLayout.h"
+#include "layout/WindowPlacement.h"
 #include "model/SceneGeometry.h"
 #include "model/SceneSettings.h"
 
@@ -159,6 +160,20 @@ TEST(WindowLayout, EveryFocusableControlHasAName)
     }
     ASSERT_NE(FindControl("ScrollBar1"), nullptr);
     EXPECT_EQ(FindControl("ScrollBar1")->labelledBy, "Label8");
+}
+
+// The figures beside the graphs are read from the back of a classroom: at
+// least 14 pixels where the companion shows on a 1920 x 1080 screen, on the
+// desktop as the two windows are placed together, on the page side by side
+// the windows' margin apart, as its script fits them.
+TEST(CompanionLayout, FiguresAtLeastFourteenPixelsAt1920)
+{
+    const double desktop = PlaceTogether({0, 0, 1920, 1080}, {}, MainContent, CompanionContent).scale;
+    const double page = ScaleToFit({1920, 1080}, {ContentWidth + WindowMargin + CompanionWidth, ContentHeight});
+    const double scale = std::min(desktop, page);
+    for (const ControlId figures : {ControlId::Label10, ControlId::Label11, ControlId::Label12}) {
+        EXPECT_GE(LayoutOf(figures).fontPixels * scale, 14.0) << NameOf(figures);
+    }
 }
 
 } // namespace

@@ -367,8 +367,8 @@ TEST_P(GraphsPicture, HoldsTheGraphsAndTheirCaption)
     options.time = 2.55e-3;
     options.graphs = true;
     const QByteArray encoded = RenderPicture(options);
-    const QString caption =
-        QString::fromUtf8("Kupferring, Ausschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 2,55 ms");
+    const QString caption = QString::fromUtf8(
+        "Kupferring, Ausschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, festgehalten, t = 2,55 ms");
     switch (GetParam().format) {
     case PictureFormat::Png:
         EXPECT_EQ(QImage::fromData(encoded).size(), QSize(2 * CaptionedGraphsWidth, 2 * CaptionedGraphsHeight));

@@ -215,7 +215,7 @@ class Companion(PageTest):
         page.wait_for(table.exists, 10, "no table was saved")
         time.sleep(0.2)
         lines = table.read_text().splitlines()
-        self.assertEqual(lines[0], '"Kupferring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 0 ms"')
+        self.assertEqual(lines[0], '"Kupferring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, festgehalten, t = 0 ms"')
         self.assertTrue(lines[1].startswith("Zeit t (s);Spulenstrom i (Anteil);"), lines[1])
         self.assertEqual(len(lines[2].split(";")), 6)
         self.assertEqual(len(lines), 1003)

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -352,8 +354,8 @@ private slots:
         QFile table(folder.filePath("course.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
         // The caption, then the German header with the units and ';' between the fields.
-        const QString caption =
-            QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, t = 1,86 ms");
+        const QString caption = QString::fromUtf8(
+            "Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht umgepolt, festgehalten, t = 1,86 ms");
         QCOMPARE(QString::fromUtf8(table.readLine().trimmed()), "\"" + caption + "\"");
         QVERIFY(table.readLine().startsWith("Zeit t (s);Spulenstrom i (Anteil);"));
         QCOMPARE(table.readLine().split(';').size(), 6);
@@ -366,6 +368,32 @@ private slots:
                  QSize(2 * induktar::CaptionedGraphsWidth, 2 * induktar::CaptionedGraphsHeight));
         QVERIFY(!form->SaveCompanionTo(folder.filePath("no-such-folder/graphs.png"), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A printed picture of the drawing area at an instant says beneath it
+    // what it shows, the ring field it draws included.
+    void printsThePictureWithItsCaption()
+    {
+        auto form = ShownForm();
+        UserClick(form->Button8);
+        form->Form2->ScrollBar2->setValue(62);
+        QVERIFY(QTest::qWaitFor(
+            [&form] { return Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 1,86 ms"); },
+            PatienceMilliseconds));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("druck.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(form->PrintPictureTo(printer));
+        QProcess text;
+        text.start("pdftotext", {path, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(printed.contains(QString::fromUtf8("Aluminiumring, Einschalten, dB/dt groß, Abstand 40 mm, nicht "
+                                                    "umgepolt, festgehalten, t = 1,86 ms, Ringfeld verstärkt, wie in "
+                                                    "den Standbildern")),
+                 qPrintable(printed));
     }
 };
 
