@@ -25,8 +25,11 @@ known_stages=(format core arm64 web dev sanitize)
 
 # Each stage but format is a workflow preset of CMakePresets.json: configure,
 # build and test one build. Workflows take no -j; CMake and CTest read these.
+# The window's and the page's tests spend about half their time waiting for
+# timers, the browser and the X server, so twice as many tests as cores run
+# side by side; the page's pace test runs alone all the same (RUN_SERIAL).
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
-export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$((2 * jobs))
 export QT_QPA_PLATFORM=offscreen
 
 # The layout (.clang-format) and clang-tidy's checks (.clang-tidy).
