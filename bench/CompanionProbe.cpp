@@ -47,7 +47,7 @@ void ChooseSlowestSetting(TForm1& form)
     slowest.MagnetPosition = 100;
     FormProbe(form).ApplySettings(slowest);
     form.Button8->click();
-    form.Form2->RadioButton13->click();
+    form.Companion().RadioButton13->click();
 }
 
 // The event loop and the pictures shown, watched while the instant moves.
@@ -96,11 +96,11 @@ bool AtEnd(const QScrollBar& slider)
 // From the switching to the end of the course, as "Abspielen" plays it.
 bool MeasurePlay(EventTimingApplication& app, TForm1& form, ShownPictures& shown)
 {
-    QScrollBar& slider = *form.Form2->ScrollBar2;
+    QScrollBar& slider = *form.Companion().ScrollBar2;
     long moves = 0;
     const QMetaObject::Connection moved = QObject::connect(&slider, &QScrollBar::valueChanged, [&moves] { ++moves; });
     Watch watch(app, shown);
-    form.Form2->Button9->click();
+    form.Companion().Button9->click();
     const bool ended = WaitUntil([&slider] { return AtEnd(slider); }, MotionTimeoutMilliseconds);
     watch.Stop();
     QObject::disconnect(moved);
@@ -115,7 +115,7 @@ bool MeasurePlay(EventTimingApplication& app, TForm1& form, ShownPictures& shown
 // The time slider from the switching to the end, by a hand's moves.
 bool MeasureDrag(EventTimingApplication& app, TForm1& form, ShownPictures& shown)
 {
-    QScrollBar& slider = *form.Form2->ScrollBar2;
+    QScrollBar& slider = *form.Companion().ScrollBar2;
     QTimer hand;
     hand.setTimerType(Qt::PreciseTimer);
     long moves = 0;
@@ -141,7 +141,7 @@ bool MeasureDrag(EventTimingApplication& app, TForm1& form, ShownPictures& shown
 // Back to the switching, and the run's own picture there.
 bool Rewind(TForm1& form)
 {
-    form.Form2->ScrollBar2->setValue(0);
+    form.Companion().ScrollBar2->setValue(0);
     if (!WaitUntil([&form] { return FormProbe(form).LinesSettled(); }, RestTimeoutMilliseconds)) {
         std::fprintf(stderr, "The lines did not rest within %d s.\n", RestTimeoutMilliseconds / 1000);
         return false;

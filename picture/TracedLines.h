@@ -43,6 +43,8 @@ public:
     void Clear();
 
 private:
+    void EndPolyline();
+
     std::vector<Polyline> lines_;
     bool continues_ = false; // the last step was plotted and belongs to the current line
 };

@@ -87,11 +87,13 @@ void TForm1::OpenTimeCourse()
 void TForm1::ShowCompanion(bool visible)
 {
     if (!visible) {
-        Form2->hide();
+        if (Form2 != nullptr) {
+            Form2->hide();
+        }
         GiveBackPlace();
         return;
     }
-    if (!Form2->isVisible()) {
+    if (!Companion().isVisible()) {
         MakeRoomForCompanion();
     }
     Form2->show();

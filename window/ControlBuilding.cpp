@@ -147,7 +147,7 @@ PictureWidget* Picture(QWidget* parent, const ControlLayout& layout)
     }
     // A missing resource gives a null picture, which shows nothing.
     const QString resource = ":/assets/" + CoreText(layout.picture);
-    return new PictureWidget(parent, [resource] { return QImage(resource); });
+    return new PictureWidget(parent, [resource](double /*scale*/) { return QImage(resource); });
 }
 
 QScrollBar* Slider(QWidget* parent, const ControlLayout& layout)

@@ -20,14 +20,14 @@ QString Text(std::string_view german)
 
 } // namespace
 
-QImage LoadInfoPicture()
+QImage LoadInfoPicture(double scale)
 {
     const std::string name = induktar::PictureIn("info.jpg", InstalledLanguage().toStdString());
     QFile file(QStringLiteral(":/assets/") + QString::fromStdString(name));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return DecodeJpeg(file.readAll());
+    return DecodeJpeg(file.readAll(), scale);
 }
 
 QString InfoPageTitle()

@@ -7,8 +7,9 @@
 
 // The info page in the program's language.
 
-// The picture compiled into the program, decoded; null if it cannot be read.
-QImage LoadInfoPicture();
+// The picture compiled into the program, decoded for `scale` device pixels per
+// pixel of its own (DecodeJpeg); null if it cannot be read.
+QImage LoadInfoPicture(double scale = 1.0);
 
 // What the page says, for screen readers, which cannot read the picture: its
 // title, and all its text.

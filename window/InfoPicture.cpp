@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Induktar developers
 #include "window/InfoPicture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 
@@ -38,9 +40,17 @@ struct Decoding {
     QImage image;
 };
 
+// libjpeg scales by eighths while it decodes, which costs less than decoding whole.
+constexpr unsigned Eighths = 8;
+
+unsigned EighthsFor(double scale)
+{
+    return std::clamp(static_cast<unsigned>(std::ceil(scale * Eighths - 1e-9)), 1U, Eighths);
+}
+
 // Runs libjpeg from header to last row; false when libjpeg gave up. No object with
 // a destructor may live in this frame: an error leaves it by longjmp.
-bool Decompress(Decoding& decoding, const QByteArray& data)
+bool Decompress(Decoding& decoding, const QByteArray& data, unsigned eighths)
 {
     jpeg_decompress_struct& info = decoding.info;
     if (setjmp(decoding.errors.returnPoint) != 0) {
@@ -53,6 +63,8 @@ bool Decompress(Decoding& decoding, const QByteArray& data)
         return false;
     }
     info.out_color_space = JCS_RGB;
+    info.scale_num = eighths;
+    info.scale_denom = Eighths;
     jpeg_start_decompress(&info);
 
     // libjpeg's RGB rows are exactly Format_RGB888 scanlines: decoded in place,
@@ -62,6 +74,7 @@ bool Decompress(Decoding& decoding, const QByteArray& data)
     if (decoding.image.isNull() || info.output_components != 3) {
         return false;
     }
+    decoding.image.setDevicePixelRatio(static_cast<double>(info.output_width) / info.image_width);
     while (info.output_scanline < info.output_height) {
         JSAMPROW rowPointer = decoding.image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &rowPointer, 1);
@@ -74,7 +87,7 @@ bool Decompress(Decoding& decoding, const QByteArray& data)
 
 } // namespace
 
-QImage DecodeJpeg(const QByteArray& data)
+QImage DecodeJpeg(const QByteArray& data, double scale)
 {
     Decoding decoding;
     decoding.info.err = jpeg_std_error(&decoding.errors.base);
@@ -82,7 +95,7 @@ QImage DecodeJpeg(const QByteArray& data)
     decoding.errors.base.output_message = StaySilent;
     jpeg_create_decompress(&decoding.info);
 
-    const bool decoded = Decompress(decoding, data);
+    const bool decoded = Decompress(decoding, data, EighthsFor(scale));
     jpeg_destroy_decompress(&decoding.info);
     return decoded ? decoding.image : QImage();
 }

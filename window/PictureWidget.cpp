@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -28,15 +30,29 @@ PictureWidget::PictureWidget(QWidget* parent, Source source) : QWidget(parent), 
 void PictureWidget::SetPicture(const QImage& picture)
 {
     picture_ = Compact(picture);
+    ownPicture_ = true;
     update();
 }
 
-const QImage& PictureWidget::Picture() const
+// A picture made for fewer device pixels than asked for is made again; the one
+// in hand goes first, so the two are never held at once.
+const QImage& PictureWidget::PictureFor(double scale) const
 {
-    if (!picture_) {
-        picture_ = Compact(source_ ? source_() : QImage());
+    const bool tooSmall =
+        picture_ && !ownPicture_ && !picture_->isNull() && picture_->devicePixelRatio() < std::min(scale, 1.0) - 1e-9;
+    if (!picture_ || tooSmall) {
+        picture_.reset();
+        picture_ = Compact(source_ ? source_(scale) : QImage());
     }
     return *picture_;
+}
+
+void PictureWidget::hideEvent(QHideEvent* event)
+{
+    if (!ownPicture_) {
+        picture_.reset();
+    }
+    QWidget::hideEvent(event);
 }
 
 void PictureWidget::SetShapes(induktar::Shapes shapes)
@@ -55,8 +71,9 @@ void PictureWidget::paintEvent(QPaintEvent* /*event*/)
         PaintShapes(painter, shapes_);
         return;
     }
-    if (!Picture().isNull()) {
+    const QImage& picture = PictureFor(DevicePixelsPerUnit(painter));
+    if (!picture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !onePixelPerUnit);
-        painter.drawImage(0, 0, Picture());
+        painter.drawImage(0, 0, picture);
     }
 }

@@ -66,21 +66,12 @@ TForm1::TForm1(QWidget* parent)
         connect(TimerFor(timer), &QTimer::timeout, this,
                 [this, timer] { Dispatch([this, timer] { controller_.TimerDue(timer); }); });
     }
-    Form2 = new TForm2(this);
-    controls_.Add(Form2->Controls());
-    connect(Form2, &TForm2::Closed, this, [this] {
-        GiveBackPlace();
-        Dispatch([this] { controller_.CompanionClosed(); });
-    });
-    for (const auto& table : {induktar::WindowControls(), induktar::CompanionControls()}) {
-        for (const ControlLayout& control : table) {
-            ConnectControl(control);
-        }
+    for (const ControlLayout& control : induktar::WindowControls()) {
+        ConnectControl(control);
     }
     CreatePictureActions();
     AddLinkAction(*this);
     CreateConventionActions();
-    CreateCompanionActions();
     PaintBox1->setAccessibleName(tr("Feldlinienbild"));
     Image7->setAccessibleName(InfoPageTitle());
     Image7->setAccessibleDescription(InfoPageText());
@@ -90,6 +81,39 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+QWidget* TForm1::Control(induktar::ControlId id)
+{
+    if (controls_[id] == nullptr) {
+        Companion();
+    }
+    return controls_[id];
+}
+
+TForm2& TForm1::Companion()
+{
+    if (Form2 == nullptr) {
+        BuildCompanion();
+    }
+    return *Form2;
+}
+
+// Most lessons never open "Zeitverlauf": its graphs and widgets are built when
+// it is first needed, and its controls then show the states they missed.
+void TForm1::BuildCompanion()
+{
+    Form2 = new TForm2(this);
+    controls_.Add(Form2->Controls());
+    connect(Form2, &TForm2::Closed, this, [this] {
+        GiveBackPlace();
+        Dispatch([this] { controller_.CompanionClosed(); });
+    });
+    for (const ControlLayout& control : induktar::CompanionControls()) {
+        ConnectControl(control);
+        ShowControl(control.id, controller_.Controls()[control.id]);
+    }
+    CreateCompanionActions();
+}
 
 // A radio button is operated when it becomes selected, a check box on every
 // change of its state, the slider on every change of its position.
@@ -184,7 +208,9 @@ void TForm1::Carry(const induktar::Command& command)
                    [this](const c::CloseWindow&) { close(); },
                    [this](const c::ShowCompanion&) { ShowCompanion(true); },
                    [this](const c::CloseCompanion&) { ShowCompanion(false); },
+                   // The shapes are the companion's graphs, which come as it opens.
                    [this](const c::ShowShapes& what) {
+                       Companion();
                        static_cast<GraphsWidget*>(controls_[what.control])->SetLayer(what.layer, what.shapes);
                    },
                    [this](const c::ConventionChosen& what) { ShowConvention(what.convention); },
@@ -193,10 +219,14 @@ void TForm1::Carry(const induktar::Command& command)
 }
 
 // The control as its state says; what already shows so is left alone, and
-// nothing set here comes back as the user's event.
+// nothing set here comes back as the user's event. The controls of a
+// companion not yet built wait for it.
 void TForm1::ShowControl(induktar::ControlId id, const induktar::ControlState& state)
 {
     QWidget* widget = controls_[id];
+    if (widget == nullptr) {
+        return;
+    }
     const QSignalBlocker quiet(widget);
     if (widget->isHidden() == state.visible) {
         widget->setVisible(state.visible);

@@ -57,8 +57,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The widget of a control of either window.
-    QWidget* Control(induktar::ControlId id) const { return controls_[id]; }
+    // The widget of a control of either window; the companion's builds it.
+    QWidget* Control(induktar::ControlId id);
 
     // The controls, grouped by the panel that holds them, each group in
     // creation order: a later control of the same parent lies above an earlier one.
@@ -124,8 +124,11 @@ public:
     PictureWidget* Image7 = nullptr; // the info picture
     QPushButton* Button5 = nullptr;  // "zum Programm"
 
-    // The companion window "Zeitverlauf", hidden until "Zeitverlauf …" opens it.
+    // The companion window "Zeitverlauf", hidden until "Zeitverlauf …" opens
+    // it, and not built before it is first needed (null until then).
     TForm2* Form2 = nullptr;
+    // The companion, built now if it was not yet.
+    TForm2& Companion();
 
     // Snapshots hold no alpha, so three bytes a pixel are enough.
     static constexpr QImage::Format SnapshotFormat = QImage::Format_RGB888;
@@ -232,6 +235,7 @@ private:
     QTimer* TimerFor(induktar::Timer timer) const;
     // The companion's context menu: its graphs as a picture, its table, the copy.
     void CreateCompanionActions();
+    void BuildCompanion();
     void SaveCompanion(const QString& title, const QStringList& filters, const QString& name);
 
     induktar::FormController controller_;

@@ -158,6 +158,46 @@ TEST(DecodeJpeg, GreyscaleComesOutGrey)
     }
 }
 
+namespace {
+
+// The mean difference of grey between a and b moved `shift` pixels to the right.
+double MeanGreyDifference(const QImage& a, const QImage& b, int shift)
+{
+    long sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x + shift < a.width(); ++x) {
+            sum += std::abs(qGray(a.pixel(x + shift, y)) - qGray(b.pixel(x, y)));
+        }
+    }
+    return static_cast<double>(sum) / ((a.width() - shift) * a.height());
+}
+
+} // namespace
+
+// A page shown at fewer device pixels than its own is decoded at the least
+// eighths that still cover them, and keeps its place by its device pixel ratio;
+// never larger than its own size.
+TEST(DecodeJpeg, DecodesNoLargerThanShown)
+{
+    const QByteArray jpeg = InfoBytes();
+    struct Case {
+        double scale;
+        QSize size;
+    };
+    for (const Case& c : {Case{1.0, {699, 550}}, Case{2.0, {699, 550}}, Case{0.75, {525, 413}}, Case{0.72, {525, 413}},
+                          Case{0.5, {350, 275}}, Case{0.01, {88, 69}}}) {
+        const QImage decoded = DecodeJpeg(jpeg, c.scale);
+        EXPECT_EQ(decoded.size(), c.size) << c.scale;
+        EXPECT_GE(decoded.devicePixelRatio(), std::min(c.scale, 1.0)) << c.scale;
+        EXPECT_NEAR(decoded.deviceIndependentSize().width(), 699, 1) << c.scale;
+    }
+    // The smaller page is the whole one's picture made smaller: nearer to it
+    // than to the same page a few pixels aside.
+    const QImage half = DecodeJpeg(jpeg, 0.5);
+    const QImage whole = DecodeJpeg(jpeg).scaled(half.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanGreyDifference(half, whole, 0), MeanGreyDifference(half, whole, 3) / 2);
+}
+
 // Every language the program speaks has its own page, which the window shows
 // once the language is installed.
 TEST(InfoPicture, EveryLanguageLoadsItsOwnPageOfTheOverlaySize)

@@ -47,13 +47,13 @@ QImage InstantPicture(TForm1& form, induktar::RingMaterial ring,
                       induktar::RingFieldStrength ringField = induktar::DefaultRingFieldStrength)
 {
     const induktar::SceneSettings settings = form.CurrentSettings();
-    induktar::InstantStep step{ring, form.Form2->ScrollBar2->value()};
+    induktar::InstantStep step{ring, form.Companion().ScrollBar2->value()};
     step.ringField = ringField;
     const induktar::InductionExperiment experiment(induktar::ExperimentFrom(settings, ring));
     // The slider covers the beginning of the event, which the window shows first.
     const double shown = induktar::ShownDuration(induktar::ComputeTimeCourse(induktar::ExperimentFrom(settings, ring)),
                                                  induktar::CourseRange::Beginning);
-    const double time = shown * form.Form2->ScrollBar2->value() / induktar::TimeSteps;
+    const double time = shown * form.Companion().ScrollBar2->value() / induktar::TimeSteps;
     return RenderDrawingArea(induktar::SetupOf(settings, step),
                              induktar::MarkersAt(experiment, time, form.Convention()),
                              ring == induktar::RingMaterial::Slotted);
@@ -68,14 +68,15 @@ private slots:
     void opensWithItsGraphsAndFigures()
     {
         auto form = ShownForm();
-        QVERIFY(form->Form2->isHidden());
+        // Built only when first opened, with the states it missed.
+        QCOMPARE(form->Form2, nullptr);
         UserClick(form->Button8);
-        QVERIFY(form->Form2->isVisible());
-        QCOMPARE(form->Form2->windowTitle(), QString("Zeitverlauf"));
-        QVERIFY(form->Form2->PaintBox2->Shapes().size() > 100);
-        QCOMPARE(form->Form2->Label10->text(), QString("Kraftstoß J = 0,360 mN·s: abgestoßen"));
-        QVERIFY(form->Form2->Label11->text().contains("L/R = 0,630 ms"));
-        QVERIFY(form->Form2->PaintBox2->accessibleDescription().contains("23,1 A, nach 1,86 ms"));
+        QVERIFY(form->Companion().isVisible());
+        QCOMPARE(form->Companion().windowTitle(), QString("Zeitverlauf"));
+        QVERIFY(form->Companion().PaintBox2->Shapes().size() > 100);
+        QCOMPARE(form->Companion().Label10->text(), QString("Kraftstoß J = 0,360 mN·s: abgestoßen"));
+        QVERIFY(form->Companion().Label11->text().contains("L/R = 0,630 ms"));
+        QVERIFY(form->Companion().PaintBox2->accessibleDescription().contains("23,1 A, nach 1,86 ms"));
         // Switching on or off is chosen in the main window, also without added fields.
         QVERIFY(form->Panel7->isVisible());
     }
@@ -86,11 +87,11 @@ private slots:
     {
         TForm1 form;
         form.OpenTimeCourse();
-        QVERIFY(form.Form2->isHidden());
+        QVERIFY(form.Companion().isHidden());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(QTest::qWaitFor([&form] { return form.Form2->isVisible(); }, PatienceMilliseconds));
-        QCOMPARE(form.Form2->Label10->text(), QString("Kraftstoß J = 0,360 mN·s: abgestoßen"));
+        QVERIFY(QTest::qWaitFor([&form] { return form.Companion().isVisible(); }, PatienceMilliseconds));
+        QCOMPARE(form.Companion().Label10->text(), QString("Kraftstoß J = 0,360 mN·s: abgestoßen"));
     }
 
     // Each instant's picture comes at once; the one the slider rests at is the exact one.
@@ -120,7 +121,7 @@ private slots:
             UserClick(form->RadioButton2);
         }
         UserClick(Control(*form, ring));
-        form->Form2->ScrollBar2->setValue(step);
+        form->Companion().ScrollBar2->setValue(step);
         QVERIFY(WaitUntilSettled(*form));
         const induktar::RingMaterial material =
             static_cast<induktar::RingMaterial>(ring.mid(QString("RadioButton").size()).toInt() - 10);
@@ -158,12 +159,12 @@ private slots:
             UserClick(Control(*form, "CheckBox5"));
         }
         QCOMPARE(label->text(), words);
-        form->Form2->ScrollBar2->setValue(step);
+        form->Companion().ScrollBar2->setValue(step);
         QVERIFY(WaitUntilSettled(*form));
         const induktar::RingFieldStrength strength =
             toScale ? induktar::RingFieldStrength::ToScale : induktar::RingFieldStrength::AsInStillPictures;
         QCOMPARE(FormProbe(*form).PictureBuffer(), InstantPicture(*form, induktar::RingMaterial::Aluminium, strength));
-        form->Form2->close();
+        form->Companion().close();
         QVERIFY(QTest::qWaitFor([&] { return !label->isVisible(); }, PatienceMilliseconds));
     }
 
@@ -171,12 +172,12 @@ private slots:
     {
         auto form = ShownForm();
         UserClick(form->Button8);
-        UserClick(form->Form2->Button9);
-        QCOMPARE(form->Form2->Button9->text(), QString("Anhalten"));
-        QVERIFY(QTest::qWaitFor([&] { return form->Form2->ScrollBar2->value() > 0; }, PatienceMilliseconds));
-        QVERIFY(QTest::qWaitFor([&] { return form->Form2->ScrollBar2->value() == induktar::TimeSteps; },
+        UserClick(form->Companion().Button9);
+        QCOMPARE(form->Companion().Button9->text(), QString("Anhalten"));
+        QVERIFY(QTest::qWaitFor([&] { return form->Companion().ScrollBar2->value() > 0; }, PatienceMilliseconds));
+        QVERIFY(QTest::qWaitFor([&] { return form->Companion().ScrollBar2->value() == induktar::TimeSteps; },
                                 PatienceMilliseconds));
-        QCOMPARE(form->Form2->Button9->text(), QString("Abspielen"));
+        QCOMPARE(form->Companion().Button9->text(), QString("Abspielen"));
         QVERIFY(WaitUntilSettled(*form));
         QCOMPARE(FormProbe(*form).PictureBuffer(), InstantPicture(*form, induktar::RingMaterial::Aluminium));
     }
@@ -188,16 +189,16 @@ private slots:
         auto form = ShownForm();
         const int before = FormProbe(*form).Operations();
         UserClick(form->Button8);
-        UserClick(form->Form2->Button9);
-        QScrollBar* slider = form->Form2->ScrollBar2;
+        UserClick(form->Companion().Button9);
+        QScrollBar* slider = form->Companion().ScrollBar2;
         QVERIFY(QTest::qWaitFor([&] { return slider->value() >= 40; }, PatienceMilliseconds));
         slider->setValue(500);
-        QCOMPARE(form->Form2->Button9->text(), QString("Abspielen"));
-        UserClick(form->Form2->Button9);
+        QCOMPARE(form->Companion().Button9->text(), QString("Abspielen"));
+        UserClick(form->Companion().Button9);
         QVERIFY(QTest::qWaitFor([&] { return slider->value() >= 540; }, PatienceMilliseconds));
         QCOMPARE(FormProbe(*form).Operations() - before, 4);
         form->close();
-        QVERIFY(form->Form2->isHidden());
+        QVERIFY(form->Companion().isHidden());
         const int stopped = slider->value();
         QTest::qWait(200);
         QCOMPARE(slider->value(), stopped);
@@ -208,10 +209,10 @@ private slots:
     {
         auto form = ShownForm();
         UserClick(form->Button8);
-        form->Form2->ScrollBar2->setValue(19);
+        form->Companion().ScrollBar2->setValue(19);
         QVERIFY(WaitUntilSettled(*form));
         const QImage instant = form->SnapshotDrawingArea();
-        form->Form2->close();
+        form->Companion().close();
         QVERIFY(form->Panel7->isHidden());
         QCOMPARE(form->SnapshotDrawingArea(), instant);
         UserClick(form->ScrollBar1);
@@ -238,7 +239,7 @@ private slots:
         QFETCH(int, expected);
         auto form = ShownForm();
         UserClick(form->Button8);
-        QScrollBar* bar = form->Form2->ScrollBar2;
+        QScrollBar* bar = form->Companion().ScrollBar2;
         bar->setValue(500);
         bar->setFocus();
         QTest::keyClick(bar, static_cast<Qt::Key>(key));
@@ -249,8 +250,8 @@ private slots:
     {
         auto form = ShownForm();
         UserClick(form->Button8);
-        QScrollBar* bar = form->Form2->ScrollBar2;
-        QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
+        QScrollBar* bar = form->Companion().ScrollBar2;
+        QVERIFY(QTest::qWaitForWindowExposed(&form->Companion()));
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
         // Near three quarters (the arrow buttons take some of the width), not a page from the start.
         QVERIFY2(bar->value() > 700 && bar->value() < 850, qPrintable(QString::number(bar->value())));
@@ -262,7 +263,7 @@ private slots:
         auto form = ShownForm();
         UserClick(form->Button8);
         // The cursor and its description wait for the picture of the slider's instant.
-        form->Form2->ScrollBar2->setValue(1000);
+        form->Companion().ScrollBar2->setValue(1000);
         QVERIFY(!Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"));
         QVERIFY(QTest::qWaitFor(
             [&form] { return Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 30,0 ms"); },
@@ -282,7 +283,7 @@ private slots:
         UserClick(form->Button8);
         const auto texts = [&form] {
             QStringList found;
-            for (const induktar::SceneShape& shape : form->Form2->PaintBox2->Shapes()) {
+            for (const induktar::SceneShape& shape : form->Companion().PaintBox2->Shapes()) {
                 if (const auto* label = std::get_if<induktar::Label>(&shape)) {
                     found << QString::fromStdString(label->text);
                 }
@@ -299,9 +300,9 @@ private slots:
         QVERIFY(qobject_cast<QRadioButton*>(Control(*form, "RadioButton20"))->isChecked());
         QVERIFY(!qobject_cast<QRadioButton*>(Control(*form, "RadioButton19"))->isChecked());
         QVERIFY(free.contains("2,0 s"));
-        QVERIFY2(form->Form2->Label12->text().startsWith("Energie vom Magneten "),
-                 qPrintable(form->Form2->Label12->text()));
-        QVERIFY(form->Form2->Label12->text().contains("½mv² höchstens "));
+        QVERIFY2(form->Companion().Label12->text().startsWith("Energie vom Magneten "),
+                 qPrintable(form->Companion().Label12->text()));
+        QVERIFY(form->Companion().Label12->text().contains("½mv² höchstens "));
         QVERIFY(Control(*form, "PaintBox2")->accessibleDescription().contains("Auslenkung des Rings"));
         // Held again: no displacement, the steady mean force, and the beginning of three periods.
         UserClick(Control(*form, "RadioButton17"));
@@ -317,12 +318,12 @@ private slots:
     {
         auto form = ShownForm();
         UserClick(form->Button8);
-        form->Form2->ScrollBar2->setFocus();
-        QTest::keyClick(form->Form2->ScrollBar2, Qt::Key_Escape);
-        QVERIFY(form->Form2->isHidden());
+        form->Companion().ScrollBar2->setFocus();
+        QTest::keyClick(form->Companion().ScrollBar2, Qt::Key_Escape);
+        QVERIFY(form->Companion().isHidden());
         QVERIFY(form->Panel7->isHidden());
         UserClick(form->Button8);
-        QVERIFY(form->Form2->isVisible());
+        QVERIFY(form->Companion().isVisible());
     }
 
     // "Diagramme kopieren" puts the captioned graphs on the clipboard and says so.
@@ -330,14 +331,14 @@ private slots:
     {
         auto form = ShownForm();
         UserClick(form->Button8);
-        auto* copy = form->Form2->findChild<QAction*>("CopyGraphsAction");
+        auto* copy = form->Companion().findChild<QAction*>("CopyGraphsAction");
         QVERIFY(copy != nullptr);
         copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().size(),
                  QSize(2 * induktar::CaptionedGraphsWidth, 2 * induktar::CaptionedGraphsHeight));
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString("In die Zwischenablage kopiert."));
-        QVERIFY(form->Form2->findChild<QAction*>("PrintGraphsAction") != nullptr);
+        QVERIFY(form->Companion().findChild<QAction*>("PrintGraphsAction") != nullptr);
     }
 
     void savesItsTableAndGraphs()
@@ -346,7 +347,7 @@ private slots:
         UserClick(form->Button8);
         QTemporaryDir folder;
         QString error;
-        form->Form2->ScrollBar2->setValue(62);
+        form->Companion().ScrollBar2->setValue(62);
         QVERIFY(QTest::qWaitFor(
             [&form] { return Control(*form, "PaintBox2")->accessibleDescription().contains("Bei t = 1,86 ms"); },
             PatienceMilliseconds));

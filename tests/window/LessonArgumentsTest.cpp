@@ -92,9 +92,9 @@ private slots:
             QVERIFY2(button != nullptr && button->isChecked(), qPrintable(name));
         }
         QCOMPARE(form->ScrollBar1->value(), position);
-        QCOMPARE(form->Form2->isVisible(), instant >= 0);
+        QCOMPARE(form->Companion().isVisible(), instant >= 0);
         if (instant >= 0) {
-            QCOMPARE(form->Form2->ScrollBar2->value(), instant);
+            QCOMPARE(form->Companion().ScrollBar2->value(), instant);
         }
         const induktar::LessonSettings shown = form->Lesson();
         QCOMPARE(QString::fromStdString(induktar::SettingsGrammar().AddressOf(shown)), address);

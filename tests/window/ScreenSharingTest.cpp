@@ -65,7 +65,7 @@ std::unique_ptr<TForm1> WithCompanion()
         return nullptr;
     }
     form->OpenTimeCourse();
-    if (!QTest::qWaitForWindowExposed(form->Form2) || !Settled({form.get(), form->Form2})) {
+    if (!QTest::qWaitForWindowExposed(&form->Companion()) || !Settled({form.get(), &form->Companion()})) {
         return nullptr;
     }
     return form;
@@ -123,15 +123,15 @@ private slots:
         QVERIFY(form);
         const QRect available = Available(*form);
         const QRect main = form->frameGeometry();
-        const QRect companion = form->Form2->frameGeometry();
+        const QRect companion = form->Companion().frameGeometry();
         qInfo() << "screen" << available << "main" << main << "companion" << companion << "scale" << ScaleOf(*form);
         QVERIFY(available.contains(main));
         QVERIFY(available.contains(companion));
         QVERIFY(!main.intersects(companion));
         QCOMPARE(ControlsCutOff(*form), QStringList());
-        QCOMPARE(ControlsCutOff(*form->Form2), QStringList());
+        QCOMPARE(ControlsCutOff(*&form->Companion()), QStringList());
         // Scaled together, and only as far as the screen needs.
-        QVERIFY(std::abs(ScaleOf(*form) - ScaleOf(*form->Form2)) < 0.01);
+        QVERIFY(std::abs(ScaleOf(*form) - ScaleOf(*&form->Companion())) < 0.01);
         const QRect both = main.united(companion);
         if (ScaleOf(*form) < 1) {
             QVERIFY2(both.width() >= available.width() - 3 || both.height() >= available.height() - 3,
@@ -150,16 +150,16 @@ private slots:
         auto form = WithCompanion();
         QVERIFY(form);
         const QRect main = form->geometry();
-        form->Form2->move(main.center().x(), main.top());
-        QVERIFY(Settled({form.get(), form->Form2}));
+        form->Companion().move(main.center().x(), main.top());
+        QVERIFY(Settled({form.get(), &form->Companion()}));
         QTest::qWait(300);
         // Its content: the frame's colours change with the focus.
-        const QRect companion = form->Form2->geometry() & form->screen()->geometry();
+        const QRect companion = form->Companion().geometry() & form->screen()->geometry();
         const QImage before = ScreenPart(companion);
         // The window's margin, beside the scene: nothing there to operate.
         QVERIFY(ClickOnScreen(form->mapToGlobal(QPoint(3, form->height() / 2))));
         QTest::qWait(500);
-        QVERIFY(form->Form2->isVisible());
+        QVERIFY(form->Companion().isVisible());
         QCOMPARE(ScreenPart(companion), before);
     }
 
@@ -167,14 +167,14 @@ private slots:
     {
         auto form = WithCompanion();
         QVERIFY(form);
-        for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->Form2)}) {
+        for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&form->Companion())}) {
             const QSize half = window->size() / 2;
             window->resize(half);
             QVERIFY(QTest::qWaitFor([&] { return window->size() == half; }, PatienceMilliseconds));
             QCOMPARE(ControlsCutOff(*window), QStringList());
         }
         const double mainScale = ScaleOf(*form);
-        const double companionScale = ScaleOf(*form->Form2);
+        const double companionScale = ScaleOf(*&form->Companion());
         QVERIFY2(mainScale < 0.6 && companionScale < 0.6, "the content did not shrink with its window");
         // Still filling the window, proportions kept.
         QVERIFY(std::abs(form->width() - induktar::MainContent.width * mainScale) < 3 ||
@@ -189,9 +189,9 @@ private slots:
         const Qt::WindowStates state = form->windowState();
         const QRect place = form->geometry();
         form->OpenTimeCourse();
-        QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
-        QVERIFY(Settled({form.get(), form->Form2}));
-        form->Form2->close();
+        QVERIFY(QTest::qWaitForWindowExposed(&form->Companion()));
+        QVERIFY(Settled({form.get(), &form->Companion()}));
+        form->Companion().close();
         QVERIFY(Settled({form.get()}));
         QCOMPARE(form->windowState(), state);
         QCOMPARE(form->geometry(), place);

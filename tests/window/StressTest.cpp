@@ -810,9 +810,9 @@ void StressTest::randomUserActionsKeepTheWindowSound()
 
 // What the companion window and the main window's choices must show together,
 // whatever came before; empty when they agree.
-QString CompanionViolation(const TForm1& form)
+QString CompanionViolation(TForm1& form)
 {
-    const TForm2& companion = *form.Form2;
+    const TForm2& companion = form.Companion();
     if (form.Panel7->isVisible() != (form.CheckBox1->isChecked() || companion.isVisible())) {
         return "the switching panel shows neither for added fields nor for the open companion";
     }
@@ -835,7 +835,7 @@ void StressTest::theCompanionPlayingAmidRandomActionsKeepsBothWindowsSound()
     random_.seed(seed_);
     QVERIFY(OpenForm());
     TForm1& form = *form_;
-    TForm2& companion = *form.Form2;
+    TForm2& companion = form.Companion();
     const std::vector<QAbstractButton*> choices{
         form.CheckBox1,         form.RadioButton1,       form.RadioButton2,       form.CheckBox2,
         form.RadioButton6,      form.RadioButton7,       form.CheckBox4,          form.RadioButton9,
