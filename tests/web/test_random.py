@@ -133,6 +133,11 @@ return '';
 """
 
 
+# Open, play, close while playing, open, play and move the slider while playing,
+# before the random steps: every seed then meets each of them at least once.
+FIRST_CHOICES = (0, 1, 3, 0, 1, 2)
+
+
 class RandomCompanionUse(unittest.TestCase):
     """The companion opened, played, its slider moved while playing, its ring changed, closed while playing and
     opened again, amid the main window's choices: only the user's operations reach the core, and both windows
@@ -157,7 +162,7 @@ class RandomCompanionUse(unittest.TestCase):
             open = not page.hidden("Form2Frame")
             playing = self.playing()
             before = page.js("return induktarProbe.operations().length")
-            choice = self.random.randrange(8)
+            choice = FIRST_CHOICES[step] if step < len(FIRST_CHOICES) else self.random.randrange(8)
             if choice == 0 or not open:
                 page.click("Button8")
                 done = "open"
