@@ -155,6 +155,13 @@ INDUKTAR_EXPORT char* induktar_companion_picture()
                    ",\"shapes\":" + induktar::web::ShapesJson(form->TimeCourse().CaptionedGraphs()) + "}");
 }
 
+// The caption of a printed picture of the drawing area: what the companion's
+// instant shows while it is open; a still picture goes without, as on the desktop.
+INDUKTAR_EXPORT char* induktar_picture_caption()
+{
+    return TextOut(form->TimeCourse().IsOpen() ? form->TimeCourse().PictureCaption() : std::string());
+}
+
 // The slider step the companion's cursor stands at.
 INDUKTAR_EXPORT int induktar_companion_step()
 {

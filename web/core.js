@@ -139,6 +139,11 @@ export class Core {
     this.exports.induktar_companion_closed();
   }
 
+  // The caption of a printed picture of the drawing area; empty for a still picture.
+  pictureCaption() {
+    return this.take(this.exports.induktar_picture_caption());
+  }
+
   // The slider step the companion's cursor stands at.
   companionStep() {
     return this.exports.induktar_companion_step();

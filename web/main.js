@@ -114,7 +114,10 @@ class Form1 {
     this.menu.attach(this.PaintBox1);
     this.PaintBox1.setAttribute('role', 'img');
     this.announcer = new Announcer(document.body);
-    this.printing = new PicturePrinting(() => snapshot(this.form, this.area, { framed: true }));
+    this.printing = new PicturePrinting(
+      () => snapshot(this.form, this.area, { framed: true }),
+      () => core.pictureCaption(),
+    );
     this.hint = document.getElementById('RotateHint');
     this.ConnectHandlers();
     this.convention = storedPreference('convention') === 'conventional' ? 'conventional' : 'electronFlow';
@@ -365,7 +368,7 @@ class Form1 {
   }
 
   PrintPicture() {
-    this.WithSvgPicture((text) => this.printing.print(text));
+    this.WithSvgPicture((text) => this.printing.print(text, this.core.pictureCaption()));
   }
 
   CloseWindow() {

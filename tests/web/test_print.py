@@ -23,7 +23,8 @@ const picture = document.querySelector('#PrintPicture > *');
 const r = picture.getBoundingClientRect();
 return {kind: picture.tagName, natural: [picture.naturalWidth ?? picture.width, picture.naturalHeight ?? picture.height],
         box: [r.width, r.height],
-        shown: [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id)};
+        shown: [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
+        caption: document.querySelector('#PrintPicture > p')?.textContent ?? null};
 """
 
 
@@ -55,9 +56,33 @@ class Printing(PageTest):
                 self.assertEqual(printed["kind"], kind)
                 self.assertEqual(printed["natural"], [WIDTH, HEIGHT])
                 self.assertEqual(printed["shown"], ["PrintPicture"])
+                self.assertEqual(printed["caption"], None, "a still picture goes without caption")
                 self.assertAlmostEqual(printed["box"][0], page.js("return document.body.clientWidth"), delta=1)
                 pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
                 self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 1, "the picture took more than a page")
+                page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+                page.js("dispatchEvent(new Event('afterprint'))")
+        self.assertNoConsoleError()
+
+    def test_the_companions_instant_printed_with_its_caption_on_one_page(self):
+        page = self.page
+        page.js("window.print = () => { window.printed = true; };")
+        page.click("Button8")
+        page.wait_for(lambda: page.js("return document.getElementById('PaintBox1').dataset.instant !== undefined"),
+                      30, "no picture of the instant")
+        for how, kind in ASKED[1:]:
+            with self.subTest(how):
+                page.js("window.printed = false;")
+                self.ask(how)
+                page.wait_for(lambda: page.js("return window.printed"), 10, "nothing was printed")
+                page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                printed = page.js(PRINTED)
+                self.assertEqual(printed["kind"], kind)
+                self.assertIn("Aluminiumring", printed["caption"])
+                self.assertIn("t = ", printed["caption"])
+                self.assertIn("Ringfeld", printed["caption"])
+                pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
+                self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 1, "picture and caption took more than a page")
                 page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
                 page.js("dispatchEvent(new Event('afterprint'))")
         self.assertNoConsoleError()
