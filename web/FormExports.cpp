@@ -11,16 +11,19 @@
 #include "web/PlacementJson.h"
 #include "web/SettingsCode.h"
 #include "web/ShapesJson.h"
+#include "web/StepNumbers.h"
 #include "web/UpdateJson.h"
 
 #include "behaviour/FormController.h"
 #include "behaviour/LessonSettings.h"
 #include "behaviour/SettingsGrammar.h"
+#include "behaviour/ShownScene.h"
 #include "layout/WindowLayout.h"
 #include "layout/WindowPlacement.h"
 #include "picture/CaptionedGraphs.h"
 #include "picture/SvgPicture.h"
 #include "picture/TimeCourseGraphs.h"
+#include "picture/TracedLines.h"
 #include "texts/LanguageChoice.h"
 #include "texts/Translation.h"
 
@@ -38,6 +41,11 @@ using induktar::web::TextIn;
 using induktar::web::TextOut;
 
 std::unique_ptr<induktar::FormController> form;
+// The lines of the drawing area's SVG picture, traced anew from the steps the
+// page kept for each picture asked for.
+induktar::TracedLines shownLines;
+// The steps the worker traced, as StepNumbers writes them, on their way in.
+std::vector<double> stepRoom;
 
 } // namespace
 
@@ -256,22 +264,35 @@ INDUKTAR_EXPORT char* induktar_form_address(int withLanguage)
     return TextOut(induktar::SettingsGrammar().AddressOf(shown));
 }
 
-// What the drawing area's scene shows, for the SVG picture the worker writes:
-// the settings as SettingsCode and the markers (0 none, 1 cross on top, 2 dot on top).
+// Room for `count` numbers of steps the worker traced; induktar_add_steps takes them.
+INDUKTAR_EXPORT double* induktar_step_room(int count)
+{
+    stepRoom.resize(static_cast<std::size_t>(count));
+    return stepRoom.data();
+}
+
+// Steps the area shows, after the ones before.
+INDUKTAR_EXPORT void induktar_add_steps()
+{
+    induktar::web::TraceSteps(stepRoom, shownLines);
+}
+
+INDUKTAR_EXPORT void induktar_clear_steps()
+{
+    shownLines.Clear();
+}
+
+// The framed drawing area as an SVG document, as the window saves it: the
+// scene the controller shows and the lines of the steps added since the last clear.
+INDUKTAR_EXPORT char* induktar_svg()
+{
+    return TextOut(induktar::SvgPicture(induktar::ShownScene(*form), shownLines.Lines(), induktar::Frame()));
+}
+
+// The drawing area's settings as SettingsCode, for whoever watches the page (its tests).
 INDUKTAR_EXPORT int induktar_settings()
 {
     return induktar::web::SettingsCode(form->Settings());
-}
-
-INDUKTAR_EXPORT int induktar_shown_markers()
-{
-    return static_cast<int>(form->Markers());
-}
-
-// 1 while the scene shows the cut of the slotted ring.
-INDUKTAR_EXPORT int induktar_slot_shown()
-{
-    return form->TimeCourse().SlotShown() ? 1 : 0;
 }
 
 // A settings code in words, for whoever watches the page (its tests).

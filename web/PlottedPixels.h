@@ -3,10 +3,10 @@
 #pragma once
 
 #include "web/PartWords.h"
+#include "web/StepNumbers.h"
 
 #include "drawing/DrawingSurface.h"
 #include "picture/ScaledLines.h"
-#include "picture/TracedLines.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,17 +34,18 @@ private:
 };
 
 // Collects what a slice of the run plots: the area's own pixels, and the same
-// lines one device pixel wide at the screen's resolution. Every step is also
-// kept with the steps since the area was last cleared, from which the SVG
-// picture is drawn and the lines are drawn anew when the resolution changes. A
-// complete picture's steps wait apart until the page shows the picture: one
-// given up on its way must not become the lines of the SVG.
+// lines one device pixel wide at the screen's resolution, and its steps for
+// the page's SVG picture. Every step is also kept with the steps since the
+// area was last cleared, from which the lines are drawn anew when the
+// resolution changes. A complete picture's steps wait apart until the page
+// shows the picture: one given up on its way must not become the area's.
 class PlottedPixels final : public DrawingSurface {
 public:
     void SetPixel(int px, int py, Color color) override { area_.SetPixel(px, py, color); }
     void StepTraced(const TracedStep& step) override
     {
         (holding_ ? picture_ : shown_).push_back(step);
+        AppendStep(steps_, step);
         device_->StepTraced(step);
     }
     // The steps from now on are a complete picture's, until EndPicture().
@@ -60,14 +61,18 @@ public:
         area_.Append(line.area);
         devicePixels_.Append(line.device);
         picture_.insert(picture_.end(), line.steps.begin(), line.steps.end());
+        for (const TracedStep& step : line.steps) {
+            AppendStep(steps_, step);
+        }
     }
     // The page shows the last complete picture: its lines replace every line before them.
     void KeepPicture() { std::swap(shown_, picture_); }
-    // The pixels handed to the page go.
+    // The pixels and steps handed to the page go.
     void Clear()
     {
         area_.Clear();
         devicePixels_.Clear();
+        steps_.clear();
     }
     void ClearLines() { shown_.clear(); }
     // Every step since the area was cleared, drawn at `scale` device pixels a pixel.
@@ -83,13 +88,8 @@ public:
     int DeviceHeight() const { return device_->Height(); }
     const PixelWords& Area() const { return area_; }
     const PixelWords& Device() const { return devicePixels_; }
-    // The lines since the area was last cleared, for the SVG picture.
-    TracedLines Lines() const
-    {
-        TracedLines lines;
-        Replay(lines);
-        return lines;
-    }
+    // The steps traced since Clear(), as StepNumbers writes them.
+    const std::vector<double>& Steps() const { return steps_; }
 
 private:
     void Replay(DrawingSurface& surface) const
@@ -105,6 +105,7 @@ private:
     std::optional<ScaledLines> device_{std::in_place, scale_, devicePixels_};
     std::vector<TracedStep> shown_;   // since the area was last cleared
     std::vector<TracedStep> picture_; // the last complete picture, until the page shows it
+    std::vector<double> steps_;       // since Clear(), for the page's SVG picture
     bool holding_ = false;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Induktar developers
 // The worker's surface of the page's module: tracing runs and complete
-// pictures, their pixels for the page and their lines for the SVG picture.
+// pictures, their pixels for the page and their steps for the SVG picture.
 // Pixels stay in the module's memory, and the page copies them from there.
 #include "web/ExportedText.h"
 #include "web/PartWords.h"
@@ -9,14 +9,10 @@
 #include "web/PlottedPixels.h"
 #include "web/SettingsCode.h"
 
-#include "behaviour/ShownScene.h"
 #include "drawing/FieldLineTracer.h"
 #include "drawing/InstantStep.h"
 #include "drawing/RunParts.h"
 #include "drawing/RunSlice.h"
-#include "picture/SceneShapes.h"
-#include "picture/SvgPicture.h"
-#include "picture/TracedLines.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,8 +24,6 @@ extern "C" double induktar_now_milliseconds();
 namespace {
 
 using induktar::web::SettingsOfCode;
-using induktar::web::TextIn;
-using induktar::web::TextOut;
 
 induktar::FieldLineTracer tracer;
 induktar::web::PlottedPixels plotted;
@@ -202,19 +196,20 @@ INDUKTAR_EXPORT int induktar_device_height()
     return plotted.DeviceHeight();
 }
 
-// The drawing area was cleared: the SVG picture starts again with no lines.
+// The drawing area was cleared: a later scale draws none of the lines before.
 INDUKTAR_EXPORT void induktar_clear_lines()
 {
     plotted.ClearLines();
 }
 
-// The framed drawing area as an SVG document, as the window saves it: the
-// scene the settings and markers show and every line traced since the area
-// was last cleared, its words in the language.
-INDUKTAR_EXPORT char* induktar_svg(const char* language, int size, int settings, int markers, int slottedRing)
+// The steps of the last slice, cancel or joined picture, as StepNumbers writes
+// them, for the page's SVG picture; induktar_step_count() numbers.
+INDUKTAR_EXPORT const double* induktar_steps()
 {
-    const induktar::Shapes scene = induktar::SceneOf(
-        SettingsOfCode(settings), static_cast<induktar::MarkerPair>(markers), slottedRing != 0, TextIn(language, size));
-    const induktar::TracedLines lines = plotted.Lines();
-    return TextOut(induktar::SvgPicture(scene, lines.Lines(), induktar::Frame()));
+    return plotted.Steps().data();
+}
+
+INDUKTAR_EXPORT int induktar_step_count()
+{
+    return static_cast<int>(plotted.Steps().size());
 }

@@ -221,10 +221,6 @@ export class Core {
     return this.exports.induktar_settings();
   }
 
-  shownMarkers() {
-    return this.exports.induktar_shown_markers();
-  }
-
   // The settings of the page's address (what follows '#'), as the page carries them out:
   // { operations: [[role, value]], convention: index of names.conventions or -1, language, note }, the
   // note saying in `language` (or the address's) what was left out.
@@ -235,11 +231,6 @@ export class Core {
   // What the window shows as an address's fragment, with the language where `withLanguage`.
   formAddress(withLanguage) {
     return this.take(this.exports.induktar_form_address(withLanguage ? 1 : 0));
-  }
-
-  // Whether the scene shows the cut of the slotted ring.
-  slotShown() {
-    return this.exports.induktar_slot_shown() !== 0;
   }
 
   // A settings code in words: { ring, addFields, switchOn, reversed, largeDbDt, colorMode, black, position }.
@@ -254,12 +245,15 @@ export class Core {
   }
 
   // Pixels the module plotted last, as copies: two words a pixel (px | py << 16, colour 0x00BBGGRR);
-  // `area` the drawing area's own, `device` the same lines at the screen's resolution.
+  // `area` the drawing area's own, `device` the same lines at the screen's resolution;
+  // `steps` what traced them, four numbers a step, for the main thread's SVG picture.
   plotted(count) {
     const words = (at, n) => new Uint32Array(this.exports.memory.buffer, at, 2 * n).slice();
     return {
       area: words(this.exports.induktar_plotted(), count),
       device: words(this.exports.induktar_device_plotted(), this.exports.induktar_device_count()),
+      steps: new Float64Array(this.exports.memory.buffer, this.exports.induktar_steps(),
+        this.exports.induktar_step_count()).slice(),
     };
   }
 
@@ -324,9 +318,17 @@ export class Core {
     this.exports.induktar_clear_lines();
   }
 
-  // The framed picture as SVG: the scene as shown, its words in the language, and the lines since the last clear.
-  svg(settings, markers, language, slotted) {
-    return this.textOf('induktar_svg', language, settings, markers, slotted ? 1 : 0);
+  // The framed picture as SVG: the scene the behaviour shows, and the lines of `steps`, the
+  // Float64Arrays of steps the worker traced (its plotted()'s `steps`) that the area shows, in order.
+  svg(steps) {
+    this.exports.induktar_clear_steps();
+    for (const part of steps) {
+      // The room first: making it may grow the memory, which detaches the buffer seen before.
+      const room = this.exports.induktar_step_room(part.length);
+      new Float64Array(this.exports.memory.buffer, room, part.length).set(part);
+      this.exports.induktar_add_steps();
+    }
+    return this.take(this.exports.induktar_svg());
   }
 
   running() {

@@ -97,10 +97,19 @@ class Form1 {
     }
     this.worker = worker;
     this.area = new DrawingArea(this.PaintBox1, layout.drawingArea);
-    this.run = new DrawingRun(worker, this.area, (id) => this.dispatch(() => core.runFinished(id)));
+    this.run = new DrawingRun(
+      worker,
+      this.area,
+      (id) => this.dispatch(() => core.runFinished(id)),
+      (steps) => this.shownSteps.push(steps),
+    );
     // The complete pictures of "Linien mitführen" by serial, until shown or dropped,
     // and the companion slider's step each was asked for.
     this.pictures = new Map();
+    // The steps of the lines the area shows, for the SVG picture: a shown picture
+    // replaces them, a run adds to them, clearing the area empties them. They go
+    // into the core only when the picture is asked for, so that following pictures cost nothing here.
+    this.shownSteps = [];
     this.pictureSteps = new Map();
     // For whoever watches the page: the complete pictures shown since it opened,
     // and the step of the one shown while the companion is open.
@@ -108,8 +117,6 @@ class Form1 {
     this.timers = new Map();
     worker.addEventListener('message', (event) => this.Progress(event.data));
     // What to do with each SVG picture asked of the worker, by request.
-    this.svgRequests = new Map();
-    this.lastSvgRequest = 0;
     this.menu = new ContextMenu('ContextMenu', '');
     this.menu.attach(this.PaintBox1);
     this.PaintBox1.setAttribute('role', 'img');
@@ -324,9 +331,6 @@ class Form1 {
   Progress(message) {
     if (message.type === 'failed') {
       this.Failed(message.message);
-    } else if (message.type === 'svg') {
-      this.svgRequests.get(message.request)?.(message.text);
-      this.svgRequests.delete(message.request);
     } else if (message.type === 'rescaled') {
       this.area.rescale(message.scale, message.width, message.height, message.pixels.device);
     } else if (message.type === 'picture') {
@@ -349,18 +353,9 @@ class Form1 {
     download(snapshot(this.form, this.area, { framed: true }), this.texts.pictureName);
   }
 
-  // The worker holds the lines; it answers after the steps already asked of it.
+  // The area's lines and the scene shown are both in this thread's core.
   WithSvgPicture(use) {
-    const request = ++this.lastSvgRequest;
-    this.svgRequests.set(request, use);
-    this.worker.postMessage({
-      type: 'svg',
-      request,
-      settings: this.core.settings(),
-      markers: this.core.shownMarkers(),
-      slotted: this.core.slotShown(),
-      language: this.language,
-    });
+    use(this.core.svg(this.shownSteps));
   }
 
   SaveSvgPicture() {
@@ -409,6 +404,7 @@ Form1.prototype.commands = {
   clearArea() {
     this.run.abandonAll();
     this.worker.postMessage({ type: 'clear' });
+    this.shownSteps = [];
     this.area.clear();
   },
   startRun({ run, settings, ring, step, course, stepsPerSecond }) {
@@ -428,7 +424,9 @@ Form1.prototype.commands = {
   // The worker draws one picture at a time to its end; the behaviour drops it when it comes.
   giveUpPicture() {},
   showPicture({ serial }) {
-    this.area.replace(this.pictures.get(serial));
+    const picture = this.pictures.get(serial);
+    this.area.replace(picture);
+    this.shownSteps = [picture.steps];
     const step = this.pictureSteps.get(serial);
     for (const asked of this.pictureSteps.keys()) {
       if (asked <= serial) {

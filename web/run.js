@@ -5,11 +5,13 @@
 // run has ended. The worker's protocol is described in worker.js.
 
 export class DrawingRun {
-  // onFinished(id) is called once a run's last pixels are in the layer.
-  constructor(worker, area, onFinished) {
+  // onFinished(id) is called once a run's last pixels are in the layer; onSteps(steps)
+  // with the steps of every slice plotted, for the SVG picture.
+  constructor(worker, area, onFinished, onSteps) {
     this.worker = worker;
     this.area = area;
     this.onFinished = onFinished;
+    this.onSteps = onSteps;
     // Runs the worker has not yet reported finished; a cancelled one may still
     // send the last step of each of its lines after a new run has started.
     this.runs = new Map();
@@ -52,6 +54,7 @@ export class DrawingRun {
     run.steps = message.steps;
     if (message.type === 'plotted' && !run.abandoned) {
       this.area.plot(message.pixels);
+      this.onSteps(message.pixels.steps);
     } else if (message.type === 'finished') {
       this.runs.delete(run.id);
       this.area.flush();

@@ -10,9 +10,8 @@
 //   { type: 'start', run, settings, instant, stepsPerSecond } a new run; 0 steps a second draws at full speed
 //   { type: 'cancel', run }                          the cancel rule: every remaining line takes one more step
 //   { type: 'picture', serial, settings, instant, exact } the complete picture at once, for lines that follow
-//   { type: 'clear' }                                the area was cleared: the SVG picture has no lines
+//   { type: 'clear' }                                the area was cleared: a new scale draws none of its lines
 //   { type: 'shown', serial }                        the page shows that complete picture: its lines are the area's
-//   { type: 'svg', request, settings, markers, language } the framed picture as SVG, its words in the language
 //   { type: 'scale', scale }                         the screen's device pixels a pixel of the area
 // Settings cross as the core's settings code; an instant of the experiment as
 // { ring, step, course } (the companion slider's step, its course by the core's code), absent for
@@ -22,11 +21,11 @@
 //   { type: 'finished', run, steps, cancelled }      after the run's last pixels
 //   { type: 'picture', serial, pixels, exact }       the complete picture asked for
 //   { type: 'rescaled', scale, pixels, width, height } every line since the last clear at the new scale
-//   { type: 'svg', request, text }
 //   { type: 'failed', message }
 // Pixels come as Uint32Arrays, px | py << 16 and the colour per pixel: `area` the
 // drawing area's own, `device` the same lines one device pixel wide at the scale
-// last set, in a layer of width x height device pixels.
+// last set, in a layer of width x height device pixels; with them `steps`, a
+// Float64Array of the steps that traced them, which the page keeps for its SVG picture.
 // Messages are handled in order, each after the last has ended, so a cancel
 // always ends its run before a later start and a new scale waits for the
 // picture being joined.
@@ -51,7 +50,7 @@ function post(message, pixels) {
 }
 
 function plotted(pixels) {
-  if (pixels.area.length > 0 || pixels.device.length > 0) {
+  if (pixels.area.length > 0 || pixels.device.length > 0 || pixels.steps.length > 0) {
     post({ type: 'plotted', run: run.id, pixels, steps: core.stepsTaken() }, pixels);
   }
 }
@@ -142,9 +141,6 @@ const handlers = {
     if (message.serial === lastPicture) {
       core.keepPicture();
     }
-  },
-  svg(message) {
-    post({ type: 'svg', request: message.request, text: core.svg(message.settings, message.markers, message.language, message.slotted) });
   },
   scale(message) {
     scale = message.scale;

@@ -265,6 +265,39 @@ class Controls(PageTest):
         self.assertEqual(cleared.findall(f".//{svg}polyline"), [])
         self.assertNoConsoleError()
 
+    # The page keeps the lines its area shows for the SVG picture: a run adds
+    # to them, "Löschen" empties them, a complete picture of "Linien
+    # mitführen" replaces them, and at rest it is the run's own picture.
+    def test_svg_picture_follows_runs_clearing_and_complete_pictures(self):
+        page = self.page
+        svg = "{http://www.w3.org/2000/svg}"
+
+        def saved():
+            path = page.downloads / "Feldlinien.svg"
+            self.menu_entry("Bild als SVG speichern …").click()
+            page.wait_for(path.exists, 10, "no Feldlinien.svg was saved")
+            time.sleep(0.2)
+            text = path.read_text(encoding="utf-8")
+            path.unlink()
+            return text
+
+        def polylines(text):
+            return [ElementTree.tostring(p) for p in ElementTree.fromstring(text).iter(f"{svg}polyline")]
+
+        page.set_pace(0)
+        page.click("RadioButton8")
+        page.draw()
+        once = saved()
+        self.assertGreater(len(polylines(once)), 50)
+        page.draw()
+        self.assertEqual(polylines(saved()), 2 * polylines(once))
+        page.click("Button3")
+        self.assertEqual(polylines(saved()), [])
+        page.click("CheckBox4")
+        page.wait_for(lambda: page.js("return induktarProbe.linesAtRest()"), 60, "the picture did not come to rest")
+        self.assertEqual(saved(), once)
+        self.assertNoConsoleError()
+
     def test_ende_ends_the_run_and_says_the_window_may_be_closed(self):
         page = self.page
         page.set_pace(2000)
