@@ -37,16 +37,35 @@ class Page:
     """The page in a browser of the given viewport, device pixel ratio and
     languages; `mobile` lays out as a phone or tablet does, `touch` gives a
     touch screen; `arguments` go to Chromium as well; `address` follows the
-    page's own, a fragment such as "#start=ring"."""
+    page's own, a fragment such as "#start=ring".
+
+    Starting Chromium costs far more than loading the page, so tests of one
+    browser's options share it: `Page.browser` starts it without a page, and
+    `open` gives each test a freshly opened page in it."""
 
     def __init__(self, width=1025, height=725, languages="de", ratio=1, mobile=False, touch=False, arguments=(),
                  wait=True, address=""):
+        self.start(languages, arguments)
+        self.open(width, height, ratio=ratio, mobile=mobile, touch=touch, wait=wait, address=address)
+
+    @classmethod
+    def browser(cls, languages="de", arguments=()):
+        """A browser with no page yet, to `open` one in for every test."""
+        page = cls.__new__(cls)
+        page.start(languages, arguments)
+        return page
+
+    def start(self, languages, arguments):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="induktar-page-"))
         self.downloads = self.folder / "downloads"
         self.downloads.mkdir()
         page = self.folder / "site" / "induktar.html"
         page.parent.mkdir()
         shutil.copy(os.environ["INDUKTAR_PAGE"], page)
+        # A page of the same origin that keeps nothing, to forget there what the last test's page stored.
+        blank = page.with_name("blank.html")
+        blank.write_text("<!DOCTYPE html><title>blank</title>")
+        self.blank = blank.as_uri()
         options = webdriver.ChromeOptions()
         for argument in CHROMIUM_ARGUMENTS + [f"--user-data-dir={self.folder / 'profile'}", *arguments]:
             options.add_argument(argument)
@@ -55,20 +74,39 @@ class Page:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.execute_cdp_cmd(
+            "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(self.downloads)}
+        )
+        self.url = page.as_uri()
+
+    def open(self, width=1025, height=725, ratio=1, mobile=False, touch=False, wait=True, address=""):
+        """The page opened anew, as if in a browser just started: nothing of an earlier page's
+        storage, emulation, permissions, downloads or log is left."""
+        self.forget()
+        self.driver.execute_cdp_cmd(
             "Emulation.setDeviceMetricsOverride",
             {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile},
         )
         if touch:
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.driver.execute_cdp_cmd(
-            "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(self.downloads)}
-        )
-        self.url = page.as_uri()
         started = time.monotonic()
         self.driver.get(self.url + address)
         if wait:
             self.wait_for(lambda: self.run_state() == "idle", 30, "the page did not start")
         self.load_seconds = time.monotonic() - started
+
+    def forget(self):
+        """Leaves the last page and undoes what it or its test changed."""
+        self.driver.get(self.blank)
+        self.js("localStorage.clear(); sessionStorage.clear();")
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
+        self.driver.execute_cdp_cmd("Browser.resetPermissions", {})
+        shutil.rmtree(self.downloads)
+        self.downloads.mkdir()
+        # The logs are read from here on, for the page about to load alone.
+        self.driver.get_log("browser")
+        self.driver.get_log("performance")
 
     def restart(self):
         """A fresh visit at the page's own address: a reload would keep the setting in the address."""
@@ -184,13 +222,19 @@ class Page:
 
 
 class PageTest(unittest.TestCase):
-    """A fresh page for every test."""
+    """A fresh page for every test, in one browser for the class."""
 
     viewport = (1025, 725)
+    emulation = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Page.browser()
+        cls.addClassCleanup(cls.browser.close)
 
     def setUp(self):
-        self.page = Page(*self.viewport)
-        self.addCleanup(self.page.close)
+        self.page = self.browser
+        self.page.open(*self.viewport, **self.emulation)
 
     def assertNoConsoleError(self):
         self.assertEqual(self.page.console_errors(), [])

@@ -19,10 +19,14 @@ def fragment(page):
 
 
 class OpenedAtAnAddress(unittest.TestCase):
-    def open(self, address, **options):
-        page = Page(address=address, **options)
-        self.addCleanup(page.close)
-        return page
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Page.browser()
+        cls.addClassCleanup(cls.browser.close)
+
+    def open(self, address):
+        self.browser.open(address=address)
+        return self.browser
 
     def test_shows_the_setting_with_the_time_course_and_draws_it(self):
         page = self.open(LESSON + "&time=1.86")

@@ -93,9 +93,17 @@ def fit(width, height):
 
 
 class Devices(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # One browser for the touch screens and one for the others, started when first needed.
+        cls.browsers = {}
+
     def open(self, size, ratio, touch):
-        page = Page(*size, ratio=ratio, mobile=touch, touch=touch)
-        self.addCleanup(page.close)
+        if touch not in self.browsers:
+            self.browsers[touch] = Page.browser()
+            self.addClassCleanup(self.browsers[touch].close)
+        page = self.browsers[touch]
+        page.open(*size, ratio=ratio, mobile=touch, touch=touch)
         return page
 
     def test_the_whole_window_fits_every_screen_at_load(self):
@@ -125,7 +133,6 @@ class Devices(unittest.TestCase):
                     self.assertGreaterEqual(page.rect("RotateHint")[1], bottom, "the hint covers the window")
                 else:
                     self.assertIsNone(state["hint"])
-                page.close()
 
     def test_the_windows_stand_where_the_cores_rule_places_them(self):
         for name, (width, height), scale, beside in PLACED:
@@ -148,7 +155,6 @@ class Devices(unittest.TestCase):
                     self.assertAlmostEqual(top - main_bottom, 8 * scale, delta=1)
                 self.assertTrue(0 <= min(main_left, left, main_top, top) and max(main_right, right) <= width
                                 and max(main_bottom, bottom) <= height, "a window is cut off")
-                page.close()
 
     def test_with_the_companion_open_every_control_is_reached_by_touch(self):
         for name, (width, height), ratio, turn in WITH_COMPANION:
@@ -169,7 +175,6 @@ class Devices(unittest.TestCase):
                     self.assertIn(turn, hint)
                     windows_bottom = max(page.rect("Form1")[3], page.rect("Form2Frame")[3])
                     self.assertGreaterEqual(page.rect("RotateHint")[1], windows_bottom - 0.5)
-                page.close()
 
     def test_turning_fits_again_and_draws_the_lines_anew_at_the_new_resolution(self):
         page = self.open((1024, 768), 2, True)

@@ -84,7 +84,6 @@ class Agreement(PageTest):
         for _ in range(2):
             with self.subTest(seed=seed):
                 self.check_against_reference(random_settings(generator))
-            self.page.close()
             self.setUp()
 
 

@@ -4,7 +4,7 @@
 clicks do, and a long press on the drawing area opens its menu."""
 import unittest
 
-from pagetest import Page
+from pagetest import PageTest
 
 # Taps one after another on a phone, and what each leaves.
 TAPS = [
@@ -26,10 +26,9 @@ PRESSES = [
 ]
 
 
-class Touch(unittest.TestCase):
-    def setUp(self):
-        self.page = Page(390, 844, ratio=3, mobile=True, touch=True)
-        self.addCleanup(self.page.close)
+class Touch(PageTest):
+    viewport = (390, 844)
+    emulation = {"ratio": 3, "mobile": True, "touch": True}
 
     def test_taps_operate_the_controls(self):
         self.page.set_pace(2000)
