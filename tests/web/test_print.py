@@ -40,6 +40,20 @@ class Printing(PageTest):
         else:
             page.js("dispatchEvent(new Event('beforeprint')); window.printed = true;")
 
+    def printed(self, how):
+        """Asks for a print as `how` says; what the print style sheet shows, and the pages of its PDF."""
+        page = self.page
+        page.js("window.printed = false;")
+        self.ask(how)
+        page.wait_for(lambda: page.js("return window.printed"), 10, "nothing was printed")
+        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        printed = page.js(PRINTED)
+        pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
+        printed["pages"] = len(re.findall(rb"/Type\s*/Page\b", pdf))
+        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        page.js("dispatchEvent(new Event('afterprint'))")
+        return printed
+
     def test_the_framed_picture_alone_as_large_as_the_page_allows(self):
         page = self.page
         page.set_pace(0)
@@ -48,20 +62,13 @@ class Printing(PageTest):
         page.js("window.print = () => { window.printed = true; };")
         for how, kind in ASKED:
             with self.subTest(how):
-                page.js("window.printed = false;")
-                self.ask(how)
-                page.wait_for(lambda: page.js("return window.printed"), 10, "nothing was printed")
-                page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
-                printed = page.js(PRINTED)
+                printed = self.printed(how)
                 self.assertEqual(printed["kind"], kind)
                 self.assertEqual(printed["natural"], [WIDTH, HEIGHT])
                 self.assertEqual(printed["shown"], ["PrintPicture"])
                 self.assertEqual(printed["caption"], None, "a still picture goes without caption")
                 self.assertAlmostEqual(printed["box"][0], page.js("return document.body.clientWidth"), delta=1)
-                pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
-                self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 1, "the picture took more than a page")
-                page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-                page.js("dispatchEvent(new Event('afterprint'))")
+                self.assertEqual(printed["pages"], 1, "the picture took more than a page")
         self.assertNoConsoleError()
 
     def test_the_companions_instant_printed_with_its_caption_on_one_page(self):
@@ -72,21 +79,13 @@ class Printing(PageTest):
                       30, "no picture of the instant")
         for how, kind in ASKED[1:]:
             with self.subTest(how):
-                page.js("window.printed = false;")
-                self.ask(how)
-                page.wait_for(lambda: page.js("return window.printed"), 10, "nothing was printed")
-                page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
-                printed = page.js(PRINTED)
+                printed = self.printed(how)
                 self.assertEqual(printed["kind"], kind)
                 self.assertIn("Aluminiumring", printed["caption"])
                 self.assertIn("t = ", printed["caption"])
                 self.assertIn("Ringfeld", printed["caption"])
-                pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
-                self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 1, "picture and caption took more than a page")
-                page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-                page.js("dispatchEvent(new Event('afterprint'))")
+                self.assertEqual(printed["pages"], 1, "picture and caption took more than a page")
         self.assertNoConsoleError()
-
 
 if __name__ == "__main__":
     unittest.main()
